@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+/// The files that the bake writes for pictures and the engine reads, below `pictures/<folder>/`.
+///
+/// An index is text with one record a line. A sprite lies on the page named last:
+///
+///     page FILE WIDTH HEIGHT OPAQUE HAS_SMALL_COPY
+///     sprite NAME X Y WIDTH HEIGHT  LEFT BOTTOM WIDTH HEIGHT  BORDER_LEFT TOP RIGHT BOTTOM
+///
+/// The first rectangle is in pixels of the page; the rest is in design pixels from the pivot. Y is up.
+///
+/// A page is a `Header`, then one Zstandard frame of premultiplied R, G, B, A bytes, bottom row first.
+namespace Engine::PageFormat {
+
+inline constexpr const char* kFolder = "pictures";
+inline constexpr const char* kIndexExtension = ".sprites";
+inline constexpr const char* kSmallCopySuffix = ".small";
+
+/// Pixels per design pixel: of every page, and of the small copies that large pictures have for small windows.
+inline constexpr double kDensity = 1.5;
+inline constexpr double kSmallDensity = 1;
+
+struct Header {
+    int32_t width;
+    int32_t height;
+};
+
+}  // namespace Engine::PageFormat
