@@ -1,11 +1,11 @@
 #include "bake/atlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 #include <stb/stb_rect_pack.h>
 #include <zstd.h>
-
-#include <algorithm>
-#include <cmath>
 
 #include "bake/runner.h"
 #include "engine/render/page_format.h"
@@ -27,7 +27,8 @@ void WritePage(const Bitmap& page, const Path& file) {
     pixels.reserve(page.pixels.size() * sizeof(uint32_t));
     for (int y = page.height - 1; y >= 0; --y) {
         for (int x = 0; x < page.width; ++x) {
-            for (const int shift : {16, 8, 0, 24}) pixels.push_back(static_cast<uint8_t>(page.At(x, y) >> shift));
+            for (const int shift : {16, 8, 0, 24})
+                pixels.push_back(static_cast<uint8_t>(page.At(x, y) >> shift));
         }
     }
     const size_t bytes = pixels.size();
@@ -40,14 +41,15 @@ void WritePage(const Bitmap& page, const Path& file) {
 }
 
 std::string PageRecord(const std::string& file, const Bitmap& page, bool hasSmallCopy) {
-    return fmt::format("page {} {} {} {:d} {:d}\n", file, page.width, page.height, page.IsOpaque(), hasSmallCopy);
+    return fmt::format("page {} {} {} {:d} {:d}\n", file, page.width, page.height, page.IsOpaque(),
+                       hasSmallCopy);
 }
 
 std::string SpriteRecord(const Drawing& drawing, const Raster& raster, int left, int bottom) {
     const Box& box = raster.box;
     return fmt::format("sprite {} {} {} {} {}  {:.3f} {:.3f} {:.3f} {:.3f}  {}\n", drawing.name, left, bottom,
-                       raster.bitmap.width, raster.bitmap.height, box.x, -(box.y + box.height), box.width, box.height,
-                       fmt::join(drawing.border, " "));
+                       raster.bitmap.width, raster.bitmap.height, box.x, -(box.y + box.height), box.width,
+                       box.height, fmt::join(drawing.border, " "));
 }
 
 void Stamp(const Bitmap& sprite, Bitmap& page, const stbrp_rect& place) {
@@ -65,8 +67,8 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     std::vector<stbrp_node> nodes(kPageSide);
     stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
-    const auto packed =
-        std::stable_partition(waiting.begin(), waiting.end(), [](const stbrp_rect& rect) { return !rect.was_packed; });
+    const auto packed = std::stable_partition(waiting.begin(), waiting.end(),
+                                              [](const stbrp_rect& rect) { return !rect.was_packed; });
     std::vector<stbrp_rect> placed(packed, waiting.end());
     waiting.erase(packed, waiting.end());
     return placed;
@@ -94,7 +96,8 @@ void WriteOwnPage(const Drawing& drawing, const Path& folder) {
 
 void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
     std::vector<Raster> rasters(drawings.size());
-    ParallelFor(drawings.size(), [&](size_t index) { rasters[index] = Rasterize(drawings[index], Format::kDensity); });
+    ParallelFor(drawings.size(),
+                [&](size_t index) { rasters[index] = Rasterize(drawings[index], Format::kDensity); });
 
     std::string faults;
     std::vector<stbrp_rect> waiting(rasters.size());
@@ -121,7 +124,8 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
         for (const stbrp_rect& place : placed) {
             const Raster& raster = rasters[place.id];
             Stamp(raster.bitmap, page, place);
-            sprites += SpriteRecord(drawings[place.id], raster, place.x + kPadding, height - place.y - place.h + kPadding);
+            sprites += SpriteRecord(drawings[place.id], raster, place.x + kPadding,
+                                    height - place.y - place.h + kPadding);
         }
         const std::string file = fmt::format("@atlas{}.page", number);
         WritePage(page, folder / file);

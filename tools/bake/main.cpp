@@ -1,5 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 #include "bake/data_jobs.h"
 #include "bake/picture_jobs.h"
@@ -11,7 +12,8 @@ namespace {
 constexpr int kBadSource = 1;
 constexpr int kBadUsage = 2;
 
-std::vector<std::string> BakeAll(const std::string& source, const std::string& out, const std::string& cache) {
+std::vector<std::string> BakeAll(const std::string& source, const std::string& out,
+                                 const std::string& cache) {
     Bake::Runner runner(source, out, cache);
     Bake::AddPictureJobs(runner);
     Bake::AddDataJobs(runner);
@@ -46,7 +48,8 @@ int Run(int argc, char** argv) {
 
     std::vector<std::string> faults;
     try {
-        faults = sheet->parsed() ? Bake::PreviewSheet(source, out, zoom, filter) : BakeAll(source, out, cache);
+        faults =
+            sheet->parsed() ? Bake::PreviewSheet(source, out, zoom, filter) : BakeAll(source, out, cache);
     } catch (const std::exception& error) {
         faults.push_back(source + ": " + error.what());
     }

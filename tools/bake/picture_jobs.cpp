@@ -1,8 +1,8 @@
 #include "bake/picture_jobs.h"
 
-#include <fmt/format.h>
-
 #include <map>
+
+#include <fmt/format.h>
 
 #include "bake/atlas.h"
 #include "engine/render/page_format.h"
@@ -14,8 +14,8 @@ namespace {
 constexpr int kVersion = 1;
 
 std::string Recipe(const Path& target, const Drawing& drawing) {
-    return fmt::format("picture {} {} {}{}{}\n", kVersion, target.string(), drawing.name, drawing.rootAttributes,
-                       drawing.body);
+    return fmt::format("picture {} {} {}{}{}\n", kVersion, target.string(), drawing.name,
+                       drawing.rootAttributes, drawing.body);
 }
 
 void AddFolder(Runner& runner, const Path& folder, const std::vector<Path>& sheets) {
@@ -27,11 +27,14 @@ void AddFolder(Runner& runner, const Path& folder, const std::vector<Path>& shee
         runner.Try(sheet, [&] {
             for (const Drawing& drawing : ReadSheet(runner.SourceFolder() / sheet)) {
                 const auto [earlier, added] = sheetOfSprite.emplace(drawing.name, drawing.sheet);
-                if (!added) throw Error(fmt::format("\"{}\" is also drawn in {}", drawing.name, earlier->second));
+                if (!added)
+                    throw Error(fmt::format("\"{}\" is also drawn in {}", drawing.name, earlier->second));
                 if (NeedsOwnPage(drawing)) {
                     runner.Add({.source = sheet,
                                 .recipe = Recipe(target, drawing),
-                                .make = [drawing, target](const Path& out) { WriteOwnPage(drawing, out / target); }});
+                                .make = [drawing, target](const Path& out) {
+                                    WriteOwnPage(drawing, out / target);
+                                }});
                 } else {
                     sharedRecipe += Recipe(target, drawing);
                     shared.push_back(drawing);
@@ -42,7 +45,9 @@ void AddFolder(Runner& runner, const Path& folder, const std::vector<Path>& shee
     if (shared.empty()) return;
     runner.Add({.source = folder,
                 .recipe = sharedRecipe,
-                .make = [shared = std::move(shared), target](const Path& out) { WriteAtlas(shared, out / target); }});
+                .make = [shared = std::move(shared), target](const Path& out) {
+                    WriteAtlas(shared, out / target);
+                }});
 }
 
 }  // namespace

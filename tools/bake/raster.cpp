@@ -1,11 +1,11 @@
 #include "bake/raster.h"
 
-#include <fmt/format.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
 
 namespace Bake {
 
@@ -77,8 +77,9 @@ std::string DescribeCut(const Drawing& drawing) {
     constexpr int kWideMargin = 400;
     const Bitmap wide = Paint(drawing, drawing.box, 1, kWideMargin);
     const Box ink = Under(Ink(wide, Whole(wide), 2).Grown(2), Whole(wide).Grown(-kWideMargin), drawing.box);
-    return fmt::format(R"("{}" is cut by its box: give it data-box="{:.0f} {:.0f} {:.0f} {:.0f}", or data-bleed="true")",
-                       drawing.name, ink.x, ink.y, ink.width, ink.height);
+    return fmt::format(
+        R"("{}" is cut by its box: give it data-box="{:.0f} {:.0f} {:.0f} {:.0f}", or data-bleed="true")",
+        drawing.name, ink.x, ink.y, ink.width, ink.height);
 }
 
 [[noreturn]] void Fail(const Drawing& drawing, GError* error) {
@@ -100,10 +101,10 @@ Bitmap Paint(const Drawing& drawing, const Box& box, double density, int margin)
     }
     Bitmap bitmap(static_cast<int>(columns) + 2 * margin, static_cast<int>(rows) + 2 * margin);
     const Box view = Under(Whole(bitmap), Whole(bitmap).Grown(-margin), box);
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-        R"(viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{}</svg>)",
-        view.x, view.y, view.width, view.height, drawing.rootAttributes, drawing.body);
+    const std::string document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{}</svg>)",
+                    view.x, view.y, view.width, view.height, drawing.rootAttributes, drawing.body);
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
@@ -112,11 +113,14 @@ Bitmap Paint(const Drawing& drawing, const Box& box, double density, int margin)
     if (!svg) Fail(drawing, error);
 
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                            bitmap.width * 4),
         cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport = {0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
+    const RsvgRectangle viewport = {0, 0, static_cast<double>(bitmap.width),
+                                    static_cast<double>(bitmap.height)};
     if (!rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, &error)) Fail(drawing, error);
     cairo_surface_finish(surface.get());
     return bitmap;
@@ -136,7 +140,8 @@ Raster Rasterize(const Drawing& drawing, double density) {
     if (cut && !drawing.bleeds && !Fills(painted, box)) {
         raster.fault = DescribeCut(drawing);
     } else if (ink.IsEmpty() && drawing.trims) {
-        raster.fault = '"' + drawing.name + "\" draws nothing inside its box (sprites are drawn round their own origin)";
+        raster.fault =
+            '"' + drawing.name + "\" draws nothing inside its box (sprites are drawn round their own origin)";
     }
     return raster;
 }

@@ -11,7 +11,8 @@ namespace Bake {
 /// Premultiplied pixels, 0xAARRGGBB, top row first.
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
+    Bitmap(int columns, int rows)
+        : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
     uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -29,7 +30,8 @@ struct Raster {
     std::string fault;  ///< What is wrong with the drawing, if anything.
 };
 
-/// Draws the part `box` of a drawing at `density` pixels per design pixel, with `margin` more pixels all round.
+/// Draws the part `box` of a drawing at `density` pixels per design pixel, with `margin` more pixels all
+/// round.
 Bitmap Paint(const Drawing& drawing, const Box& box, double density, int margin = 0);
 
 /// Draws a sprite, checks that its box cuts nothing off, and trims it to its ink.

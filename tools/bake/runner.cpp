@@ -1,13 +1,13 @@
 #include "bake/runner.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <thread>
+
+#include <glib.h>
 
 namespace Bake {
 
@@ -20,7 +20,8 @@ constexpr const char* kManifest = ".baked";
 
 std::string Digest(const std::string& content) {
     const std::unique_ptr<gchar, decltype(&g_free)> digest(
-        g_compute_checksum_for_string(G_CHECKSUM_SHA1, content.data(), static_cast<gssize>(content.size())), g_free);
+        g_compute_checksum_for_string(G_CHECKSUM_SHA1, content.data(), static_cast<gssize>(content.size())),
+        g_free);
     return digest.get();
 }
 
@@ -36,7 +37,10 @@ void Place(const Path& cached, const Path& target) {
 }  // namespace
 
 Runner::Runner(Path source, Path out, Path cache)
-    : _source(std::move(source)), _out(std::move(out)), _cache(std::move(cache)), _sources(ListFiles(_source)) {
+    : _source(std::move(source)),
+      _out(std::move(out)),
+      _cache(std::move(cache)),
+      _sources(ListFiles(_source)) {
     fs::create_directories(_out);
     fs::create_directories(_cache);
 }
@@ -90,10 +94,12 @@ void Runner::MakeMissing() {
         if (!fs::exists(queued.folder)) waiting.push_back(&queued);
     }
     while (true) {
-        const auto firstBlocked = std::stable_partition(waiting.begin(), waiting.end(), [](const Queued* queued) {
-            const auto& needs = queued->job.needs;
-            return std::all_of(needs.begin(), needs.end(), [](const Path& need) { return fs::exists(need); });
-        });
+        const auto firstBlocked =
+            std::stable_partition(waiting.begin(), waiting.end(), [](const Queued* queued) {
+                const auto& needs = queued->job.needs;
+                return std::all_of(needs.begin(), needs.end(),
+                                   [](const Path& need) { return fs::exists(need); });
+            });
         if (firstBlocked == waiting.begin()) return;
         ParallelFor(static_cast<size_t>(firstBlocked - waiting.begin()), [&](size_t index) {
             const Queued& queued = *waiting[index];
@@ -132,7 +138,8 @@ void Runner::RemoveStale(const std::map<Path, Path>& published) {
 void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next = 0;
     std::vector<std::exception_ptr> failures(count);
-    std::vector<std::jthread> workers(std::min<size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::jthread> workers(
+        std::min<size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
     for (std::jthread& worker : workers) {
         worker = std::jthread([&] {
             for (size_t index = next++; index < count; index = next++) {

@@ -1,13 +1,13 @@
 #include "bake/sheet.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <pugixml.hpp>
 #include <set>
 #include <sstream>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace Bake {
 
@@ -25,7 +25,8 @@ std::array<double, Count> Numbers(pugi::xml_node sprite, const char* attribute) 
     for (double& number : numbers) in >> number;
     std::string rest;
     if (in.fail() || in >> rest) {
-        throw Error(fmt::format("\"{}\": {} needs {} numbers", sprite.attribute("id").value(), attribute, Count));
+        throw Error(
+            fmt::format("\"{}\": {} needs {} numbers", sprite.attribute("id").value(), attribute, Count));
     }
     return numbers;
 }
@@ -62,7 +63,8 @@ public:
         for (const pugi::xml_node node : _root.children()) {
             const std::string id = node.attribute("id").value();
             if (!IsSprite(node)) {
-                if (node.name() == std::string_view("g") && !id.empty()) throw Error('"' + id + "\" has no data-box");
+                if (node.name() == std::string_view("g") && !id.empty())
+                    throw Error('"' + id + "\" has no data-box");
                 continue;
             }
             if (id.empty() || id.find_first_of("/@ \t\n") != std::string::npos) {
@@ -119,7 +121,8 @@ private:
         }
         const bool sliced = !sprite.attribute("data-border").empty();
         if (sliced) drawing.border = Numbers<4>(sprite, "data-border");
-        if (drawing.border[0] + drawing.border[2] > box[2] || drawing.border[1] + drawing.border[3] > box[3]) {
+        if (drawing.border[0] + drawing.border[2] > box[2] ||
+            drawing.border[1] + drawing.border[3] > box[3]) {
             throw Error('"' + drawing.name + "\": its borders are wider than its box");
         }
         const pugi::xml_attribute bleed = sprite.attribute("data-bleed");
@@ -170,7 +173,8 @@ private:
             wanted.pop_back();
             if (!taken.insert(id).second) continue;
             const auto element = _elements.find(id);
-            if (element == _elements.end()) throw Error(fmt::format(R"("{}": nothing has the id "{}")", name, id));
+            if (element == _elements.end())
+                throw Error(fmt::format(R"("{}": nothing has the id "{}")", name, id));
             const std::string definition = Text(element->second);
             for (std::string& next : References(definition)) wanted.push_back(std::move(next));
             definitions += definition;

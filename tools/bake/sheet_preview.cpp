@@ -1,9 +1,9 @@
 #include "bake/sheet_preview.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <cairo.h>
 
 #include "bake/raster.h"
 #include "bake/runner.h"
@@ -32,7 +32,8 @@ int Arrange(std::vector<Cell>& cells) {
     int top = kGap;
     int bottom = kGap;
     for (Cell& cell : cells) {
-        const int width = std::max(cell.raster.bitmap.width, static_cast<int>(cell.name.size()) * kLetterWidth);
+        const int width =
+            std::max(cell.raster.bitmap.width, static_cast<int>(cell.name.size()) * kLetterWidth);
         if (x > kGap && x + width > kWidth) {
             x = kGap;
             top = bottom;
@@ -47,9 +48,9 @@ int Arrange(std::vector<Cell>& cells) {
 
 void Show(cairo_t* cairo, Cell& cell) {
     Bitmap& bitmap = cell.raster.bitmap;
-    const Surface picture(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                              CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                                              bitmap.width * 4),
+    const Surface picture(cairo_image_surface_create_for_data(
+                              reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                              bitmap.width, bitmap.height, bitmap.width * 4),
                           cairo_surface_destroy);
     cairo_set_source_surface(cairo, picture.get(), cell.x, cell.y);
     cairo_paint(cairo);
@@ -69,9 +70,11 @@ void Show(cairo_t* cairo, Cell& cell) {
 
 }  // namespace
 
-std::vector<std::string> PreviewSheet(const Path& sheet, const Path& png, double zoom, const std::string& filter) {
+std::vector<std::string> PreviewSheet(const Path& sheet, const Path& png, double zoom,
+                                      const std::string& filter) {
     std::vector<Drawing> drawings = ReadSheet(sheet);
-    std::erase_if(drawings, [&](const Drawing& drawing) { return drawing.name.find(filter) == std::string::npos; });
+    std::erase_if(drawings,
+                  [&](const Drawing& drawing) { return drawing.name.find(filter) == std::string::npos; });
     std::vector<Cell> cells(drawings.size());
     ParallelFor(drawings.size(), [&](size_t index) {
         const Drawing& drawing = drawings[index];
@@ -79,8 +82,10 @@ std::vector<std::string> PreviewSheet(const Path& sheet, const Path& png, double
         cells[index] = {drawing.name, Rasterize(drawing, fitted / drawing.scale)};
     });
 
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, Arrange(cells)), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, Arrange(cells)),
+                          cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
     cairo_set_source_rgb(cairo.get(), 0.87, 0.89, 0.9);
     cairo_paint(cairo.get());
     cairo_set_font_size(cairo.get(), 12);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/event_pump.h"
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Real GL frames of a fixed size that need no display, and are shown nowhere.
+    bool offscreen = false;
+};
+
+/// The window with its GL context. It keeps `Screen`, `Input` and `Application` of the running world
+/// informed, so make it after the world.
+class Window {
+public:
+    /// Throws `std::runtime_error`, with a message for the user, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+
+    void SetIcon(const Texture& icon);
+
+    /// Hands on what has happened since the last call. Call it before each frame.
+    void PumpEvents();
+    /// False while minimised or hidden, when drawing would be wasted.
+    bool IsVisible() const;
+
+    /// Shows what has been drawn. It waits for the display where the system lets it; do not count on that.
+    void Present();
+
+private:
+    /// The use of SDL's video side, for as long as it lives.
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    void PublishSize() const;
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    EventPump _pump;
+};
+
+}  // namespace Engine

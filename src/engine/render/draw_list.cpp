@@ -1,0 +1,198 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include "engine/render/sprite_library.h"
+
+namespace Engine {
+
+namespace {
+
+using Kind = Batch::Kind;
+
+constexpr int kSpotlightPixels = 512;
+constexpr Pixel kWhite = {255, 255, 255, 255};
+
+/// With premultiplied blending, light that hides nothing is added: so both blends share a batch.
+Pixel Premultiplied(const Color& color, Blend blend = Blend::Normal) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [alpha](float value) {
+        return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
+}
+
+Rect WholePixels(const Rect& rect) {
+    return {glm::round(rect.min), glm::round(rect.max)};
+}
+
+bool IsSame(const MaskShape& a, const MaskShape& b) {
+    return a.sprite == b.sprite && a.transform.x == b.transform.x && a.transform.y == b.transform.y &&
+           a.transform.origin == b.transform.origin;
+}
+
+/// The four lines that cut a rectangle into nine. Rims that do not fit shrink together.
+std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 lowRim, Vec2 highRim) {
+    const Vec2 fit = glm::min(Vec2(1), rect.Size() / glm::max(lowRim + highRim, Vec2(1e-6f)));
+    return {rect.min, rect.min + lowRim * fit, rect.max - highRim * fit, rect.max};
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screenSize) {
+    _screen = {Vec2(0), screenSize};
+    _masking = MaskInteraction::None;
+    _coversScreen = false;
+    DropAll();
+    SetView({}, _screen);
+}
+
+void DrawList::SetView(const Affine& toScreen, const Rect& viewport) {
+    _view = toScreen;
+    _clips = {WholePixels(viewport).Intersection(_screen)};
+    _stencilShapes.clear();
+}
+
+void DrawList::PushClip(const Rect& area, const Affine& transform) {
+    _clips.push_back(WholePixels((_view * transform).Bounds(area)).Intersection(_clips.back()));
+}
+
+void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shapes) {
+    _masking = MaskInteraction::None;
+    const bool written = !shapes.empty() && std::equal(shapes.begin(), shapes.end(), _stencilShapes.begin(),
+                                                       _stencilShapes.end(), IsSame);
+    if (masking != MaskInteraction::None && !written) {
+        ++_stencil;
+        _stencilShapes.assign(shapes.begin(), shapes.end());
+        _clips.push_back(_clips.front());  // The masks may serve again under another clip.
+        for (const auto& [sprite, transform] : shapes) {
+            AddQuad(Kind::Mask, sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), _view * transform, kWhite);
+        }
+        PopClip();
+    }
+    _masking = masking;
+}
+
+void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
+    AddStretched(sprite, sprite.Bounds(), transform, color, blend);
+}
+
+void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine& transform,
+                            const Color& color, Blend blend) {
+    AddQuad(Kind::Blended, sprite.GetTexture(), area, sprite.Uv(), _view * transform,
+            Premultiplied(color, blend));
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& area, const Affine& transform, const Color& color,
+                         float areaPerUnit) {
+    if (!sprite || area.Empty()) return AddStretched(sprite, area, transform, color);
+    const Border& border = sprite.GetBorder();
+    const Vec2 lowRim(border.left, border.bottom);
+    const Vec2 highRim(border.right, border.top);
+    const Vec2 uvPerUnit = sprite.Uv().Size() / sprite.Size();
+    const auto at = Cuts(area, lowRim * areaPerUnit, highRim * areaPerUnit);
+    const auto uv = Cuts(sprite.Uv(), lowRim * uvPerUnit, highRim * uvPerUnit);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto cell = [x, y](const auto& cuts) {
+                return Rect{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+            };
+            AddQuad(Kind::Blended, sprite.GetTexture(), cell(at), cell(uv), _view * transform,
+                    Premultiplied(color));
+        }
+    }
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& transform, const Color& color,
+                        float areaPerUnit) {
+    if (!sprite || area.Empty()) return AddStretched(sprite, area, transform, color);
+    const Vec2 tile = sprite.Size() * areaPerUnit;
+    const glm::ivec2 count(glm::ceil(area.Size() / tile));
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            const Rect cell =
+                Rect{area.min + Vec2(x, y) * tile, area.min + Vec2(x + 1, y + 1) * tile}.Intersection(area);
+            const Rect uv = {sprite.Uv().min, sprite.Uv().min + sprite.Uv().Size() * cell.Size() / tile};
+            AddQuad(Kind::Blended, sprite.GetTexture(), cell, uv, _view * transform, Premultiplied(color));
+        }
+    }
+}
+
+void DrawList::AddMesh(const Sprite& sprite, std::span<const MeshVertex> vertices,
+                       std::span<const int> triangles, const Affine& transform, const Color& color,
+                       Blend blend) {
+    if (triangles.empty() || color.a <= 0 || _clips.back().Empty()) return;
+    Extend(Kind::Blended, sprite.GetTexture(), triangles.size());
+    for (const int corner : triangles) _indices.push_back(_vertices.size() + corner);
+    const Affine toScreen = _view * transform;
+    for (const MeshVertex& vertex : vertices) {
+        _vertices.push_back({toScreen.Point(vertex.position),
+                             sprite.Uv().min + vertex.uv * sprite.Uv().Size(),
+                             Premultiplied(vertex.color * color, blend)});
+    }
+}
+
+void DrawList::AddSpotlight(const Sprite& shape, const Rect& hole, const Affine& transform,
+                            const Color& color) {
+    const Rect view = _clips.back();
+    const Affine toScreen = _view * transform;
+    const Rect open = toScreen.Bounds(hole).Intersection(view);
+    if (hole.Empty() || open.Empty()) return Fill(color);
+
+    const Sprite& sprite = shape ? shape : Use<SpriteLibrary>().Disc(kSpotlightPixels);
+    AddQuad(Kind::Hole, sprite.GetTexture(), hole, sprite.Uv(), toScreen, Premultiplied(color));
+    AddPlain({view.min, {view.max.x, open.min.y}}, color);
+    AddPlain({{view.min.x, open.max.y}, view.max}, color);
+    AddPlain({{view.min.x, open.min.y}, {open.min.x, open.max.y}}, color);
+    AddPlain({{open.max.x, open.min.y}, {view.max.x, open.max.y}}, color);
+}
+
+void DrawList::AddPlain(const Rect& screenArea, const Color& color) {
+    AddQuad(Kind::Blended, nullptr, screenArea, {}, {}, Premultiplied(color));
+}
+
+void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
+                       const Affine& toScreen, Pixel color) {
+    if (color == Pixel() || area.Empty()) return;
+    const Rect shown = toScreen.Bounds(area).Intersection(_clips.back());
+    if (shown.Empty()) return;
+
+    if (kind == Kind::Blended && color.a == 255 && (!texture || texture->BakedPage().opaque)) {
+        kind = Kind::Opaque;
+        const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
+        if (upright && _masking == MaskInteraction::None && WholePixels(shown) == _screen) {
+            DropAll();
+            _coversScreen = true;
+        }
+    }
+
+    constexpr std::array<uint32_t, 6> kCorners = {0, 1, 2, 0, 2, 3};
+    Extend(kind, texture, kCorners.size());
+    for (const uint32_t corner : kCorners) _indices.push_back(_vertices.size() + corner);
+    _vertices.push_back({toScreen.Point(area.min), uv.min, color});
+    _vertices.push_back({toScreen.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, color});
+    _vertices.push_back({toScreen.Point(area.max), uv.max, color});
+    _vertices.push_back({toScreen.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, color});
+}
+
+void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount) {
+    const int stencil = kind == Kind::Mask || _masking != MaskInteraction::None ? _stencil : 0;
+    const auto continues = [&](const Batch& last) {
+        return last.kind == kind && last.texture == texture && last.clip == _clips.back() &&
+               last.masking == _masking && last.stencil == stencil;
+    };
+    if (_batches.empty() || !continues(_batches.back())) {
+        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, _indices.size()});
+    }
+    _batches.back().indexCount += indexCount;
+}
+
+void DrawList::DropAll() {
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _stencil = 0;
+    _stencilShapes.clear();
+}
+
+}  // namespace Engine

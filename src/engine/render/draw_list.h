@@ -1,0 +1,115 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+enum class Blend { Normal, Additive };
+enum class MaskInteraction { None, VisibleInside, VisibleOutside };
+
+/// A corner of a mesh. `uv` runs from 0 to 1 over the sprite, from its bottom left.
+struct MeshVertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
+struct MaskShape {
+    Sprite sprite;
+    Affine transform;
+};
+
+/// A corner as it is drawn: in screen pixels, with a premultiplied colour.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;
+};
+
+/// A run of triangles that one draw call draws.
+struct Batch {
+    enum class Kind {
+        Blended,
+        Opaque,
+        Hole,  ///< The colour shows where the texture is clear.
+        Mask,  ///< Draws nothing, but puts `stencil` where the texture is solid.
+    };
+
+    Kind kind = Kind::Blended;
+    TexturePtr texture;  ///< Null for plain colour.
+    Rect clip;
+    MaskInteraction masking = MaskInteraction::None;
+    int stencil = 0;  ///< Counts up from 1 through the frame, with each new set of masks.
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+};
+
+/// All that one frame shows, back to front, without any GL. Each `transform` takes what is added into
+/// the current view: the world under a camera, or screen pixels in an overlay. What is out of sight is
+/// left out, and neighbours that share a texture share a batch.
+class DrawList {
+public:
+    /// A sprite at its own size, round its pivot. An empty one draws nothing.
+    void Add(const Sprite& sprite, const Affine& transform, const Color& color = {},
+             Blend blend = Blend::Normal);
+
+    /// For these four, an empty sprite stands for plain colour.
+    void AddStretched(const Sprite& sprite, const Rect& area, const Affine& transform,
+                      const Color& color = {}, Blend blend = Blend::Normal);
+    /// `areaPerUnit` is how many of the area's units make one of the sprite's: 100 for design pixels.
+    void AddSliced(const Sprite& sprite, const Rect& area, const Affine& transform, const Color& color = {},
+                   float areaPerUnit = 1);
+    void AddTiled(const Sprite& sprite, const Rect& area, const Affine& transform, const Color& color = {},
+                  float areaPerUnit = 1);
+    void AddMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> triangles,
+                 const Affine& transform, const Color& color = {}, Blend blend = Blend::Normal);
+
+    /// Covers the whole view but for a hole in the sprite's shape, which is stretched over `hole`. An empty
+    /// sprite gives a round hole. The transform must not turn it.
+    void AddSpotlight(const Sprite& shape, const Rect& hole, const Affine& transform, const Color& color);
+
+    /// Until the matching pop, only what lies within the (upright) area shows. Clips nest.
+    void PushClip(const Rect& area, const Affine& transform);
+    void PopClip() { _clips.pop_back(); }
+
+    /// Until the next call, what is added shows only inside, or outside, these shapes.
+    void SetMasks(MaskInteraction masking, std::span<const MaskShape> shapes = {});
+
+    // For whoever builds the frame.
+    void Begin(Vec2 screenSize);
+    void SetView(const Affine& toScreen, const Rect& viewport);
+    /// Covers the whole view.
+    void Fill(const Color& color) { AddPlain(_clips.back(), color); }
+
+    // For whoever draws it.
+    Vec2 ScreenSize() const { return _screen.max; }
+    /// Whether the first batch paints every pixel, so that the screen needs no clearing.
+    bool CoversScreen() const { return _coversScreen; }
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+private:
+    void AddPlain(const Rect& screenArea, const Color& color);
+    void AddQuad(Batch::Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
+                 const Affine& toScreen, Pixel color);
+    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount);
+    void DropAll();
+
+    Rect _screen;
+    Affine _view;
+    std::vector<Rect> _clips;
+    MaskInteraction _masking = MaskInteraction::None;
+    int _stencil = 0;
+    std::vector<MaskShape> _stencilShapes;
+    bool _coversScreen = false;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace Engine

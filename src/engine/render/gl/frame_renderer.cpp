@@ -1,0 +1,175 @@
+#include "engine/render/gl/frame_renderer.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image_write.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr int kStencilValues = 255;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screen;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = cornerUv;
+    color = cornerColor;
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0, 1);
+})";
+
+// Full precision: without a graphics card, medium precision is the slower one.
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+)";
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint Link(const std::string& fragmentMain) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, kVertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, kFragmentHead + ("void main() {" + fragmentMain + "}"));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    std::array<char, 512> reason = {};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    throw std::runtime_error(std::string("the graphics driver rejects a shader: ") + reason.data());
+}
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void Describe(GLuint attribute, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+}
+
+void SetEnabled(GLenum feature, bool enabled) {
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+void Clear(GLbitfield what) {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(what);
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer() {
+    _programs[kPlain] = Link("pixel = color;");
+    _programs[kTextured] = Link("pixel = color * texture(picture, uv);");
+    _programs[kHole] = Link("pixel = color * (1.0 - texture(picture, uv).a);");
+    // A mask is blended in as a clear colour, which leaves the picture as it is.
+    _programs[kMask] = Link("if (texture(picture, uv).a < 0.5) discard; pixel = vec4(0);");
+
+    glGenBuffers(_buffers.size(), _buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    Describe(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+FrameRenderer::~FrameRenderer() {
+    glDeleteBuffers(_buffers.size(), _buffers.data());
+    for (const GLuint program : _programs) glDeleteProgram(program);
+}
+
+int FrameRenderer::Draw(const DrawList& frame) {
+    Upload(frame);
+    if (!frame.CoversScreen()) Clear(GL_COLOR_BUFFER_BIT);
+    _stencilRound = -1;
+    for (const Batch& batch : frame.Batches()) {
+        SetStencil(batch);
+        const glm::ivec2 corner(batch.clip.min);
+        const glm::ivec2 size(batch.clip.Size());
+        SetEnabled(GL_SCISSOR_TEST, size != _size);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
+        glUseProgram(_programs[ProgramFor(batch)]);
+        if (batch.texture) _textures.Bind(batch.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       Offset(batch.firstIndex * sizeof(uint32_t)));
+    }
+    return static_cast<int>(frame.Batches().size());
+}
+
+FrameRenderer::Program FrameRenderer::ProgramFor(const Batch& batch) {
+    if (batch.kind == Batch::Kind::Hole) return kHole;
+    if (batch.kind == Batch::Kind::Mask) return kMask;
+    return batch.texture ? kTextured : kPlain;
+}
+
+void FrameRenderer::Upload(const DrawList& frame) {
+    if (const glm::ivec2 size(frame.ScreenSize()); size != _size) {
+        _size = size;
+        glViewport(0, 0, size.x, size.y);
+        for (const GLuint program : _programs) {
+            glUseProgram(program);
+            glUniform2f(glGetUniformLocation(program, "screen"), frame.ScreenSize().x, frame.ScreenSize().y);
+        }
+    }
+    _textures.Prepare(frame);
+    const auto fill = [](GLenum buffer, const auto& items) {
+        glBufferData(buffer, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
+    };
+    fill(GL_ARRAY_BUFFER, frame.Vertices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
+}
+
+// Each set of masks writes a value of its own, so the stencil is cleared only when the values run out.
+void FrameRenderer::SetStencil(const Batch& batch) {
+    SetEnabled(GL_STENCIL_TEST, batch.stencil != 0);
+    if (batch.stencil == 0) return;
+    const int round = batch.stencil / kStencilValues;
+    if (std::exchange(_stencilRound, round) != round) Clear(GL_STENCIL_BUFFER_BIT);
+
+    const bool writes = batch.kind == Batch::Kind::Mask;
+    const GLenum test = batch.masking == MaskInteraction::VisibleInside ? GL_EQUAL : GL_NOTEQUAL;
+    glStencilFunc(writes ? GL_ALWAYS : test, 1 + batch.stencil % kStencilValues, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+}
+
+void FrameRenderer::Finish() {
+    glFinish();
+}
+
+TexturePtr FrameRenderer::ReadBack() const {
+    TexturePtr picture = Texture::Create(_size.x, _size.y);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture->Pixels().data());
+    return picture;
+}
+
+bool FrameRenderer::SavePng(const std::filesystem::path& file) const {
+    const TexturePtr picture = ReadBack();
+    const int stride = picture->Width() * static_cast<int>(sizeof(Pixel));
+    const Pixel* topRow = &picture->At(0, picture->Height() - 1);
+    stbi_write_force_png_filter = 1;  // Trying every filter on every row takes longer than it is worth.
+    return stbi_write_png(file.c_str(), picture->Width(), picture->Height(), sizeof(Pixel), topRow,
+                          -stride) != 0;
+}
+
+}  // namespace Engine

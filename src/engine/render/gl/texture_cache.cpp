@@ -1,0 +1,132 @@
+#include "engine/render/gl/texture_cache.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/report.h"
+#include "engine/render/page_format.h"
+#include "engine/render/page_reader.h"
+
+namespace Engine {
+
+namespace {
+
+/// Above this, textures that the frame does not show are dropped before new ones are loaded. That
+/// is what clears out a scene's pictures when the next scene comes.
+constexpr size_t kBudgetBytes = 32 << 20;
+constexpr std::chrono::seconds kIdleLife(20);
+constexpr int kRowsPerUpload = 64;
+
+/// Whether the design area is shown so little enlarged that the small copies of large pictures will do.
+bool IsSmall(Vec2 screen) {
+    return std::min(screen.x / 1280, screen.y / 720) <= PageFormat::kSmallDensity * 1.1;
+}
+
+size_t ExpectedBytes(const Texture& texture, bool small) {
+    const double ratio = small ? PageFormat::kSmallDensity / PageFormat::kDensity : 1;
+    return static_cast<size_t>(ratio * ratio * texture.Width() * texture.Height() * sizeof(Pixel));
+}
+
+unsigned CreateTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+void Allocate(int width, int height, const Pixel* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void UploadPage(std::filesystem::path file, bool small) {
+    if (small) file += PageFormat::kSmallCopySuffix;
+    PageReader page(file);
+    bool whole = page.Width() > 0;
+    if (whole) Allocate(page.Width(), page.Height(), nullptr);
+    std::vector<Pixel> strip;
+    for (int y = 0; whole && y < page.Height(); y += kRowsPerUpload) {
+        const int rows = std::min(kRowsPerUpload, page.Height() - y);
+        strip.resize(static_cast<size_t>(rows) * page.Width());
+        whole = page.Read(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, page.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    if (whole) return;
+    ReportMissing("picture", file.string());
+    const Pixel clear;
+    Allocate(1, 1, &clear);
+}
+
+void UploadPixels(const Texture& texture) {
+    std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
+    if (!texture.IsPremultiplied()) {
+        for (Pixel& pixel : pixels) {
+            const auto times = [alpha = pixel.a](uint8_t value) {
+                return static_cast<uint8_t>(value * alpha / 255);
+            };
+            pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+        }
+    }
+    Allocate(texture.Width(), texture.Height(), pixels.data());
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (const auto& [texture, entry] : _entries) glDeleteTextures(1, &entry.name);
+}
+
+void TextureCache::Prepare(const DrawList& frame) {
+    const Clock::time_point now = Clock::now();
+    for (const Batch& batch : frame.Batches()) {
+        if (!batch.texture) continue;
+        Entry& entry = _entries[batch.texture];
+        const bool small = batch.texture->BakedPage().hasSmallCopy && IsSmall(frame.ScreenSize());
+        if (small != entry.small) entry.revision = -1;
+        entry.small = small;
+        entry.bytes = ExpectedBytes(*batch.texture, small);
+        entry.lastUse = now;
+    }
+    Evict(now);
+    for (const Batch& batch : frame.Batches()) {
+        if (!batch.texture) continue;
+        const Texture& texture = *batch.texture;
+        Entry& entry = _entries[batch.texture];
+        if (entry.revision == texture.Revision()) continue;
+        entry.revision = texture.Revision();
+        if (entry.name == 0) entry.name = CreateTexture();
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        if (texture.IsBaked()) {
+            UploadPage(texture.BakedPage().file, entry.small);
+        } else {
+            UploadPixels(texture);
+        }
+    }
+}
+
+void TextureCache::Bind(const TexturePtr& texture) const {
+    glBindTexture(GL_TEXTURE_2D, _entries.find(texture)->second.name);
+}
+
+void TextureCache::Evict(Clock::time_point now) {
+    size_t total = 0;
+    std::vector<decltype(_entries)::iterator> unused;
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        total += entry->second.bytes;
+        if (entry->second.lastUse != now) unused.push_back(entry);
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (const auto entry : unused) {
+        if (total <= kBudgetBytes && !entry->first.expired() && now - entry->second.lastUse < kIdleLife)
+            continue;
+        total -= entry->second.bytes;
+        glDeleteTextures(1, &entry->second.name);
+        _entries.erase(entry);
+    }
+}
+
+}  // namespace Engine
