@@ -1,0 +1,50 @@
+#pragma once
+
+// The frame of an activity's scene: its manager, stages, steps, buttons, effects and baby.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/type_name.h"
+#include "framework/stage/common_stage.h"
+#include "framework/stage/stage_manager.h"
+#include "framework/widgets/effect_manager.h"
+
+/// The fitted camera and the stage manager, with the sound table of that asset folder and the music's key.
+StageManager* AddStageManager(std::string soundFolder, std::string bgmKey);
+/// In the top left corner. It and the back key return to the play room.
+void AddBackButton(StageManager* manager);
+
+/// The manager's next stage. What is put under its node shows while the stage runs.
+template <class Stage>
+Stage* AddStage(StageManager* manager, std::string aniName = {}) {
+    Node* node = Node::Create(TypeName(typeid(Stage)));
+    node->SetActive(false);
+    auto* stage = node->Add<Stage>();
+    stage->stageIndex = static_cast<int>(manager->stages.size());
+    stage->aniName = std::move(aniName);
+    manager->stages.push_back(node);
+    return stage;
+}
+
+/// The stage's next step. What is put under its node shows while the step runs.
+template <class Step>
+Step* AddStep(CommonStage* stage) {
+    Node* node = stage->GetNode()->AddChild(TypeName(typeid(Step)));
+    node->SetActive(false);
+    stage->objects.push_back(node);
+    return node->Add<Step>();
+}
+
+/// A skeleton of a rig that extends the baby's, in the chosen baby's skin.
+Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale = 1);
+
+struct PooledEffect {
+    int index;
+    /// As "folder/name" of an effects.toml.
+    std::string effect;
+    std::string sound = {};
+};
+
+/// The scene's effect pool. Index 0 is played at every touch, and is "common/touch" unless it is listed.
+EffectManager* AddEffects(const std::vector<PooledEffect>& effects);

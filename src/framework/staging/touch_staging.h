@@ -1,0 +1,33 @@
+#pragma once
+
+// Things to touch, and zones to drop them on. Sizes are in the node's own units.
+// A touchable starts switched off: its step switches it on with `SetUserTouch` when its turn has come.
+
+#include "framework/stage/user_input_interface.h"
+#include "module/input/user_input.h"
+
+using Vorla::Module::Input::UserInput;
+
+/// Can be pressed and released.
+UserInput* MakeTappable(Node* node, Vec2 size, Vec2 offset = Vec2(0));
+/// Follows the finger.
+UserInput* MakeDraggable(Node* node, Vec2 size, Vec2 offset = Vec2(0));
+/// Raises drags but stays where it is: for a swipe or a crank's handle.
+UserInput* MakeSwipeable(Node* node, Vec2 size, Vec2 offset = Vec2(0));
+
+/// An unseen box on a new node.
+BoxCollider* AddZone(Node* parent, std::string name, Vec2 position, Vec2 size, Vec2 offset = Vec2(0));
+
+/// Sends the touches to these handlers, each with the touched node:
+/// `WireTouch(input, step->Bind(&Step::OnClickLid), {}, step->Bind(&Step::OnReleaseLid))`.
+UserInput* WireTouch(UserInput* input, Callback<Node*> click, Callback<Node*> drag = {},
+                     Callback<Node*> release = {});
+
+/// Sends them to the owner's `OnClick`, `OnDrag` and `OnRelease`.
+template <std::derived_from<UserInputInterface> Owner>
+UserInput* WireTouch(UserInput* input, Owner* owner) {
+    UserInputInterface* handler = owner;
+    return WireTouch(input, owner->Bind([handler](Node* sender) { handler->OnClick(sender); }),
+                     owner->Bind([handler](Node* sender) { handler->OnDrag(sender); }),
+                     owner->Bind([handler](Node* sender) { handler->OnRelease(sender); }));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The shared widgets, with their pictures and wiring. Positions are local to `parent`.
+
+#include "framework/gestures/crank.h"
+#include "framework/gestures/drag_step.h"
+#include "framework/widgets/bezier_move.h"
+#include "framework/widgets/common_done_button.h"
+#include "framework/widgets/common_popup.h"
+#include "framework/widgets/gauge.h"
+#include "framework/widgets/object_hand.h"
+
+/// Waits below the screen, and holds its props out at `raised`.
+ObjectHand* AddHelpingHand(Node* parent, Vec2 raised, int order);
+
+/// A holder for props that waits out of view: `SlideIn` brings it to `place`, from the right unless told.
+Node* AddSlidingHolder(Node* parent, std::string name, Vec2 place, float waitX = TendraCommon::kOutOfView);
+/// A holder that waits on the lowered hand. Its first child marks the home of the prop.
+Node* AddHandHolder(Node* parent, std::string name, const ObjectHand* hand);
+
+/// Furnishes the popup with the dim at `order` and an empty panel, 8.4 by 5.2 inside, at `order` + 1.
+void FurnishPopup(CommonPopup* popup, int order);
+
+/// Hidden until `PopupIn`. Put the content under its `popup`, from `order` + 2 up.
+template <class Popup = CommonPopup>
+Popup* AddPopup(Node* parent, int order) {
+    auto* popup = Node::Create("popup", parent)->Add<Popup>();
+    FurnishPopup(popup, order);
+    return popup;
+}
+
+/// A track with a heart on it. It waits above the screen until `InGaugeVertical` brings it to `shown`.
+Gauge* AddGauge(Node* parent, Vec2 shown, int order);
+/// Waits above the screen until `ShowDoneButton` drops it to `shown`.
+CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order);
+/// A flight over `control` to `end`. Move its start, `pos[0]`, to the prop before each flight.
+BezierMove* AddBezierMove(Node* parent, Vec2 control, Vec2 end);
+
+/// A guide's arrow, unseen until it is faded in. At 0 degrees it points up.
+SpriteRenderer* AddArrow(Node* parent, Vec2 position, float degrees, int order);
+/// About 1.2 times `scale` in radius, and unseen outside their guide.
+TurnArrows* AddTurnArrows(Node* parent, Vec2 position, int order, float scale = 1);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "module/core/singleton.h"
+#include "module/input/user_input.h"
+
+namespace Vorla::Module::Input {
+
+/// Follows one pointer at a time, and gives its press, drags and release to the topmost `UserInput` under it.
+class InputManager : public Core::PersistentSingleton<InputManager> {
+public:
+    enum class State { None, Mouse, Touch };
+    /// What a press landed on.
+    enum class ETouchType { None, UserInput, UI };
+
+    /// On wider screens, dragged objects stay inside a central area of this shape.
+    static constexpr float MaxScreenRatio = 2.16666f;
+
+    void Add(UserInput* input);
+    /// If it is being pressed, the press is dropped without a release event.
+    void Remove(UserInput* input);
+    void SortByZOrder();
+    void Sort(const std::function<bool(const UserInput*, const UserInput*)>& comesFirst);
+    void CleanNullTargets();
+
+    /// What would take a press now, unless the interface is in the way; the topmost first.
+    std::vector<UserInput*> Touchables() const;
+    /// The one of them that a press at this world point would go to, or null.
+    UserInput* TouchableAt(Vec2 point) const;
+    /// The one being pressed, or null.
+    UserInput* Target() const { return _inputTarget; }
+
+    State GetState() const;
+    /// The mouse, or the finger that is being followed, in the world.
+    Vec2 GetInputWorldPosition() const;
+    Vec2 GetInputWorldPosition2d() const { return GetInputWorldPosition(); }
+    /// From the pointer to the dragged object.
+    void SetTargetOffset(Vec2 offset) { _targetOffset = offset; }
+
+    /// While set, dragged objects stay inside this box instead of the view.
+    BoxCollider* MovableBoundary() const { return _movableBoundary; }
+    void SetMovableBoundary(BoxCollider* boundary) { _movableBoundary = boundary; }
+    /// While paused nothing can be pressed, and what is held is released.
+    bool Pause() const { return _pause; }
+    void SetPause(bool pause) { _pause = pause; }
+
+    /// Every new press, with its world point.
+    Event<ETouchType, Vec2> OnTouchStartEvent;
+
+protected:
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    static constexpr int kNoFinger = -1;
+
+    void MouseEventUpdate();
+    void TouchEventUpdate();
+    void Press(Vec2 point, bool overInterface, int fingerId);
+    void Drag(Vec2 point);
+    void InputRelease();
+
+    std::vector<Ref<UserInput>> _inputTargetList;
+    Ref<UserInput> _inputTarget;
+    Ref<BoxCollider> _movableBoundary;
+    int _targetFingerID = kNoFinger;
+    Vec2 _prevInputPosition{0};
+    Vec2 _targetOffset{0};
+    bool _pause = false;
+};
+
+namespace Util {
+
+bool IsMouseOverUI();
+/// For an index outside the current touches, the same as `IsMouseOverUI`.
+bool IsTouchOverUI(int touchIndex);
+
+}  // namespace Util
+}  // namespace Vorla::Module::Input
