@@ -7,6 +7,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/prelude.h"
+#include "support/network.h"
 #include "support/report_log.h"
 
 /// An empty world with the baked assets and a data folder of its own. Tests can `Bind` callbacks.
@@ -23,6 +24,9 @@ protected:
         for (int i = 0; i < frames; ++i) world.Step();
     }
     void RunFor(float seconds) { Step(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond))); }
+
+    /// For what waits on the network: see support/network.h.
+    void RunUntil(const std::function<bool()>& isOver) { StepUntil([this] { Step(); }, isOver); }
 
     /// Makes `build` the scene, and runs its first frame.
     void Stage(std::function<void()> build, const std::string& name = "test") {
