@@ -1,11 +1,11 @@
 #include "support/loopback_server.h"
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include <httplib.h>
 
 struct LoopbackServer::State {
     Reply Serve(const Request& request) {
@@ -29,7 +29,11 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
     const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
-        const Reply reply = _state->Serve({in.method, in.path, in.target, in.body, in.get_header_value("Content-Type"),
+        const Reply reply = _state->Serve({in.method,
+                                           in.path,
+                                           in.target,
+                                           in.body,
+                                           in.get_header_value("Content-Type"),
                                            {in.params.begin(), in.params.end()}});
         out.status = reply.status;
         if (!reply.location.empty()) out.set_header("Location", reply.location);
@@ -61,7 +65,9 @@ LoopbackServer::~LoopbackServer() {
     _state->thread.join();
 }
 
-std::string LoopbackServer::RefusedUrl() { return "http://127.0.0.1:1"; }
+std::string LoopbackServer::RefusedUrl() {
+    return "http://127.0.0.1:1";
+}
 
 std::string LoopbackServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_state->port) + path;

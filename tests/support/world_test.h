@@ -26,7 +26,9 @@ protected:
     void RunFor(float seconds) { Step(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond))); }
 
     /// For what waits on the network: see support/network.h.
-    void RunUntil(const std::function<bool()>& isOver) { StepUntil([this] { Step(); }, isOver); }
+    void RunUntil(const std::function<bool()>& isOver) {
+        StepUntil([this] { Step(); }, isOver);
+    }
 
     /// Makes `build` the scene, and runs its first frame.
     void Stage(std::function<void()> build, const std::string& name = "test") {

@@ -1,8 +1,8 @@
 #include "engine/net/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+
+#include <curl/curl.h>
 
 namespace Engine {
 namespace {
@@ -128,7 +128,8 @@ Http::Http() = default;
 
 Http::~Http() = default;
 
-std::shared_ptr<const HttpTransfer> Http::Send(const HttpRequest& request, Callback<const HttpResponse&> onDone) {
+std::shared_ptr<const HttpTransfer> Http::Send(const HttpRequest& request,
+                                               Callback<const HttpResponse&> onDone) {
     Job& job = *_jobs.emplace_back(std::make_unique<Job>(std::move(onDone)));
     if (IsWebAddress(request.url)) {
         if (!_client) _client = std::make_unique<Client>();
@@ -160,7 +161,8 @@ void Http::Pump() {
     curl_multi_perform(_client->multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(_client->multi, &count)) {
         for (const auto& job : _jobs) {
-            if (message->msg == CURLMSG_DONE && job->Drives(message->easy_handle)) job->Finish(message->data.result);
+            if (message->msg == CURLMSG_DONE && job->Drives(message->easy_handle))
+                job->Finish(message->data.result);
         }
     }
 }

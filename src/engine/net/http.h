@@ -25,7 +25,8 @@ public:
     ~Http() override;
 
     /// The request runs to its end even if the callback's owner goes.
-    std::shared_ptr<const HttpTransfer> Send(const HttpRequest& request, Callback<const HttpResponse&> onDone = {});
+    std::shared_ptr<const HttpTransfer> Send(const HttpRequest& request,
+                                             Callback<const HttpResponse&> onDone = {});
 
     /// How many requests are waiting for the network.
     int InFlight() const;

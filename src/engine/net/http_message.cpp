@@ -1,10 +1,10 @@
 #include "engine/net/http_message.h"
 
-#include <curl/curl.h>
-#include <strings.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <curl/curl.h>
+#include <strings.h>
 
 namespace Engine {
 namespace {
@@ -32,7 +32,8 @@ bool IsWebAddress(std::string_view text) {
         return text.size() > scheme.size() && ::strncasecmp(text.data(), scheme.data(), scheme.size()) == 0;
     };
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == '\x7f'; };
-    return (hasScheme("http://") || hasScheme("https://")) && std::none_of(text.begin(), text.end(), isBlankOrControl);
+    return (hasScheme("http://") || hasScheme("https://")) &&
+           std::none_of(text.begin(), text.end(), isBlankOrControl);
 }
 
 HttpForm& HttpForm::Add(std::string_view name, std::string_view value) {
@@ -41,7 +42,9 @@ HttpForm& HttpForm::Add(std::string_view name, std::string_view value) {
     return *this;
 }
 
-HttpForm& HttpForm::Add(std::string_view name, long value) { return Add(name, std::to_string(value)); }
+HttpForm& HttpForm::Add(std::string_view name, long value) {
+    return Add(name, std::to_string(value));
+}
 
 HttpRequest HttpRequest::Get(std::string url, float timeout) {
     return MakeRequest(Method::Get, std::move(url), timeout);

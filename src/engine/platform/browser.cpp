@@ -1,7 +1,7 @@
 #include "engine/platform/browser.h"
 
-#include <SDL_misc.h>
 #include <SDL_error.h>
+#include <SDL_misc.h>
 
 #include "engine/core/log.h"
 #include "engine/net/http_message.h"

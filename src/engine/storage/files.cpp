@@ -1,17 +1,19 @@
 #include "engine/storage/files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 std::error_code WriteAll(const Disk& disk, int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -37,13 +39,21 @@ std::error_code WriteAndSync(const Disk& disk, const fs::path& path, int flags, 
 
 }  // namespace
 
-int Disk::Open(const char* path, int flags) const { return ::open(path, flags, 0644); }
+int Disk::Open(const char* path, int flags) const {
+    return ::open(path, flags, 0644);
+}
 
-long Disk::Write(int file, std::string_view bytes) const { return ::write(file, bytes.data(), bytes.size()); }
+long Disk::Write(int file, std::string_view bytes) const {
+    return ::write(file, bytes.data(), bytes.size());
+}
 
-int Disk::Sync(int file) const { return ::fsync(file); }
+int Disk::Sync(int file) const {
+    return ::fsync(file);
+}
 
-int Disk::Rename(const char* from, const char* to) const { return std::rename(from, to); }
+int Disk::Rename(const char* from, const char* to) const {
+    return std::rename(from, to);
+}
 
 const Disk& Disk::System() {
     static const Disk disk;

@@ -4,11 +4,13 @@
 
 namespace Vorla::Module::Localize {
 
-void AssetBundleDownloader::LoadAssetBundle(const std::string& bundleName, OnProgress onProgress, OnBundle onResult) {
+void AssetBundleDownloader::LoadAssetBundle(const std::string& bundleName, OnProgress onProgress,
+                                            OnBundle onResult) {
     StartRoutine(CLoadAssetBundleAOS(bundleName, std::move(onProgress), std::move(onResult)));
 }
 
-Routine AssetBundleDownloader::CLoadAssetBundleAOS(std::string assetBundleName, OnProgress onProgress, OnBundle onResult) {
+Routine AssetBundleDownloader::CLoadAssetBundleAOS(std::string assetBundleName, OnProgress onProgress,
+                                                   OnBundle onResult) {
     const std::shared_ptr<const PackRequest> request = Use<PackDelivery>().Retrieve(assetBundleName);
     while (request->status != PackRequest::Status::Done) {
         if (request->status == PackRequest::Status::WaitingForWifi) {
@@ -36,7 +38,8 @@ bool AssetBundleDownloader::IsDownloaded(const std::string& assetBundleName) con
     return Use<PackDelivery>().IsDownloaded(assetBundleName);
 }
 
-void AssetBundleDownloader::RemoveAssetBundle(const std::string& assetBundleName, const Callback<bool>& onResult) {
+void AssetBundleDownloader::RemoveAssetBundle(const std::string& assetBundleName,
+                                              const Callback<bool>& onResult) {
     onResult(Use<PackDelivery>().Remove(assetBundleName));
 }
 

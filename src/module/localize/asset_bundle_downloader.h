@@ -13,7 +13,8 @@ public:
     using OnBundle = Engine::Callback<AssetBundle, const bundleRequestError&>;
 
     void LoadAssetBundle(const std::string& bundleName, OnProgress onProgress, OnBundle onResult);
-    Engine::Routine CLoadAssetBundleAOS(std::string assetBundleName, OnProgress onProgress, OnBundle onResult);
+    Engine::Routine CLoadAssetBundleAOS(std::string assetBundleName, OnProgress onProgress,
+                                        OnBundle onResult);
 
     bool IsDownloaded(const std::string& assetBundleName) const;
     void RemoveAssetBundle(const std::string& assetBundleName, const Engine::Callback<bool>& onResult);

@@ -21,15 +21,20 @@ constexpr ErrorText kErrorTexts[] = {
     {BundleUnavailable, "BundleUnavailable", "The requested asset pack is unavailable."},
     {NetworkError, "NetworkError", "Network error. Unable to obtain asset pack details."},
     {AccessDenied, "AccessDenied",
-     "Download not permitted under current device circumstances, for example the app is running in the background."},
-    {InsufficientStorage, "InsufficientStorage", "Asset pack installation failed due to insufficient storage."},
+     "Download not permitted under current device circumstances, for example the app is running in the "
+     "background."},
+    {InsufficientStorage, "InsufficientStorage",
+     "Asset pack installation failed due to insufficient storage."},
     {AssetBundleLoadingError, "AssetBundleLoadingError", "AssetBundle failed to load."},
-    {Canceled, "Canceled", "The download was cancelled, likely by the user cancelling the download notification."},
+    {Canceled, "Canceled",
+     "The download was cancelled, likely by the user cancelling the download notification."},
     {InternalError, "InternalError", "Unknown error retrieving asset pack."},
-    {PlayStoreNotFound, "PlayStoreNotFound", "The Play Store app is either not installed or not the official version."},
+    {PlayStoreNotFound, "PlayStoreNotFound",
+     "The Play Store app is either not installed or not the official version."},
     {NetworkUnrestricted, "NetworkUnrestricted", "no asset packs are waiting for Wi-Fi."},
     {AppNotOwned, "AppNotOwned",
-     "The app isn't owned by any user on this device. An app is \"owned\" if it has been acquired from the Play Store."},
+     "The app isn't owned by any user on this device. An app is \"owned\" if it has been acquired from the "
+     "Play Store."},
 };
 
 const ErrorText* Find(EDeliveryError code) {

@@ -11,7 +11,8 @@ using Vorla::Module::Localize::LocalizeResourceManager;
 DefaultText DefaultText::Load() {
     DefaultText texts;
     try {
-        const toml::table file = toml::parse_file((Paths::Assets() / "lang/default_localize_text.toml").string());
+        const toml::table file =
+            toml::parse_file((Paths::Assets() / "lang/default_localize_text.toml").string());
         for (const auto& [language, entries] : file) {
             if (!entries.is_table()) continue;
             LocalData& data = texts.localDataList[std::string(language)];

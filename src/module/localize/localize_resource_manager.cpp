@@ -12,8 +12,9 @@
 namespace Vorla::Module::Localize {
 namespace {
 
-constexpr std::string_view kPacks[] = {"arabic", "chinese", "english", "french", "german", "indonesian",
-                                       "japanese", "korean", "portuguese", "spanish", "vietnamese"};
+constexpr std::string_view kPacks[] = {"arabic",     "chinese",    "english",   "french",
+                                       "german",     "indonesian", "japanese",  "korean",
+                                       "portuguese", "spanish",    "vietnamese"};
 
 std::string LookUp(const std::map<std::string, std::string>& table, const std::string& key) {
     const auto found = table.find(key);
@@ -50,7 +51,8 @@ void LocalizeResourceManager::LoadBundleProcess(Callback<float> onProgress,
     const std::string language = DeviceLanguage();
     const std::string bundleName = GetAssetBundleNameByLanguage(language);
     const bool isDebug = Native::AppInfo::IsDebug();
-    Log::Info("#: Device Language : <b>{0}</b> => Download Bundle : <b>{1}</b>", LanguageTitle(language), bundleName);
+    Log::Info("#: Device Language : <b>{0}</b> => Download Bundle : <b>{1}</b>", LanguageTitle(language),
+              bundleName);
     Log::Info("#: isDebugBuild : <b>{0}</b>", isDebug ? "True" : "False");
     if (isDebug) {
         SetBundle(GetStreamingAssetBundle(bundleName), bundleName);
@@ -61,7 +63,8 @@ void LocalizeResourceManager::LoadBundleProcess(Callback<float> onProgress,
     Log::Info("Load Assetbundle Android");
     const Action retrieve = Bind([this, bundleName, onProgress, onResult] {
         _assetBundleDownloader->LoadAssetBundle(
-            bundleName, onProgress, Bind([this, bundleName, onResult](AssetBundle bundle, const bundleRequestError& error) {
+            bundleName, onProgress,
+            Bind([this, bundleName, onResult](AssetBundle bundle, const bundleRequestError& error) {
                 if (bundle) {
                     SetBundle(std::move(bundle), bundleName);
                 } else {
@@ -74,9 +77,9 @@ void LocalizeResourceManager::LoadBundleProcess(Callback<float> onProgress,
     const std::string prev = GetPrevBundleName();
     if (prev == bundleName || !_assetBundleDownloader->IsDownloaded(prev)) return retrieve();
     _assetBundleDownloader->RemoveAssetBundle(prev, Bind([bundleName, retrieve](bool isRemoved) {
-        if (isRemoved) SaveBundleName(bundleName);
-        retrieve();
-    }));
+                                                  if (isRemoved) SaveBundleName(bundleName);
+                                                  retrieve();
+                                              }));
 }
 
 void LocalizeResourceManager::LoadShippedPack() {
@@ -152,8 +155,9 @@ Sprite LocalizeResourceManager::GetSpriteByName(const std::string& imgName) cons
 AudioClipPtr LocalizeResourceManager::GetAudioClipByName(const std::string& fileName) const {
     const auto length = _clipLengths.find(fileName);
     if (length == _clipLengths.end()) return nullptr;
-    return AudioClip::FromBytes(fileName, length->second,
-                                [bundle = _assetBundle, fileName] { return bundle->Read(ClipPath(fileName)).value_or(""); });
+    return AudioClip::FromBytes(fileName, length->second, [bundle = _assetBundle, fileName] {
+        return bundle->Read(ClipPath(fileName)).value_or("");
+    });
 }
 
 bool LocalizeResourceManager::GetTextFontChange() const {

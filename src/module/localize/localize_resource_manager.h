@@ -9,7 +9,8 @@
 
 namespace Vorla::Module::Localize {
 
-/// Fills the "{0}", "{1}"... of a translated text. A text with a faulty placeholder is logged and left as it is.
+/// Fills the "{0}", "{1}"... of a translated text. A text with a faulty placeholder is logged and left as it
+/// is.
 std::string FormatText(const std::string& format, const std::vector<std::string>& values);
 
 /// Loads the pack of the device's language, and answers for everything that is in it.
@@ -22,7 +23,8 @@ public:
 
     /// The result says whether there is a pack now: after a failed delivery that is the English one.
     void LoadBundleProcess(Callback<float> onProgress, Callback<bool, const bundleRequestError&> onResult);
-    /// The shipped pack of the device's language and its strings, at once: for runs that skip the splash scene.
+    /// The shipped pack of the device's language and its strings, at once: for runs that skip the splash
+    /// scene.
     void LoadShippedPack();
     bool LoadStreamingAssetDefault();
     bool HasAssetBundle() const { return _assetBundle != nullptr; }
@@ -41,7 +43,9 @@ public:
     std::string GetDefaultStringByKey(const std::string& key) const;
 
     /// Null, or empty, when the pack lacks it.
-    TexturePtr GetTextureByName(const std::string& imgName) const { return GetTextureFromAssetBundle(imgName); }
+    TexturePtr GetTextureByName(const std::string& imgName) const {
+        return GetTextureFromAssetBundle(imgName);
+    }
     TexturePtr GetTextureFromAssetBundle(const std::string& imgName) const;
     Sprite GetSpriteByName(const std::string& imgName) const;
     AudioClipPtr GetAudioClipByName(const std::string& fileName) const;

@@ -42,7 +42,8 @@ EDeliveryError Install(const HttpResponse& response, const fs::path& file) {
     if (response.status == 404 || response.status == 410) return BundleUnavailable;
     if (response.status == 401 || response.status == 403) return AccessDenied;
     if (!response.Ok()) return NetworkError;
-    if (const auto pack = ZipArchive::View(response.body); !pack || !pack->IsIntact()) return AssetBundleLoadingError;
+    if (const auto pack = ZipArchive::View(response.body); !pack || !pack->IsIntact())
+        return AssetBundleLoadingError;
 
     const std::error_code error = ReplaceFile(file, response.body);
     if (!error) return NoError;
@@ -82,11 +83,12 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
 
     HttpRequest download = HttpRequest::Get(url, 0);
     download.largestAnswer = kLargestPack;
-    request->download = Use<Http>().Send(download, Bind([request, file](const HttpResponse& response) {
-        const EDeliveryError error = Install(response, file);
-        if (error != NoError) return Finish(*request, nullptr, error);
-        Finish(*request, ZipArchive::Open(file), AssetBundleLoadingError);
-    }));
+    request->download =
+        Use<Http>().Send(download, Bind([request, file](const HttpResponse& response) {
+                             const EDeliveryError error = Install(response, file);
+                             if (error != NoError) return Finish(*request, nullptr, error);
+                             Finish(*request, ZipArchive::Open(file), AssetBundleLoadingError);
+                         }));
     return request;
 }
 
@@ -104,8 +106,9 @@ bool PackDelivery::Remove(const std::string& name) const {
 void PackDelivery::GetDownloadSize(const std::string& name, Callback<long> onSize) {
     const std::string url = PackUrl(name);
     if (url.empty() || IsDownloaded(name)) return onSize(0);
-    Use<Http>().Send(HttpRequest::Head(url, kSizeTimeout),
-                     Bind([onSize](const HttpResponse& response) { onSize(response.Ok() ? response.contentLength : -1); }));
+    Use<Http>().Send(HttpRequest::Head(url, kSizeTimeout), Bind([onSize](const HttpResponse& response) {
+                         onSize(response.Ok() ? response.contentLength : -1);
+                     }));
 }
 
 }  // namespace Vorla::Module::Localize

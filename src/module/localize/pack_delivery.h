@@ -26,7 +26,8 @@ struct PackRequest {
     std::shared_ptr<const Engine::HttpTransfer> download;
 };
 
-/// Hands out the packs that ship with the game or, when `pack_url` is set, downloads them into the data folder.
+/// Hands out the packs that ship with the game or, when `pack_url` is set, downloads them into the data
+/// folder.
 class PackDelivery : public Engine::Service {
 public:
     /// Null when the pack is missing or damaged.

@@ -28,13 +28,15 @@ std::optional<std::vector<Row>> ReadRows(const std::string& xml) {
         InnerText inner;
         element.traverse(inner);
         Row& row = rows.emplace_back(Row{element.name(), inner.text});
-        for (const pugi::xml_attribute attribute : element.attributes()) row.attributes[attribute.name()] = attribute.value();
+        for (const pugi::xml_attribute attribute : element.attributes())
+            row.attributes[attribute.name()] = attribute.value();
     }
     return rows;
 }
 
 void ReadXmlToDicString(const std::string& xml, std::map<std::string, std::string>& dict) {
-    Detail::ReadByName(xml, dict, +[](const Row& row) { return row.text; });
+    Detail::ReadByName(
+        xml, dict, +[](const Row& row) { return row.text; });
 }
 
 }  // namespace XmlManager

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <concepts>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,8 @@ using XmlAttributes = std::map<std::string, std::string>;
 
 /// A record that can fill itself from the attributes of one element.
 template <class T>
-concept IXmlReadableData = std::default_initializable<T> && requires(T record, const XmlAttributes& attributes) {
+concept IXmlReadableData = std::default_initializable<T> &&
+    requires(T record, const XmlAttributes& attributes) {
     record.Initialize(attributes);
 };
 
@@ -37,7 +38,8 @@ void ReadByName(const std::string& xml, std::map<std::string, Value>& dict, Valu
     Engine::Log::Info(xml);
     dict.clear();
     for (const Row& row : *rows) {
-        if (!dict.emplace(row.name, valueOf(row)).second) return Engine::Log::Error("the table has the key {} twice", row.name);
+        if (!dict.emplace(row.name, valueOf(row)).second)
+            return Engine::Log::Error("the table has the key {} twice", row.name);
     }
 }
 

@@ -85,7 +85,8 @@ void AndroidManager::InterstitialAd(const std::string& action, Action onClosed) 
         return;
     }
     _interstitialAdClosed = std::move(onClosed);
-    CallWithInterstitial(">> ShowInterstitialAd() Call native android-method showInterstitial", "showInterstitial");
+    CallWithInterstitial(">> ShowInterstitialAd() Call native android-method showInterstitial",
+                         "showInterstitial");
 }
 
 float AndroidManager::GetBannerHeight() const {
@@ -101,15 +102,16 @@ void AndroidManager::OpenWebView(const std::string& url) {
     if (!Call(kUtil, "openWebView", {url})) Log::Error(kNoUtil);
 }
 
-void AndroidManager::SetLocalPush(const std::string& key, const std::string& title, const std::string& contents,
-                                  float duration, float renewTime, bool isTest) {
+void AndroidManager::SetLocalPush(const std::string& key, const std::string& title,
+                                  const std::string& contents, float duration, float renewTime, bool isTest) {
     const std::string json = Core::PushData{key, title, contents, duration, renewTime, isTest}.SaveToJson();
     Log::Info("Json Data >> " + json);
     Call(kUtil, "setLocalPush", {json});
 }
 
 int AndroidManager::GetVersionCode() {
-    const auto result = LogAndCall("GetVersionCode() Call native android-method getVersion", kUtil, "getVersion");
+    const auto result =
+        LogAndCall("GetVersionCode() Call native android-method getVersion", kUtil, "getVersion");
     const int code = ParseNumber<int>(result.value_or("")).value_or(0);
     Log::Info("version : {}", code);
     return code;
@@ -136,7 +138,8 @@ bool AndroidManager::IsGdprSettingRequired() {
 }
 
 std::string AndroidManager::GetCountry() {
-    return LogAndCall("GetCountry() Call native android-method getContury", kUtil, "getContury").value_or("AOS");
+    return LogAndCall("GetCountry() Call native android-method getContury", kUtil, "getContury")
+        .value_or("AOS");
 }
 
 void AndroidManager::ShowCompanyPage() {
@@ -148,7 +151,8 @@ void AndroidManager::ShowAppPage() {
 }
 
 bool AndroidManager::IsWifiConnected() {
-    return LogAndCall("IsWifiConnected() Call native android-method isWifiConnected", kUtil, "isWifiConnected") == "true";
+    return LogAndCall("IsWifiConnected() Call native android-method isWifiConnected", kUtil,
+                      "isWifiConnected") == "true";
 }
 
 void AndroidManager::OpenSetting() {
@@ -182,14 +186,14 @@ void AndroidManager::OnMessage(const std::string& message, const std::string& ar
 }
 
 void AndroidManager::AddBannerAd() {
-    CallWithUnit("AddBannerAd() Call native android-method addBanner", "addBanner", NativeManager::Ids().BANNER_ID,
-                 "ad_test_banner_id");
+    CallWithUnit("AddBannerAd() Call native android-method addBanner", "addBanner",
+                 NativeManager::Ids().BANNER_ID, "ad_test_banner_id");
 }
 
 void AndroidManager::LoadInterstitialAd() {
-    CallWithInterstitial(
-        "LoadInterstitialAd() Call native android-method loadInterstitial : " + NativeManager::Ids().INTERSTITIAL_ID,
-        "loadInterstitial");
+    CallWithInterstitial("LoadInterstitialAd() Call native android-method loadInterstitial : " +
+                             NativeManager::Ids().INTERSTITIAL_ID,
+                         "loadInterstitial");
 }
 
 void AndroidManager::BannerHeight(const std::string& height) {

@@ -21,7 +21,8 @@ public:
         Note("OpenWebView() " + url);
         NativeManager::OpenURL(url);
     }
-    void SetLocalPush(const std::string&, const std::string&, const std::string&, float, float, bool) override {
+    void SetLocalPush(const std::string&, const std::string&, const std::string&, float, float,
+                      bool) override {
         Note("SetLocalPush()");
     }
     int GetVersionCode() override { return 0; }

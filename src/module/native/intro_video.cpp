@@ -21,10 +21,10 @@ struct Confetto {
 };
 
 constexpr Confetto kConfetti[] = {
-    {"logo/love", {-4.3f, 1.85f}, 0.9f, 20},     {"logo/twinkle", {-2.2f, 2.2f}, 0.8f, -12},
-    {"logo/love", {0.1f, 2.35f}, 1.25f, -6},     {"logo/twinkle", {2.4f, 2.15f}, 1, 14},
-    {"logo/love", {4.2f, 1.65f}, 0.75f, -22},    {"logo/twinkle", {3.8f, -1.95f}, 0.85f, -10},
-    {"logo/love", {1.5f, -2.15f}, 0.7f, -14},    {"logo/twinkle", {-1.1f, -2.2f}, 0.7f, 18},
+    {"logo/love", {-4.3f, 1.85f}, 0.9f, 20},  {"logo/twinkle", {-2.2f, 2.2f}, 0.8f, -12},
+    {"logo/love", {0.1f, 2.35f}, 1.25f, -6},  {"logo/twinkle", {2.4f, 2.15f}, 1, 14},
+    {"logo/love", {4.2f, 1.65f}, 0.75f, -22}, {"logo/twinkle", {3.8f, -1.95f}, 0.85f, -10},
+    {"logo/love", {1.5f, -2.15f}, 0.7f, -14}, {"logo/twinkle", {-1.1f, -2.2f}, 0.7f, 18},
     {"logo/love", {-3.6f, -2.05f}, 0.8f, 16},
 };
 
@@ -37,7 +37,8 @@ Sequence Burst(Node* screen) {
         node->SetLocalScale(0);
         burst.Insert(0, Tweens::LocalMove(node, confetto.place, kFlight).SetEase(Ease::OutBack))
             .Insert(0, Tweens::Scale(node, confetto.scale, kFlight))
-            .Insert(0, Tweens::LocalRotate(node, confetto.tilt, kLength - kBurstTime).SetEase(Ease::OutElastic));
+            .Insert(0,
+                    Tweens::LocalRotate(node, confetto.tilt, kLength - kBurstTime).SetEase(Ease::OutElastic));
     }
     return burst;
 }

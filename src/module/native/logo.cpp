@@ -5,8 +5,9 @@
 namespace Vorla::Module::Native {
 namespace {
 
-constexpr std::pair<const char*, float> kLetters[] = {{"logo/letter_t", -3.14f}, {"logo/letter_e", -2.02f}, {"logo/letter_n", -0.64f},
-                                                      {"logo/letter_d", 0.76f}, {"logo/letter_r", 1.96f}, {"logo/letter_a", 3.22f}};
+constexpr std::pair<const char*, float> kLetters[] = {{"logo/letter_t", -3.14f}, {"logo/letter_e", -2.02f},
+                                                      {"logo/letter_n", -0.64f}, {"logo/letter_d", 0.76f},
+                                                      {"logo/letter_r", 1.96f},  {"logo/letter_a", 3.22f}};
 constexpr float kBaseline = -0.88f;
 
 constexpr float kPuffTime = 0.35f;
@@ -45,10 +46,11 @@ Sequence Logo::Appear() {
     for (Node* letter : _letters) {
         letter->SetLocalScale(0);
         letter->SetLocalY(kBaseline + kDropHeight);
-        sequence.Insert(time, Sequence(letter)
-                                  .Append(Tweens::Scale(letter, {0.9f, 1.1f}, kDropTime / 2))
-                                  .Join(Tweens::LocalMoveY(letter, kBaseline, kDropTime).SetEase(Ease::InQuad))
-                                  .Append(Squash(letter, 0.25f)));
+        sequence.Insert(time,
+                        Sequence(letter)
+                            .Append(Tweens::Scale(letter, {0.9f, 1.1f}, kDropTime / 2))
+                            .Join(Tweens::LocalMoveY(letter, kBaseline, kDropTime).SetEase(Ease::InQuad))
+                            .Append(Squash(letter, 0.25f)));
         time += kDropGap;
     }
     return sequence;
@@ -58,9 +60,12 @@ Sequence Logo::Ripple() {
     const Sequence sequence(this);
     float time = 0;
     for (Node* letter : _letters) {
-        sequence.Insert(time, Sequence(letter)
-                                  .Append(Tweens::LocalMoveY(letter, kBaseline + kHopHeight, kHopTime).SetLoops(2, LoopType::Yoyo))
-                                  .Append(Squash(letter, 0.08f)));
+        sequence.Insert(
+            time,
+            Sequence(letter)
+                .Append(
+                    Tweens::LocalMoveY(letter, kBaseline + kHopHeight, kHopTime).SetLoops(2, LoopType::Yoyo))
+                .Append(Squash(letter, 0.08f)));
         time += kHopGap;
     }
     return sequence;

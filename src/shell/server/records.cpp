@@ -1,7 +1,8 @@
 #include "shell/server/records.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 namespace Vorla::Module::Server {
 namespace {

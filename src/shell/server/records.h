@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// The web service's answers. Fields carry their names on the wire; what an answer lacks stays 0 or empty, which means off.
-/// Switches are on when they are 1. Times and intervals are in milliseconds.
+/// The web service's answers. Fields carry their names on the wire; what an answer lacks stays 0 or empty,
+/// which means off. Switches are on when they are 1. Times and intervals are in milliseconds.
 namespace Vorla::Module::Server {
 
 struct ResponseBase {

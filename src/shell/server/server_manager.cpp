@@ -76,7 +76,8 @@ Routine ServerManager::CWaitForResponse(Request request, OnAnswer<Response> resp
 
     // Running without a service is no error.
     if (!SERVER().empty()) {
-        Log::Error("<color=red>Error :</color> " + (response.Ok() ? "The answer cannot be read" : response.error));
+        Log::Error("<color=red>Error :</color> " +
+                   (response.Ok() ? "The answer cannot be read" : response.error));
     }
     std::optional<Response> fallback;
     if (response.Ok() || !SaysAppNotFound(response.body)) {
@@ -99,12 +100,14 @@ void ServerManager::MoreAppRequest(int count, OnAnswer<MoreAppResponse> callback
     MoreAppRequest(count, kFirstPage, std::move(callback));
 }
 
-void ServerManager::MoreAppRequest(int count, const std::string& lastKey, OnAnswer<MoreAppResponse> callback) {
+void ServerManager::MoreAppRequest(int count, const std::string& lastKey,
+                                   OnAnswer<MoreAppResponse> callback) {
     const bool isFirstPage = lastKey == kFirstPage;
     const HttpForm form = CreateBaseWWWForm().Add("count", count).Add("last_key", lastKey);
     RequestToServer<MoreAppResponse>({"/rpc/mobile/nubari/main/more_app/v2/", form, "more_app", isFirstPage},
                                      Bind([this, callback, isFirstPage](const MoreAppResponse* answer) {
-                                         if (isFirstPage || (answer && answer->data)) moreAppResponse = Copy(answer);
+                                         if (isFirstPage || (answer && answer->data))
+                                             moreAppResponse = Copy(answer);
                                          callback(answer);
                                      }));
 }
@@ -120,8 +123,8 @@ void ServerManager::LogShowRequest(int home, int list, int banner, int popup, co
     RequestToServer<LogResponse>({"/rpc/mobile/advertise/show", form}, std::move(callback));
 }
 
-void ServerManager::LogClickRequest(int home, int list, int banner, int popup, const std::string& clickPackage,
-                                    OnAnswer<LogResponse> callback) {
+void ServerManager::LogClickRequest(int home, int list, int banner, int popup,
+                                    const std::string& clickPackage, OnAnswer<LogResponse> callback) {
     const HttpForm form = CreatePlacesForm(home, list, banner, popup).Add("click_package", clickPackage);
     RequestToServer<LogResponse>({"/rpc/mobile/advertise/click", form}, std::move(callback));
 }
@@ -143,7 +146,8 @@ void ServerManager::DownloadTexture(const std::string& url, Callback<TexturePtr>
 }
 
 void ServerManager::DownloadSprite(const std::string& url, Callback<Sprite> downloadResult) {
-    DownloadTexture(url, Bind([url, downloadResult] { WebTextureCache::Instance()->GetSprite(url, downloadResult); }));
+    DownloadTexture(
+        url, Bind([url, downloadResult] { WebTextureCache::Instance()->GetSprite(url, downloadResult); }));
 }
 
 const InitData& ServerManager::Config() const {
@@ -152,7 +156,8 @@ const InitData& ServerManager::Config() const {
 }
 
 std::int64_t ServerManager::CurrentTimeMS() const {
-    const auto passed = static_cast<std::int64_t>((Time::UnscaledNow() - _initTime + Time::kTolerance) * 1000);
+    const auto passed =
+        static_cast<std::int64_t>((Time::UnscaledNow() - _initTime + Time::kTolerance) * 1000);
     return std::min(Config().time, std::numeric_limits<std::int64_t>::max() - passed) + passed;
 }
 
@@ -169,7 +174,8 @@ std::string ServerManager::Language() {
 }
 
 std::string ServerManager::SERVER() {
-    std::string base = Use<Settings>().GetString(Native::AppInfo::IsDebug() ? "debug_service_url" : "service_url");
+    std::string base =
+        Use<Settings>().GetString(Native::AppInfo::IsDebug() ? "debug_service_url" : "service_url");
     if (base.ends_with('/')) base.pop_back();
     return base;
 }
@@ -188,7 +194,11 @@ HttpForm ServerManager::CreateLogBaseWWWForm() {
 }
 
 HttpForm ServerManager::CreatePlacesForm(int home, int list, int banner, int popup) {
-    return CreateLogBaseWWWForm().Add("home", home).Add("list", list).Add("banner", banner).Add("popup", popup);
+    return CreateLogBaseWWWForm()
+        .Add("home", home)
+        .Add("list", list)
+        .Add("banner", banner)
+        .Add("popup", popup);
 }
 
 }  // namespace Vorla::Module::Server

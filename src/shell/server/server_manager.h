@@ -24,7 +24,8 @@ public:
                         OnAnswer<LogResponse> callback = {});
     void LogClickRequest(int home, int list, int banner, int popup, const std::string& clickPackage,
                          OnAnswer<LogResponse> callback = {});
-    void LogEventRequest(const std::string& eventName, const std::string& type, OnAnswer<LogResponse> callback = {});
+    void LogEventRequest(const std::string& eventName, const std::string& type,
+                         OnAnswer<LogResponse> callback = {});
 
     /// Through the picture cache. Without a picture the callback gets null, or an empty sprite.
     void DownloadTexture(const std::string& url, Callback<TexturePtr> downloadResult);

@@ -44,8 +44,8 @@ Routine WebTextureCache::CGetTexture(std::string url, OnTexture callback) {
 
 void WebTextureCache::GetSprite(const std::string& url, Callback<Sprite> callback) {
     GetTexture(url, Bind([callback](bool, const TexturePtr& texture) {
-        callback(texture ? Sprite::FromTexture(texture) : Sprite());
-    }));
+                   callback(texture ? Sprite::FromTexture(texture) : Sprite());
+               }));
 }
 
 std::string WebTextureCache::GetImageName(const std::string& url) {

@@ -16,7 +16,9 @@ protected:
         EXPECT_EQ(Use<Http>().InFlight(), 0);
         return transfer->response;
     }
-    HttpResponse Get(const std::string& path, float timeout = 20) { return Fetch(HttpRequest::Get(server.Url(path), timeout)); }
+    HttpResponse Get(const std::string& path, float timeout = 20) {
+        return Fetch(HttpRequest::Get(server.Url(path), timeout));
+    }
     void Redirect(const std::string& path, const std::string& to) {
         server.AnswerWith(path, [to](const auto&) { return LoopbackServer::Reply{"", 302, to}; });
     }
@@ -28,7 +30,8 @@ TEST_F(HttpTest, SendsEachKindOfRequest) {
     server.Answer("/page", "hello");
     EXPECT_EQ(Get("/page").body, "hello");
     EXPECT_EQ(Fetch(HttpRequest::Head(server.Url("/page"), 20)).contentLength, 5);
-    Fetch(HttpRequest::Post(server.Url("/page"), HttpForm().Add("z", "a b&c=한").Add("a", -1).Add("e", ""), 20));
+    Fetch(HttpRequest::Post(server.Url("/page"), HttpForm().Add("z", "a b&c=한").Add("a", -1).Add("e", ""),
+                            20));
     Fetch(HttpRequest::Post(server.Url("/page"), std::string("{\0}", 3), "application/json", 20));
 
     const auto requests = server.Requests("/page");
@@ -47,7 +50,8 @@ TEST_F(HttpTest, AnHttpErrorKeepsItsBodyAndANetworkErrorHasNone) {
     EXPECT_EQ(broken.body, "why");
 
     server.Hold("/silent");
-    server.AnswerWith("/half", [](const auto&) { return LoopbackServer::Reply{.body = "abcdef", .isCutOff = true}; });
+    server.AnswerWith("/half",
+                      [](const auto&) { return LoopbackServer::Reply{.body = "abcdef", .isCutOff = true}; });
     server.Answer("/large", std::string(101, 'x'));
     HttpRequest large = HttpRequest::Get(server.Url("/large"), 20);
     large.largestAnswer = 100;

@@ -1,7 +1,7 @@
-#include <unistd.h>
-
 #include <atomic>
 #include <future>
+
+#include <unistd.h>
 
 #include "engine/storage/file_store.h"
 #include "engine/storage/preferences.h"
@@ -20,7 +20,9 @@ public:
         return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 16));
     }
     int Sync(int file) const override { return Fails() ? -1 : Disk::Sync(file); }
-    int Rename(const char* from, const char* to) const override { return Fails() ? -1 : Disk::Rename(from, to); }
+    int Rename(const char* from, const char* to) const override {
+        return Fails() ? -1 : Disk::Rename(from, to);
+    }
 
     mutable std::atomic<int> callsLeft = 1000;
 
@@ -99,13 +101,15 @@ TEST_F(StorageTest, PreferencesSurviveAFailureAtEachStepOfASave) {
         EXPECT_THAT(experience, AnyOf(hasFailed ? 1 : 2, 2));
         EXPECT_EQ(next->GetString("baby"), "tumo " + std::to_string(experience));
         EXPECT_EQ(reports.Logged("error").empty(), !hasFailed);
-        EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder.Path()), {}), 2) << "a draft was left behind";
+        EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder.Path()), {}), 2)
+            << "a draft was left behind";
     }
     EXPECT_GT(step, 10);
 }
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
-    for (const std::string& damage : {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0')}) {
+    for (const std::string& damage :
+         {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0')}) {
         Save(5);
         Use<FileStore>().Flush();
         reports.Clear();

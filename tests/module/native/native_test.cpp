@@ -19,7 +19,8 @@ protected:
         for (const ReportEntry& entry : reports.Entries()) {
             if (entry.event != "plugin") continue;
             calls.push_back(entry.Text("method"));
-            for (const auto& argument : std::get<Plugin::Arguments>(entry.fields.at(1).value)) calls.back() += " " + argument;
+            for (const auto& argument : std::get<Plugin::Arguments>(entry.fields.at(1).value))
+                calls.back() += " " + argument;
         }
         reports.Clear();
         return calls;
@@ -36,14 +37,17 @@ TEST_F(NativeTest, AdsAreSetUpWithTheUnitIdsOrTheTestIds) {
     Use<Settings>().Set("ad_test_interstitial_id", "test-id");
     NativeManager::Ids().BANNER_ID = "banner-id";
     Receive("ShowConsentForm");
-    EXPECT_THAT(TakeCalls(), ElementsAre("init", "init false", "addBanner banner-id", "loadInterstitial test-id"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("init", "init false", "addBanner banner-id", "loadInterstitial test-id"));
     EXPECT_TRUE(NativeBridge()->IsShowConsentForm());
 
     for (const char* action : {"on", "ON", "off"}) NativeBridge()->BannerAd(action);
     NativeBridge()->SetLocalPush("k", "t\"", "c", 60, 3600, false);
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("showBannerView", "hideBannerView",
-                            R"(setLocalPush {"key":"k","title":"t\"","contents":"c","duration":60.0,"renewTime":3600.0,"isTest":false})"));
+    EXPECT_THAT(
+        TakeCalls(),
+        ElementsAre(
+            "showBannerView", "hideBannerView",
+            R"(setLocalPush {"key":"k","title":"t\"","contents":"c","duration":60.0,"renewTime":3600.0,"isTest":false})"));
     Receive("OnInitAdmob");
     EXPECT_FALSE(NativeBridge()->IsShowConsentForm());
 }
@@ -63,9 +67,9 @@ TEST_F(NativeTest, AnInterstitialClosesOnceAndItsCallbackMayAskForTheNext) {
     int closed = 0;
     NativeBridge()->InterstitialAd("off", Bind([&] { closed += 100; }));
     NativeBridge()->InterstitialAd("on", Bind([&] {
-        ++closed;
-        NativeBridge()->InterstitialAd("on", Bind([&] { closed += 10; }));
-    }));
+                                       ++closed;
+                                       NativeBridge()->InterstitialAd("on", Bind([&] { closed += 10; }));
+                                   }));
     Step(2);
     Receive("ClosedInterstitial");
     EXPECT_EQ(closed, 11);
@@ -91,7 +95,8 @@ TEST_F(NativeTest, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> opened;
     Use<Browser>().opener = [&](const std::string& url) { opened.push_back(url); };
     Use<Settings>().Set("store_url", "https://store.test/?id=");
-    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:x", "http://a.test/ -b", "http://a.test/\n"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "--help", "javascript:x", "http://a.test/ -b", "http://a.test/\n"}) {
         NativeBridge()->OpenWebView(url);
         NativeBridge()->ShowYoutube(url);
         NativeManager::OpenURL(url);
@@ -114,8 +119,8 @@ TEST_F(NativeTest, AnalyticsDropsEarlyEventsAndTimesFromTheLastClick) {
     analytics->ContentsPlaytime();
 
     EXPECT_THAT(reports.Values("analytics", "name"),
-                ElementsAre("contents_click_all", "contents_click_bath", "contents_click_all", "contents_click_walk",
-                            "contents_playtime_walk"));
+                ElementsAre("contents_click_all", "contents_click_bath", "contents_click_all",
+                            "contents_click_walk", "contents_playtime_walk"));
     EXPECT_EQ(reports.Entries().back().Text("play_time"), "3");
     EXPECT_EQ(reports.Entries().back().Text("value"), "3");
 }
