@@ -40,9 +40,10 @@ void WritePage(const Bitmap& page, const Path& file) {
     WriteFile(file, packed.insert(0, reinterpret_cast<const char*>(&header), sizeof header));
 }
 
-std::string PageRecord(const std::string& file, const Bitmap& page, bool hasSmallCopy) {
-    return fmt::format("page {} {} {} {:d} {:d}\n", file, page.width, page.height, page.IsOpaque(),
-                       hasSmallCopy);
+std::string PageRecord(const std::string& file, const Bitmap& page, const Bitmap* smallCopy = nullptr) {
+    const bool opaque = page.IsOpaque() && (!smallCopy || smallCopy->IsOpaque());
+    return fmt::format("page {} {} {} {:d} {:d}\n", file, page.width, page.height, opaque,
+                       smallCopy != nullptr);
 }
 
 std::string SpriteRecord(const Drawing& drawing, const Raster& raster, int left, int bottom) {
@@ -84,14 +85,17 @@ bool NeedsOwnPage(const Drawing& drawing) {
 }
 
 void WriteOwnPage(const Drawing& drawing, const Path& folder) {
-    const Raster raster = Rasterize(drawing, Format::kDensity);
+    Raster raster = Rasterize(drawing, Format::kDensity);
     if (!raster.fault.empty()) throw Error(raster.fault);
+    Bitmap small = Paint(drawing, raster.box, Format::kSmallDensity * drawing.scale);
+    raster.bitmap.CloseSeams();
+    small.CloseSeams();
+
     const std::string file = drawing.name + ".page";
     WritePage(raster.bitmap, folder / file);
-    WritePage(Paint(drawing, raster.box, Format::kSmallDensity * drawing.scale),
-              folder / (file + Format::kSmallCopySuffix));
+    WritePage(small, folder / (file + Format::kSmallCopySuffix));
     WriteFile(folder / (drawing.name + Format::kIndexExtension),
-              PageRecord(file, raster.bitmap, true) + SpriteRecord(drawing, raster, 0, 0));
+              PageRecord(file, raster.bitmap, &small) + SpriteRecord(drawing, raster, 0, 0));
 }
 
 void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
@@ -129,7 +133,7 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
         }
         const std::string file = fmt::format("@atlas{}.page", number);
         WritePage(page, folder / file);
-        index += PageRecord(file, page, false) + sprites;
+        index += PageRecord(file, page) + sprites;
     }
     WriteFile(folder / (std::string("@atlas") + Format::kIndexExtension), index);
 }

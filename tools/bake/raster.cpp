@@ -93,6 +93,23 @@ bool Bitmap::IsOpaque() const {
     return std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+void Bitmap::CloseSeams() {
+    constexpr uint32_t kClearestSeam = 160;
+    constexpr size_t kPixelsPerSeamPixel = 20;
+    size_t seamPixels = 0;
+    for (const uint32_t pixel : pixels) {
+        if (pixel >> 24 < kClearestSeam) return;
+        if (pixel >> 24 != 0xff) ++seamPixels;
+    }
+    if (seamPixels * kPixelsPerSeamPixel > pixels.size()) return;
+    for (uint32_t& pixel : pixels) {
+        const uint32_t alpha = pixel >> 24;
+        if (alpha == 0xff) continue;
+        const auto channel = [&](int shift) { return (pixel >> shift & 0xff) * 0xff / alpha << shift; };
+        pixel = channel(24) | channel(16) | channel(8) | channel(0);
+    }
+}
+
 Bitmap Paint(const Drawing& drawing, const Box& box, double density, int margin) {
     const double columns = std::max(1.0, std::round(box.width * density));
     const double rows = std::max(1.0, std::round(box.height * density));

@@ -17,6 +17,9 @@ struct Bitmap {
     uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool IsOpaque() const;
+    /// Shapes that meet inside a pixel leave it slightly clear. When nothing but such seams keeps the
+    /// bitmap from being opaque, this closes them.
+    void CloseSeams();
 
     int width = 0;
     int height = 0;

@@ -75,7 +75,7 @@ TexturePtr Sprite::ReadPixels(float pixelsPerUnit) const {
     stbir_resize_uint8_generic(&rows[from.x].r, to.x - from.x, to.y - from.y, source.Width() * kChannels,
                                &copy->At(0, 0).r, copy->Width(), copy->Height(), 0, kChannels, kAlphaChannel,
                                source.IsPremultiplied() ? STBIR_FLAG_ALPHA_PREMULTIPLIED : 0,
-                               STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+                               STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
     if (source.IsPremultiplied()) Unpremultiply(copy->Pixels());
     return copy;
 }

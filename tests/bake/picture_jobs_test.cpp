@@ -1,0 +1,96 @@
+#include "support/sheet_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using PictureBakeTest = SheetTest;
+
+Pixel Middle(std::string_view name) {
+    const TexturePtr pixels = Sprite::Find(name).ReadPixels();
+    return pixels ? pixels->At(pixels->Width() / 2, pixels->Height() / 2) : Pixel();
+}
+
+TEST_F(PictureBakeTest, ASpriteIsTrimmedRoundItsPivotAndReadsBackBottomRowFirst) {
+    WriteSheet("toys/flags/sheet.svg", R"svg(
+        <g id="flag" data-box="-200 -200 400 400" transform="translate(900 50)">
+          <rect x="20" y="-60" width="80" height="30" fill="red"/>
+          <rect x="20" y="-30" width="80" height="30" fill="blue" opacity=".6"/>
+        </g>
+        <g id="kept" data-box="-50 -10 100 60" data-trim="false" data-scale="0.5"><circle r="5"/></g>)svg");
+    ASSERT_THAT(BakeSheets(), IsEmpty());
+
+    const Sprite flag = Sprite::Find("toys/flags/flag");
+    EXPECT_LT(glm::distance(flag.Bounds().min, Vec2(0.2f, 0)), 0.015f);
+    EXPECT_LT(glm::distance(flag.Bounds().max, Vec2(1, 0.6f)), 0.015f);
+    const TexturePtr pixels = flag.ReadPixels();
+    EXPECT_NEAR(pixels->Width(), 80, 2);
+    EXPECT_EQ(pixels->At(40, 10), (Pixel{0, 0, 255, 153}));
+    EXPECT_EQ(pixels->At(40, 50), kRedPixel);
+    EXPECT_EQ(Sprite::Find("toys/flags/kept").Bounds(), (Rect{{-0.5f, -0.5f}, {0.5f, 0.1f}}));
+
+    EXPECT_FALSE(Sprite::FindOptional("toys/flags/quiet"));
+    EXPECT_FALSE(Sprite::Find("nowhere/flag"));
+    EXPECT_THAT(reports.Values("missing", "name"), ElementsAre("nowhere/flag"));
+}
+
+TEST_F(PictureBakeTest, IncludedShapesAndVariantsApplyAndAnEditToThemIsNoticed) {
+    const auto writePalette = [&](const std::string& colour) {
+        WriteSheet("common/palette.svg", R"(<style data-variant="a">.skin { fill: red }</style>
+            <style data-variant="b">.skin { fill: )" +
+                                             colour + R"( }</style>
+            <defs><circle id="dot" r="9"/><use id="arm" class="skin" href="#dot"/></defs>)");
+    };
+    WriteSheet("cast/body.svg",
+               R"(<g id="arm" data-box="-10 -10 20 20" data-variants="a b"><use href="#arm"/></g>)",
+               R"(data-include="../common/palette.svg")");
+    writePalette("green");
+    ASSERT_THAT(BakeSheets(), IsEmpty());
+    writePalette("blue");
+    ASSERT_THAT(BakeSheets(), IsEmpty());
+
+    EXPECT_EQ(Middle("cast/arm@a"), kRedPixel);
+    EXPECT_EQ(Middle("cast/arm@b"), kBluePixel);
+}
+
+TEST_F(PictureBakeTest, SpritesThatOverflowAPageGoOnToTheNext) {
+    constexpr int kCount = 6;
+    std::string sheet;
+    for (int i = 0; i < kCount; ++i) {
+        sheet += fmt::format(
+            R"svg(<g id="s{0}" data-box="0 0 600 600"><path d="M0 0H600V600H0Z" fill="rgb({0},0,0)"/></g>)svg",
+            i);
+    }
+    WriteSheet("big/sheet.svg", sheet);
+    ASSERT_THAT(BakeSheets(), IsEmpty());
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(Middle(fmt::format("big/s{}", i)).r, i);
+    EXPECT_NE(Sprite::Find("big/s0").GetTexture(), Sprite::Find("big/s5").GetTexture());
+}
+
+TEST_F(PictureBakeTest, ABadSheetIsNamedWithWhatIsWrong) {
+    WriteSheet("toys/other.svg", R"(<g id="taken" data-box="-9 -9 18 18"><circle r="5"/></g>)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n\n<g></path>", "line 3"},
+        {R"(<g id="a"><circle r="5"/></g>)", "has no data-box"},
+        {R"(<g id="a" data-box="0 0 9"/>)", "needs 4 numbers"},
+        {R"(<g id="a" data-box="0 0 9 9"/><g id="a" data-box="0 0 9 9"/>)", "used twice"},
+        {R"(<g id="taken" data-box="0 0 9 9"/>)", "also drawn in other.svg"},
+        {R"(<g id="a" data-box="0 0 9 9"><use href="#lost"/></g>)", R"(nothing has the id "lost")"},
+        {R"(<g id="a" data-box="0 0 9 9" data-variants="zuo"/>)", R"(no <style data-variant="zuo">)"},
+        {R"(<g id="a" data-box="0 0 9 9"><circle cx="300" r="5"/></g>)", "draws nothing"},
+        {R"(<g id="a" data-box="-40 -40 80 50"><circle r="30"/></g>)", R"(data-box="-32 -32 64 64")"},
+    };
+    for (const auto& [sheet, message] : cases) {
+        WriteSheet("toys/sheet.svg", sheet);
+        EXPECT_THAT(BakeSheets(), ElementsAre(AllOf(HasSubstr("sheet.svg"), HasSubstr(message))));
+    }
+
+    WriteSheet("toys/sheet.svg", R"(<g id="a" data-box="-40 -40 80 50" data-bleed="true"><circle r="30"/></g>
+                                    <g id="filled" data-box="0 0 9 9"><circle r="30"/></g>)");
+    EXPECT_THAT(BakeSheets(), IsEmpty());
+}
+
+}  // namespace

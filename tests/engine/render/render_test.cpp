@@ -1,0 +1,209 @@
+#include "engine/platform/window.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/gl/frame_renderer.h"
+#include "engine/render/line_renderer.h"
+#include "support/sheet_test.h"
+
+namespace {
+
+constexpr Pixel kWhitePixel = {255, 255, 255, 255};
+constexpr Pixel kBlackPixel = {0, 0, 0, 255};
+constexpr Pixel kGreenPixel = {0, 255, 0, 255};
+constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kBlue = Color::Hex(0x0000ff);
+
+/// Draws real frames of 8 by 4 units, on white.
+class RenderTest : public SheetTest {
+protected:
+    RenderTest() {
+        WriteSheet("t/sheet.svg", R"(
+            <g id="square" data-box="-50 -50 100 100"><path d="M-50-50H50V50H-50Z" fill="#fff"/></g>
+            <g id="disc" data-box="-60 -60 120 120"><circle r="50" fill="#fff"/></g>
+            <g id="corner" data-box="0 -100 100 100"><path d="M0 0V-100L100 0Z" fill="red"/></g>
+            <g id="frame" data-box="-50 -50 100 100" data-border="20 10 20 30">
+              <path d="M-50-50H50V50H-50Z" fill="red"/><path d="M-30-40H30V20H-30Z" fill="blue"/></g>
+            <g id="room" data-box="-780 -480 1560 960" data-scale="0.2">
+              <path d="M-900 2H900V-900H-900Z" fill="blue"/><path d="M-900 2H900V900H-900Z" fill="lime"/></g>)");
+        EXPECT_THAT(BakeSheets(), testing::IsEmpty());
+        camera->orthographicSize = 2;
+    }
+
+    SpriteRenderer* Square(Node* parent, Vec2 position, int order, Color color) {
+        SpriteRenderer* square = AddPicture(parent, "t/square", position, order);
+        square->color = color;
+        return square;
+    }
+
+    Pixel Seen(Vec2 position) {
+        drawCalls = renderer.Draw(builder.Build());
+        const glm::ivec2 pixel(camera->WorldToScreen(position));
+        return renderer.ReadBack()->At(pixel.x, pixel.y);
+    }
+
+    Window window{{.width = 400, .height = 200, .offscreen = true}};
+    FrameRenderer renderer;
+    FrameBuilder builder;
+    Camera* camera = Node::Create("Camera")->Add<Camera>();
+    int drawCalls = 0;
+};
+
+TEST_F(RenderTest, OrdersGroupsAndTheTreeDecideWhatIsInFront) {
+    SpriteRenderer* red = Square(nullptr, {0, 0}, 5, kRed);
+    Node* holder = Node::Create("Holder");
+    SpriteRenderer* blue = Square(holder, {0, 0}, 5, kBlue);
+    Square(holder, {0, 0}, 4, Color::Black());
+    EXPECT_EQ(Seen({0, 0}), kBluePixel);
+    EXPECT_EQ(drawCalls, 2) << "the background, and one atlas";
+
+    red->sortingOrder = 6;
+    EXPECT_EQ(Seen({0, 0}), kRedPixel);
+    SortingGroup* group = holder->Add<SortingGroup>(7);
+    EXPECT_EQ(Seen({0, 0}), kBluePixel);
+    blue->SetEnabled(false);
+    EXPECT_EQ(Seen({0, 0}), kBlackPixel);
+    holder->SetActive(false);
+    EXPECT_EQ(Seen({0, 0}), kRedPixel);
+    holder->SetActive(true);
+    group->sortingOrder = 0;
+    EXPECT_EQ(Seen({0, 0}), kRedPixel);
+}
+
+TEST_F(RenderTest, SpritesFlipSliceTileAndBlend) {
+    SpriteRenderer* corner = AddPicture(nullptr, "t/corner");
+    EXPECT_EQ(Seen({0.7f, 0.1f}), kRedPixel);
+    EXPECT_EQ(Seen({0.7f, 0.9f}), kWhitePixel);
+    corner->flipX = true;
+    EXPECT_EQ(Seen({-0.7f, 0.1f}), kRedPixel);
+    EXPECT_EQ(corner->Bounds(), (Rect{{-1, 0}, {0, 1}}));
+
+    corner->flipX = false;
+    corner->drawMode = SpriteRenderer::DrawMode::Tiled;
+    corner->size = {2.5f, 1};
+    EXPECT_EQ(Seen({1.9f, 0.5f}), kWhitePixel);
+    EXPECT_EQ(Seen({2.4f, 0.4f}), kRedPixel);
+    EXPECT_EQ(Seen({2.6f, 0.1f}), kWhitePixel);
+
+    SpriteRenderer* frame = AddPicture(nullptr, "t/frame");
+    frame->drawMode = SpriteRenderer::DrawMode::Sliced;
+    frame->size = {6, 3};
+    EXPECT_EQ(Seen({2.7f, 1.33f}), kBluePixel);
+    EXPECT_EQ(Seen({2.9f, 0}), kRedPixel);
+    EXPECT_EQ(Seen({0, -1.3f}), kRedPixel);
+
+    SpriteRenderer* tint = Square(nullptr, {0, 0}, 1, kRed.WithAlpha(0.2f));
+    EXPECT_EQ(Seen({0, 0}), (Pixel{51, 0, 204, 255}));
+    tint->blend = Blend::Additive;
+    EXPECT_EQ(Seen({0, 0}), (Pixel{51, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, MasksMoveCombineAndFollowALiveTexture) {
+    SpriteRenderer* sheet = Square(nullptr, {0, 0}, 0, kRed);
+    sheet->GetNode()->SetLocalScale(10);
+    SpriteMask* left = AddMask(nullptr, "t/disc", {-2, 0});
+    SpriteMask* right = AddMask(nullptr, "t/disc", {2, 0});
+    sheet->ShowInside({left, right});
+    Square(nullptr, {2.5f, 0}, 1, kBlue)->ShowOutside({right});
+    EXPECT_EQ(Seen({-2, 0}), kRedPixel);
+    EXPECT_EQ(Seen({-2.45f, 0.45f}), kWhitePixel);
+    EXPECT_EQ(Seen({2.2f, 0}), kRedPixel);
+    EXPECT_EQ(Seen({2.8f, 0}), kBluePixel);
+
+    left->GetNode()->SetX(0);
+    right->SetEnabled(false);
+    EXPECT_EQ(Seen({-2, 0}), kWhitePixel);
+    EXPECT_EQ(Seen({0, 0}), kRedPixel);
+    EXPECT_EQ(Seen({2.2f, 0}), kBluePixel);
+
+    const TexturePtr painted = Texture::Create(2, 2);
+    left->sprite = Sprite::FromTexture(painted, 1);
+    EXPECT_EQ(Seen({0.7f, -0.7f}), kWhitePixel);
+    painted->At(1, 0) = kWhitePixel;
+    painted->Apply();
+    EXPECT_EQ(Seen({0.7f, -0.7f}), kRedPixel);
+    EXPECT_EQ(Seen({0.7f, 0.7f}), kWhitePixel);
+}
+
+TEST_F(RenderTest, ABackdropHidesWhatIsBeneathAndStaysInsideTheViewport) {
+    Square(nullptr, {0, 1}, 0, kRed);
+    Square(nullptr, {30, 0}, 2, kRed);
+    AddPicture(nullptr, "t/room", {0, 0}, 1);
+    EXPECT_EQ(Seen({0, 1}), kBluePixel);
+    EXPECT_EQ(Seen({0, -1}), kGreenPixel);
+    EXPECT_EQ(drawCalls, 1);
+
+    camera->viewport = {{0.25f, 0}, {0.75f, 1}};
+    camera->GetNode()->SetX(1);
+    EXPECT_EQ(camera->ScreenToWorld({100, 200}), Vec2(-1, 2));
+    EXPECT_EQ(camera->WorldToViewport({3, -2}), Vec2(1, 0));
+    EXPECT_EQ(Seen({2.9f, 1}), kBluePixel);
+    EXPECT_EQ(Seen({3.1f, 1}), kBlackPixel);
+
+    auto* bars = Node::Create("Bars")->Add<Camera>();
+    bars->drawsScene = false;
+    bars->depth = -1;
+    bars->background = kRed;
+    EXPECT_EQ(Seen({2.9f, 1}), kBluePixel);
+    EXPECT_EQ(Seen({3.1f, 1}), kRedPixel);
+}
+
+TEST_F(RenderTest, OverlaysClipAndLieAboveASpotlight) {
+    struct Panel : Renderer {
+        bool IsOverlay() const override { return true; }
+        bool DrawsChildren() const override { return true; }
+        void Draw(DrawList& list) override {
+            list.PushClip({{0, 0}, {50, 200}}, {});
+            list.PushClip({{0, 0}, {400, 100}}, {});
+            list.Fill(kBlue);
+            list.PopClip();
+            list.PopClip();
+        }
+    };
+    Square(Node::Create("Panel")->Add<Panel>()->GetNode(), {1, 0}, 99, kRed);
+    auto* spotlight = Node::Create("Spotlight", nullptr, {1, 0})->Add<Spotlight>();
+    spotlight->size = {2, 2};
+    spotlight->sortingOrder = 50;
+    EXPECT_EQ(Seen({-3.5f, -1}), kBluePixel);
+    EXPECT_EQ(Seen({1, 0}), kWhitePixel);
+    for (const Vec2 dark : {Vec2(-3.5f, 1), {-2.5f, -0.5f}, {1.9f, 0.9f}, {3, 0}, {1, 1.5f}, {1, -1.5f}}) {
+        EXPECT_EQ(Seen(dark), kBlackPixel);
+    }
+    spotlight->GetNode()->SetLocalScale(0);
+    EXPECT_EQ(Seen({1, 0}), kBlackPixel);
+}
+
+TEST_F(RenderTest, ATrailFollowsItsNodeAndRunsOut) {
+    auto* trail = Node::Create("Trail", nullptr, {-2, 0})->Add<TrailRenderer>();
+    trail->color = kRed;
+    trail->SetWidth(0.4f);
+    const auto sweepTo = [&](float x) {
+        Tweens::MoveX(trail->GetNode(), x, 0.2f);
+        RunFor(0.3f);
+    };
+    sweepTo(2);
+    EXPECT_EQ(Seen({0, 0.1f}), kRedPixel);
+    EXPECT_EQ(Seen({0, 0.3f}), kWhitePixel);
+    RunFor(0.5f);
+    EXPECT_EQ(Seen({0, 0}), kWhitePixel);
+
+    trail->time = -1;
+    sweepTo(-2);
+    EXPECT_EQ(Seen({0, 0}), kWhitePixel);
+}
+
+TEST_F(RenderTest, ASavedFrameDecodesToWhatWasDrawnAndDamagedFilesAreTurnedAway) {
+    AddPicture(nullptr, "t/corner");
+    renderer.Draw(builder.Build());
+    ASSERT_TRUE(renderer.SavePng(Paths::Data() / "shot.png"));
+    const std::string png = ReadFile(Paths::Data() / "shot.png").value();
+    EXPECT_TRUE(std::ranges::equal(Texture::Decode(png)->Pixels(), renderer.ReadBack()->Pixels()));
+    EXPECT_EQ(Texture::Decode(png.substr(0, png.size() / 2)), nullptr);
+
+    AddPicture(nullptr, "t/room");
+    const std::filesystem::path page = Paths::Assets() / "pictures/t/room.page.small";
+    resize_file(page, file_size(page) - 8);
+    renderer.Draw(builder.Build());
+    renderer.Draw(builder.Build());
+    EXPECT_THAT(reports.Values("missing", "name"), testing::ElementsAre(page.string()));
+}
+
+}  // namespace
