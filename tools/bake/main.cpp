@@ -6,6 +6,7 @@
 #include "bake/picture_jobs.h"
 #include "bake/runner.h"
 #include "bake/sheet_preview.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ std::vector<std::string> BakeAll(const std::string& source, const std::string& o
                                  const std::string& cache) {
     Bake::Runner runner(source, out, cache);
     Bake::AddPictureJobs(runner);
+    Bake::AddSoundJobs(runner);
     Bake::AddDataJobs(runner);
     return runner.Run();
 }

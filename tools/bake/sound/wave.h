@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+namespace Bake {
+
+inline constexpr int kSampleRate = 44100;
+
+/// Sound being worked on: interleaved samples, full scale at 1.
+struct Wave {
+    int rate = kSampleRate;
+    int channels = 1;
+    std::vector<float> samples;
+
+    std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    double Seconds() const { return static_cast<double>(Frames()) / rate; }
+    /// Where in `samples` the frame at that time begins.
+    std::size_t IndexAt(double seconds) const;
+};
+
+double FromDecibels(double decibels);
+double FromSemitones(double semitones);
+
+float Peak(const Wave& wave);
+/// The level of the loudest fifth of a second in decibels, weighted towards the pitches that the ear hears best.
+double Loudness(const Wave& wave);
+/// Whether the wave has been flattened against full scale.
+bool IsClipped(const Wave& wave);
+
+void Amplify(Wave& wave, double factor);
+void MixInto(Wave& mix, const Wave& wave, double atSeconds);
+/// Equal-power fades, so that a fade-out laid over a fade-in keeps noise steady.
+void Fade(Wave& wave, double inSeconds, double outSeconds);
+void TrimSilence(Wave& wave);
+/// Makes a loop of that length: whatever rings on past the end is heard over the beginning.
+void FoldTail(Wave& wave, double seconds);
+Wave ToMono(const Wave& wave);
+/// Plays the wave faster or slower, as a tape would.
+Wave Repitch(const Wave& wave, double semitones);
+
+Wave ReadWave(const std::filesystem::path& file);
+void WriteOgg(const Wave& wave, const std::filesystem::path& file);
+double SecondsOfFile(const std::filesystem::path& file);
+
+}  // namespace Bake
