@@ -17,7 +17,8 @@ void LoadFromBundleSound(SoundSource& row) {
 
 std::shared_ptr<SoundSourceData> SoundSourceData::Load(const std::string& folder) {
     auto table = std::make_shared<SoundSourceData>();
-    const auto sheet = SoundSheet::FromJson(ReadFile(Paths::Assets() / "sounds/tables" / (folder + ".json")).value_or(""));
+    const auto sheet =
+        SoundSheet::FromJson(ReadFile(Paths::Assets() / "sounds/tables" / (folder + ".json")).value_or(""));
     if (!sheet) {
         ReportMissing("sound table", folder);
         return table;
@@ -64,13 +65,15 @@ void SoundSourceData::Clear() {
 
 void SoundSourceData::PlayStateForEditor(SoundSource& row) {
     row.playing = true;
-    soundSourceList.sort([&row](const SoundSource& a, const SoundSource& b) { return &a == &row && &b != &row; });
+    soundSourceList.sort(
+        [&row](const SoundSource& a, const SoundSource& b) { return &a == &row && &b != &row; });
     const auto text = [](bool flag) { return flag ? "True" : "False"; };
     Log::Info(
-        "<color={0}>Play Sound.</color>  type:<b>{1}</b> : key:<b>{2}</b>  fileName:<b>{3}</b>  ext:<b>{4}</b>  "
+        "<color={0}>Play Sound.</color>  type:<b>{1}</b> : key:<b>{2}</b>  fileName:<b>{3}</b>  "
+        "ext:<b>{4}</b>  "
         "delay:<b>{5}</b>  interval:<b>{6}</b> localize:<b>{7}</b>  loop:<b>{8}</b>  clipCount:<b>{9}</b>",
-        row.HasClip() ? "green" : "red", ToString(row.type), row.key, row.fileName, row.ext, row.delay, row.interval,
-        text(row.localize), text(row.loop), row.clips.size());
+        row.HasClip() ? "green" : "red", ToString(row.type), row.key, row.fileName, row.ext, row.delay,
+        row.interval, text(row.localize), text(row.loop), row.clips.size());
 }
 
 void SoundSourceData::ResetPlayStateForEditor() {
@@ -91,7 +94,8 @@ SoundSource* Util::GetSoundSourceNull(const std::vector<std::shared_ptr<SoundSou
     if (hits.empty()) {
         Log::Error("{} :: not exist key", key);
     } else {
-        Log::Error("duplicated key (SoundSourceDataCount :: {0} key count :: {1})", tables.size(), hits.size());
+        Log::Error("duplicated key (SoundSourceDataCount :: {0} key count :: {1})", tables.size(),
+                   hits.size());
     }
     return nullptr;
 }

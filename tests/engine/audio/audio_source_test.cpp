@@ -19,8 +19,12 @@ public:
         _calls.push_back(fmt::format("start {} {}", clip.Name(), volume));
         return 1;
     }
-    void SetVolume(VoiceId /*voice*/, float volume) override { _calls.push_back(fmt::format("volume {}", volume)); }
-    void SetPaused(VoiceId /*voice*/, bool paused) override { _calls.emplace_back(paused ? "pause" : "resume"); }
+    void SetVolume(VoiceId /*voice*/, float volume) override {
+        _calls.push_back(fmt::format("volume {}", volume));
+    }
+    void SetPaused(VoiceId /*voice*/, bool paused) override {
+        _calls.emplace_back(paused ? "pause" : "resume");
+    }
     void Stop(VoiceId /*voice*/) override { _calls.emplace_back("stop"); }
 
 private:
@@ -88,18 +92,22 @@ TEST_F(AudioSourceTest, TellsTheOutputOfEachChangeOnce) {
         change();
     }
     Step();
-    EXPECT_THAT(calls, ElementsAre("start second 0.5", "volume 0.25", "volume 0", "pause", "resume", "pause", "resume", "stop"));
+    EXPECT_THAT(calls, ElementsAre("start second 0.5", "volume 0.25", "volume 0", "pause", "resume", "pause",
+                                   "resume", "stop"));
 }
 
 TEST_F(AudioSourceTest, SoundsReachTheDeviceAndABadClipOnlyWarns) {
     const std::filesystem::path heard = dataFolder.Path() / "heard.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
-    const auto hasSound = [&] { return ReadFile(heard).value_or("").find_first_not_of('\0') != std::string::npos; };
+    const auto hasSound = [&] {
+        return ReadFile(heard).value_or("").find_first_not_of('\0') != std::string::npos;
+    };
 
     const std::string bytes = ReadFile(AudioClip::Load("common/object_stick")->File()).value();
     const AudioClipPtr packed = AudioClip::FromBytes("packed", 1, [bytes] { return bytes; });
-    for (const AudioClipPtr& clip : {AudioClip::Load("title/bgm_home"), AudioClip::Load("common/object_stick"), packed}) {
+    for (const AudioClipPtr& clip :
+         {AudioClip::Load("title/bgm_home"), AudioClip::Load("common/object_stick"), packed}) {
         reports.Clear();
         Use<Audio>().SetOutput(OpenDeviceOutput());
         AudioSource* bad = Play(second);

@@ -99,9 +99,9 @@ TEST_F(SoundManagerTest, ASoundStoppedInTheFrameOfItsEndDoesNotCallBack) {
     Row("line", ESoundType::Narration);
     Row("pop", ESoundType::Effect);
     sounds->Play("line", Bind([this] {
-        manager->StopAll();
-        Play("line");
-    }));
+                     manager->StopAll();
+                     Play("line");
+                 }));
     Play("pop");
     RunFor(3);
     EXPECT_THAT(ended, ElementsAre("line"));

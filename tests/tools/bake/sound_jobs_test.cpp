@@ -43,14 +43,17 @@ protected:
 
     static double Hertz(const Wave& wave) {
         int rises = 0;
-        for (std::size_t i = 1; i < wave.samples.size(); ++i) rises += wave.samples[i - 1] < 0 && wave.samples[i] >= 0;
+        for (std::size_t i = 1; i < wave.samples.size(); ++i)
+            rises += wave.samples[i - 1] < 0 && wave.samples[i] >= 0;
         return rises / wave.Seconds();
     }
 
     static std::string Script(const std::string& japanese) {
         std::string script = "[hello]\n";
         for (const Language& language : kLanguages) {
-            const std::string text = language.name == "japanese" ? japanese : language.name == "arabic" ? "هَيَّا" : "mama";
+            const std::string text = language.name == "japanese" ? japanese
+                                     : language.name == "arabic" ? "هَيَّا"
+                                                                 : "mama";
             script += std::string(language.name) + " = '" + text + "'\n";
         }
         return script;
@@ -89,7 +92,8 @@ TEST_F(SoundJobsTest, EffectsComeOutTrimmedLevelledAndShaped) {
 }
 
 TEST_F(SoundJobsTest, MusicEndsWithItsLastBarAndRingsOnIntoTheFirst) {
-    Source("bath/bgm_bath.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 46\nz c e g | e c G z |\n");
+    Source("bath/bgm_bath.abc",
+           "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 46\nz c e g | e c G z |\n");
     ASSERT_THAT(Bake(), IsEmpty());
     Wave music = Clip("bath/bgm_bath");
     EXPECT_EQ(music.Seconds(), 4);
@@ -110,7 +114,8 @@ TEST_F(SoundJobsTest, ATableJoinsSubFoldersIncludesCommonAndADownloadedSheet) {
     const auto sheet = Vorla::Module::Sound::SoundSheet::FromJson(ReadFile(out / "sounds/tables/bath.json"));
     std::vector<std::string> rows;
     for (const auto& row : sheet.value().datas) rows.push_back(row.key + "=" + row.file_name);
-    EXPECT_THAT(rows, ElementsAre("ball=toys/ball_take1~2", "hidden=bath/tub/hidden", "shared=common/shared", "soap=walk/step"));
+    EXPECT_THAT(rows, ElementsAre("ball=toys/ball_take1~2", "hidden=bath/tub/hidden", "shared=common/shared",
+                                  "soap=walk/step"));
 }
 
 TEST_F(SoundJobsTest, APackHoldsStringsAndSpeechAndPrefersARecording) {

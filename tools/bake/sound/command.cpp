@@ -1,12 +1,13 @@
 #include "bake/sound/command.h"
 
+#include <array>
+#include <system_error>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <system_error>
 #include "bake/files.h"
 
 namespace Bake {
@@ -27,7 +28,8 @@ std::string RunCommand(std::vector<std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) argv[i] = arguments[i].data();
 
     std::array<int, 2> pipeEnds{};
-    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);

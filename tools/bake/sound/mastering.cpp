@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
 #include "bake/files.h"
 
 namespace Bake {
@@ -41,7 +42,8 @@ Wave Master(Wave wave, std::string_view channel, std::optional<double> loopSecon
         Fade(wave, kFadeInSeconds, kFadeOutSeconds);
     }
     if (Peak(wave) < kSilentPeak) throw Error("the clip is silent");
-    Amplify(wave, std::min(FromDecibels(TargetLoudness(channel) - Loudness(wave)), kPeakCeiling / Peak(wave)));
+    Amplify(wave,
+            std::min(FromDecibels(TargetLoudness(channel) - Loudness(wave)), kPeakCeiling / Peak(wave)));
     return wave;
 }
 

@@ -1,16 +1,16 @@
 #include "bake/sound/recipe.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
 
+#include <fmt/core.h>
+
+#include "bake/files.h"
 #include "bake/sound/command.h"
 #include "bake/sound/mastering.h"
 #include "bake/sound/score.h"
-#include "bake/files.h"
 
 namespace Bake {
 namespace {
@@ -34,13 +34,15 @@ Wave Cook(const Recipe& recipe, const RecipeLibrary& library, Order order);
 Wave RunSox(const std::string& effects, const Order& order) {
     const ScratchFolder scratch;
     const auto file = scratch.Path() / "sox.wav";
-    std::vector<std::string> command = {"sox", "-R", "-r", std::to_string(kSampleRate), "-c", "1", "-n", file};
+    std::vector<std::string> command = {"sox", "-R", "-r", std::to_string(kSampleRate),
+                                        "-c",  "1",  "-n", file};
     bool steady = false;
     std::istringstream words(effects);
     for (std::string word; words >> word;) {
         if (word == "{length}") {
             steady = true;
-            word = std::to_string((order.length.value_or(1) + kSteadyFadeSeconds) * FromSemitones(order.pitch));
+            word =
+                std::to_string((order.length.value_or(1) + kSteadyFadeSeconds) * FromSemitones(order.pitch));
         }
         command.push_back(word);
     }
@@ -73,18 +75,16 @@ Wave MixLayers(const Recipe& recipe, const RecipeLibrary& library, const Order& 
 
 Wave CookOnce(const Recipe& recipe, const RecipeLibrary& library, const Order& order) {
     switch (recipe.kind) {
-        case Recipe::Kind::Use:
-            return Cook(library.Find(recipe.text), library, order);
-        case Recipe::Kind::Layers:
-            return MixLayers(recipe, library, order);
+        case Recipe::Kind::Use: return Cook(library.Find(recipe.text), library, order);
+        case Recipe::Kind::Layers: return MixLayers(recipe, library, order);
         case Recipe::Kind::Notes: {
             const double whole = std::round(order.pitch);
-            Wave wave = PlayPhrase(recipe.text, recipe.program, recipe.step / order.speed, static_cast<int>(whole));
+            Wave wave =
+                PlayPhrase(recipe.text, recipe.program, recipe.step / order.speed, static_cast<int>(whole));
             RequireSound(wave);
             return Repitch(wave, order.pitch - whole);
         }
-        case Recipe::Kind::Sox:
-            return RunSox(recipe.text, order);
+        case Recipe::Kind::Sox: return RunSox(recipe.text, order);
         case Recipe::Kind::Voice:
             return Vocalize(recipe.text, library.FindSpeaker(order.speaker), order.pitch, order.speed);
     }
@@ -93,7 +93,9 @@ Wave CookOnce(const Recipe& recipe, const RecipeLibrary& library, const Order& o
 
 Wave Repeat(const Wave& once, const Recipe& recipe, int count, double spacing) {
     std::minstd_rand random(static_cast<unsigned>(once.samples.size()) + 1);
-    const auto chance = [&] { return recipe.scatter > 0 ? std::uniform_real_distribution(-1.0, 1.0)(random) : 0; };
+    const auto chance = [&] {
+        return recipe.scatter > 0 ? std::uniform_real_distribution(-1.0, 1.0)(random) : 0;
+    };
     const double looseness = std::min(recipe.scatter / 12, 0.45);
     Wave mix;
     for (int i = 0; i < count; ++i) {
@@ -136,13 +138,15 @@ std::string DescribeNested(const Recipe& recipe, const RecipeLibrary& library, i
     if (depth > kDeepestNesting) throw Error("the recipe \"" + recipe.text + "\" uses itself");
     std::string text =
         fmt::format("({} {} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(recipe.kind), recipe.text,
-                    recipe.program, recipe.step, recipe.length.value_or(0), recipe.pitch, recipe.speed, recipe.every,
-                    recipe.repeat, recipe.scatter, recipe.rise, recipe.at, recipe.gain);
+                    recipe.program, recipe.step, recipe.length.value_or(0), recipe.pitch, recipe.speed,
+                    recipe.every, recipe.repeat, recipe.scatter, recipe.rise, recipe.at, recipe.gain);
     if (!recipe.speaker.empty() || recipe.kind == Recipe::Kind::Voice) {
-        const Speaker& speaker = library.FindSpeaker(recipe.speaker.empty() ? kDefaultSpeaker : recipe.speaker);
+        const Speaker& speaker =
+            library.FindSpeaker(recipe.speaker.empty() ? kDefaultSpeaker : recipe.speaker);
         text += fmt::format(" {} {} {}", recipe.speaker, speaker.hertz, speaker.formants);
     }
-    if (recipe.kind == Recipe::Kind::Use) text += DescribeNested(library.Find(recipe.text), library, depth + 1);
+    if (recipe.kind == Recipe::Kind::Use)
+        text += DescribeNested(library.Find(recipe.text), library, depth + 1);
     for (const Recipe& layer : recipe.layers) text += DescribeNested(layer, library, depth + 1);
     return text + ")";
 }
@@ -167,8 +171,8 @@ std::string RecipeLibrary::Describe(const Recipe& recipe) const {
 
 bool RecipeLibrary::HasVoice(const Recipe& recipe) const {
     if (recipe.kind == Recipe::Kind::Use) return HasVoice(Find(recipe.text));
-    return recipe.kind == Recipe::Kind::Voice ||
-           std::any_of(recipe.layers.begin(), recipe.layers.end(), [&](auto& layer) { return HasVoice(layer); });
+    return recipe.kind == Recipe::Kind::Voice || std::any_of(recipe.layers.begin(), recipe.layers.end(),
+                                                             [&](auto& layer) { return HasVoice(layer); });
 }
 
 std::optional<double> RecipeLibrary::LengthOf(const Recipe& recipe) const {

@@ -39,14 +39,16 @@ struct RecipeLibrary {
     const Recipe& Find(const std::string& name) const;
     const Speaker& FindSpeaker(const std::string& name) const;
 
-    /// All that decides how a recipe sounds, as text: equal texts, equal clips. Throws for an unknown or circular name.
+    /// All that decides how a recipe sounds, as text: equal texts, equal clips. Throws for an unknown or
+    /// circular name.
     std::string Describe(const Recipe& recipe) const;
     bool HasVoice(const Recipe& recipe) const;
     /// The length that the recipe, or the one it uses, asks for.
     std::optional<double> LengthOf(const Recipe& recipe) const;
 };
 
-/// Makes the recipe's sound. Steady sounds run a little past their length, so that they can be folded into a loop.
+/// Makes the recipe's sound. Steady sounds run a little past their length, so that they can be folded into a
+/// loop.
 Wave Cook(const Recipe& recipe, const RecipeLibrary& library);
 
 }  // namespace Bake

@@ -1,16 +1,16 @@
 #include "bake/sound/score.h"
 
-#include <fluidsynth.h>
-#include <fmt/core.h>
-
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 
-#include "bake/sound/command.h"
+#include <fluidsynth.h>
+#include <fmt/core.h>
+
 #include "bake/files.h"
+#include "bake/sound/command.h"
 
 namespace Bake {
 namespace {
@@ -95,10 +95,10 @@ Wave PlayPhrase(const std::string& notes, int program, double step, int transpos
 
 std::optional<int> ProgramOfInstrument(std::string_view name) {
     static const std::map<std::string_view, int> kPrograms = {
-        {"piano", 0},      {"celesta", 8},      {"glockenspiel", 9}, {"music_box", 10}, {"vibraphone", 11},
-        {"marimba", 12},   {"xylophone", 13},   {"bells", 14},       {"guitar", 24},    {"bass", 32},
-        {"pizzicato", 45}, {"harp", 46},        {"trumpet", 56},     {"horn", 60},      {"clarinet", 71},
-        {"flute", 73},     {"recorder", 74},    {"whistle", 78},     {"ocarina", 79},   {"kalimba", 108},
+        {"piano", 0},        {"celesta", 8},     {"glockenspiel", 9}, {"music_box", 10}, {"vibraphone", 11},
+        {"marimba", 12},     {"xylophone", 13},  {"bells", 14},       {"guitar", 24},    {"bass", 32},
+        {"pizzicato", 45},   {"harp", 46},       {"trumpet", 56},     {"horn", 60},      {"clarinet", 71},
+        {"flute", 73},       {"recorder", 74},   {"whistle", 78},     {"ocarina", 79},   {"kalimba", 108},
         {"steel_drum", 114}, {"woodblock", 115},
     };
     const auto found = kPrograms.find(name);

@@ -31,7 +31,8 @@ Path AddTuneJob(Runner& runner, const Path& file, const SoundRow& row) {
     const auto make = [abc, row](const Path& out) {
         const Performance tune = PlayScore(abc);
         RequireSound(tune.wave);
-        WriteClip(Master(tune.wave, row.type, row.loop ? std::optional(tune.seconds) : std::nullopt), out, row.fileName);
+        WriteClip(Master(tune.wave, row.type, row.loop ? std::optional(tune.seconds) : std::nullopt), out,
+                  row.fileName);
     };
     return runner.Add({.source = file, .recipe = kSoundVersion + row.fileName + abc, .make = make});
 }
@@ -52,8 +53,8 @@ Path AddEffectJob(Runner& runner, const Path& file, const EffectClip& clip,
             throw Error(clip.name + ": " + error.what());
         }
     };
-    const std::string recipe =
-        fmt::format("{}{} {} {} {}", kSoundVersion, clip.name, clip.channel, clip.gapless, library->Describe(clip.recipe));
+    const std::string recipe = fmt::format("{}{} {} {} {}", kSoundVersion, clip.name, clip.channel,
+                                           clip.gapless, library->Describe(clip.recipe));
     return runner.Add({.source = file, .recipe = recipe, .make = make});
 }
 

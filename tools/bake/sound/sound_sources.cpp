@@ -1,11 +1,11 @@
 #include "bake/sound/sound_sources.h"
 
-#include <fmt/core.h>
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <array>
 #include <set>
+
+#include <fmt/core.h>
+#include <toml++/toml.h>
 
 #include "bake/sound/score.h"
 #include "bake/sound/speech.h"
@@ -104,7 +104,8 @@ void ForEachEntry(const toml::table& table, Read read) {
 
 int ReadProgram(Fields& fields) {
     const toml::node* instrument = fields.Find("instrument");
-    if (!instrument || !instrument->is_string()) return fields.Get("instrument", *ProgramOfInstrument("marimba"), 0, 127);
+    if (!instrument || !instrument->is_string())
+        return fields.Get("instrument", *ProgramOfInstrument("marimba"), 0, 127);
     const auto program = ProgramOfInstrument(fields.Text("instrument"));
     if (!program) throw Error(fmt::format("unknown instrument \"{}\"", fields.Text("instrument")));
     return *program;
@@ -125,8 +126,11 @@ std::vector<Recipe> ReadLayers(const toml::node& list) {
 
 Recipe ReadRecipe(Fields& fields) {
     using Kind = Recipe::Kind;
-    static const std::map<std::string, Kind> kKinds = {
-        {"use", Kind::Use}, {"layers", Kind::Layers}, {"notes", Kind::Notes}, {"sox", Kind::Sox}, {"voice", Kind::Voice}};
+    static const std::map<std::string, Kind> kKinds = {{"use", Kind::Use},
+                                                       {"layers", Kind::Layers},
+                                                       {"notes", Kind::Notes},
+                                                       {"sox", Kind::Sox},
+                                                       {"voice", Kind::Voice}};
     const auto given = [&](const auto& kind) { return fields.Find(kind.first) != nullptr; };
     if (std::count_if(kKinds.begin(), kKinds.end(), given) != 1) {
         throw Error("needs exactly one of `use`, `layers`, `notes`, `sox` and `voice`");
@@ -170,12 +174,14 @@ SoundRow ReadRow(Fields& fields, const std::string& key, const std::string& fold
 }
 
 void AddEffect(SoundFile& file, SoundRow row, const Recipe& recipe, int takes) {
-    if (row.key.find('{') != std::string::npos) throw Error("a key may hold one {baby} or {gender}, nothing else");
+    if (row.key.find('{') != std::string::npos)
+        throw Error("a key may hold one {baby} or {gender}, nothing else");
     const bool bareClip = row.key.find('/') != std::string::npos;
     const std::string name = bareClip ? row.key : row.folder + "/" + row.key;
     const bool gapless = row.type == "Bgm" || (row.loop && row.interval == 0);
     for (int take = 0; take < takes; ++take) {
-        EffectClip clip{takes > 1 ? fmt::format("{}_take{}", name, take + 1) : name, recipe, row.type, gapless};
+        EffectClip clip{takes > 1 ? fmt::format("{}_take{}", name, take + 1) : name, recipe, row.type,
+                        gapless};
         clip.recipe.pitch += kTakePitches.at(static_cast<std::size_t>(take));
         file.effects.push_back(std::move(clip));
     }
@@ -215,11 +221,14 @@ RecipeLibrary ParseRecipeLibrary(const std::string& toml) {
     RecipeLibrary library;
     if (const toml::table* speakers = root["speakers"].as_table()) {
         ForEachEntry(*speakers, [&](const std::string& name, Fields& fields) {
-            library.speakers[name] = {fields.Get("hertz", 400.0, 80.0, 800.0), fields.Get("formants", 1.0, 0.5, 1.6)};
+            library.speakers[name] = {fields.Get("hertz", 400.0, 80.0, 800.0),
+                                      fields.Get("formants", 1.0, 0.5, 1.6)};
         });
     }
     if (const toml::table* recipes = root["recipes"].as_table()) {
-        ForEachEntry(*recipes, [&](const std::string& name, Fields& fields) { library.recipes[name] = ReadRecipe(fields); });
+        ForEachEntry(*recipes, [&](const std::string& name, Fields& fields) {
+            library.recipes[name] = ReadRecipe(fields);
+        });
     }
     return library;
 }
@@ -232,7 +241,8 @@ SoundFile ParseSounds(const std::string& toml, const std::string& folder, const 
         root.erase("include");
     }
     ForEachEntry(root, [&](const std::string& key, Fields& fields) {
-        ReadEffect(file, fields, ReadRow(fields, key, folder, fields.Get<std::string>("type", "Effect")), library);
+        ReadEffect(file, fields, ReadRow(fields, key, folder, fields.Get<std::string>("type", "Effect")),
+                   library);
     });
     return file;
 }

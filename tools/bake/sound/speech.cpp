@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
-#include "bake/sound/command.h"
 #include "bake/files.h"
+#include "bake/sound/command.h"
 
 namespace Bake {
 namespace {
 
 // In UTF-8 the common kanji, and nothing else in Japanese, begin with these bytes.
 bool HasKanji(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
+    return std::any_of(text.begin(), text.end(),
+                       [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
 }
 
 bool HasVowelMarks(const std::string& text) {
     const auto marks = {"\u064E", "\u064F", "\u0650"};
-    return std::any_of(marks.begin(), marks.end(), [&](auto mark) { return text.find(mark) != std::string::npos; });
+    return std::any_of(marks.begin(), marks.end(),
+                       [&](auto mark) { return text.find(mark) != std::string::npos; });
 }
 
 }  // namespace
@@ -27,8 +29,8 @@ Wave Speak(const std::string& text, const Language& language) {
     const ScratchFolder scratch;
     const auto file = scratch.Path() / "speech.wav";
     if (language.voice.empty()) {
-        RunCommand({"flite", "-voice", "slt", "--setf", "duration_stretch=1.12", "--setf", "int_f0_target_mean=195",
-                    "--setf", "int_f0_target_stddev=28", "-t", text, "-o", file});
+        RunCommand({"flite", "-voice", "slt", "--setf", "duration_stretch=1.12", "--setf",
+                    "int_f0_target_mean=195", "--setf", "int_f0_target_stddev=28", "-t", text, "-o", file});
     } else {
         const std::string voice = std::string(language.voice) + "+f3";
         RunCommand({"espeak-ng", "-v", voice, "-s", "145", "-p", "58", "-a", "70", "-w", file, "--", text});

@@ -1,9 +1,9 @@
 #include "bake/sound/table_jobs.h"
 
-#include <fmt/core.h>
-
-#include <nlohmann/json.hpp>
 #include <set>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace Bake {
 namespace {
@@ -20,9 +20,10 @@ bool IsBelow(const Path& file, const std::string& folder) {
 }
 
 Json ToSheetRow(const SoundRow& row) {
-    return {{"category1", row.folder},  {"category2", ""},      {"type", row.type},       {"localize", row.localize},
-            {"file_name", row.fileName}, {"ext", "ogg"},         {"delay", row.delay},     {"loop", row.loop},
-            {"interval", row.interval}, {"volume", row.volume}, {"overlap", row.overlap}, {"key", row.key}};
+    return {{"category1", row.folder},  {"category2", ""},           {"type", row.type},
+            {"localize", row.localize}, {"file_name", row.fileName}, {"ext", "ogg"},
+            {"delay", row.delay},       {"loop", row.loop},          {"interval", row.interval},
+            {"volume", row.volume},     {"overlap", row.overlap},    {"key", row.key}};
 }
 
 std::map<std::string, Json> RowsBelow(const std::string& folder, const Files& files) {
@@ -45,7 +46,8 @@ std::string MakeTable(const std::string& folder, const Files& files, const Path&
         if (!IsBelow(path, folder)) continue;
         for (const std::string& include : file.includes) {
             auto included = RowsBelow(include, files);
-            if (included.empty()) throw Error(fmt::format("the included folder \"{}\" has no sounds", include));
+            if (included.empty())
+                throw Error(fmt::format("the included folder \"{}\" has no sounds", include));
             rows.merge(included);
         }
     }
@@ -78,9 +80,9 @@ void AddTableJobs(Runner& runner, const Files& files) {
         runner.Try(folder, [&] {
             const std::string table = MakeTable(folder, files, runner.SourceFolder());
             const std::string name = "sounds/tables/" + folder.string() + ".json";
-            runner.Add({.source = folder,
-                        .recipe = name + table,
-                        .make = [name, table](const Path& out) { WriteFile(out / name, table); }});
+            runner.Add({.source = folder, .recipe = name + table, .make = [name, table](const Path& out) {
+                            WriteFile(out / name, table);
+                        }});
         });
     }
 }

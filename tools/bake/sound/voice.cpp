@@ -8,6 +8,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+
 #include "bake/files.h"
 
 namespace Bake {
@@ -36,14 +37,14 @@ struct Sound {
 
 const Mouth& MouthOf(char sound) {
     static const std::map<char, Mouth> kMouths = {
-        {'a', {{850, 1350, 2850}, 1, 0.05}},   {'e', {{600, 2050, 2850}, 0.9, 0.05}},
+        {'a', {{850, 1350, 2850}, 1, 0.05}},    {'e', {{600, 2050, 2850}, 0.9, 0.05}},
         {'i', {{380, 2550, 3250}, 0.75, 0.03}}, {'o', {{520, 900, 2750}, 0.95, 0.03}},
-        {'u', {{380, 850, 2650}, 0.8, 0.02}},  {'y', {{620, 1450, 2800}, 0.85, 0.06}},
-        {'m', {{250, 950, 2300}, 0.45, 0}},    {'n', {{260, 1600, 2600}, 0.45, 0}},
-        {'l', {{380, 1300, 2900}, 0.6, 0.01}}, {'w', {{310, 650, 2400}, 0.5, 0.01}},
-        {'b', {{220, 800, 2200}, 0.1, 0}},     {'d', {{230, 1900, 2800}, 0.1, 0.02}},
-        {'g', {{230, 1700, 2100}, 0.1, 0.04}}, {'p', {{400, 850, 2200}, 0, 0.2}},
-        {'h', {{0, 0, 0}, 0.03, 0.17}},        {'_', {{0, 0, 0}, 0, 0}},
+        {'u', {{380, 850, 2650}, 0.8, 0.02}},   {'y', {{620, 1450, 2800}, 0.85, 0.06}},
+        {'m', {{250, 950, 2300}, 0.45, 0}},     {'n', {{260, 1600, 2600}, 0.45, 0}},
+        {'l', {{380, 1300, 2900}, 0.6, 0.01}},  {'w', {{310, 650, 2400}, 0.5, 0.01}},
+        {'b', {{220, 800, 2200}, 0.1, 0}},      {'d', {{230, 1900, 2800}, 0.1, 0.02}},
+        {'g', {{230, 1700, 2100}, 0.1, 0.04}},  {'p', {{400, 850, 2200}, 0, 0.2}},
+        {'h', {{0, 0, 0}, 0.03, 0.17}},         {'_', {{0, 0, 0}, 0, 0}},
     };
     const auto found = kMouths.find(sound);
     if (found == kMouths.end()) throw Error(std::string("a voice has no sound '") + sound + "'");
@@ -61,7 +62,8 @@ std::vector<Sound> Parse(const std::string& script) {
         }
         Sound sound{MouthOf(word[0]), std::stod(match[2]), {}, match[4].length() > 0};
         std::istringstream contour(match[3]);
-        for (std::string point; std::getline(contour, point, '>');) sound.semitones.push_back(std::stod(point));
+        for (std::string point; std::getline(contour, point, '>');)
+            sound.semitones.push_back(std::stod(point));
         sounds.push_back(sound);
     }
     sounds.push_back({MouthOf('_'), kReleaseMilliseconds, {}, false});
@@ -80,7 +82,8 @@ std::vector<Sound> Parse(const std::string& script) {
 double PitchAt(const std::vector<double>& contour, double progress) {
     const double place = progress * static_cast<double>(contour.size() - 1);
     const auto index = static_cast<std::size_t>(place);
-    return std::lerp(contour[index], contour[std::min(index + 1, contour.size() - 1)], place - std::floor(place));
+    return std::lerp(contour[index], contour[std::min(index + 1, contour.size() - 1)],
+                     place - std::floor(place));
 }
 
 void Glide(double& value, double target, double seconds) {
@@ -110,7 +113,8 @@ public:
             _phase = std::fmod(_phase + kTau * hertz / kSampleRate, kTau);
             double sample = Breath() * _mouth.breath;
             for (std::size_t i = 0; i < kHarmonics && levels[i] + _levels[i] > 0; ++i) {
-                const double level = std::lerp(_levels[i], levels[i], static_cast<double>(frame) / kStepFrames);
+                const double level =
+                    std::lerp(_levels[i], levels[i], static_cast<double>(frame) / kStepFrames);
                 sample += level * std::sin(_phase * static_cast<double>(i + 1));
             }
             out.push_back(static_cast<float>(0.25 * sample));

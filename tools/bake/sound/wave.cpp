@@ -1,12 +1,13 @@
 #include "bake/sound/wave.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include <fmt/core.h>
 #include <samplerate.h>
 #include <sndfile.hh>
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include "bake/files.h"
 
 namespace Bake {
@@ -52,7 +53,9 @@ float Peak(const Wave& wave) {
 
 double Loudness(const Wave& wave) {
     const Wave mono = ToMono(wave);
-    const auto smoothing = [&](double hertz) { return 1 - std::exp(-2 * std::numbers::pi * hertz / mono.rate); };
+    const auto smoothing = [&](double hertz) {
+        return 1 - std::exp(-2 * std::numbers::pi * hertz / mono.rate);
+    };
     const double presence = smoothing(kPresenceHertz);
     const double rumble = smoothing(kRumbleHertz);
     const std::size_t window = mono.IndexAt(kLoudnessWindowSeconds);
@@ -76,7 +79,8 @@ double Loudness(const Wave& wave) {
 
 bool IsClipped(const Wave& wave) {
     const auto flat = [](float sample, float limit) { return std::abs(sample) >= limit; };
-    return std::search_n(wave.samples.begin(), wave.samples.end(), kClippedRun, kFullScale, flat) != wave.samples.end();
+    return std::search_n(wave.samples.begin(), wave.samples.end(), kClippedRun, kFullScale, flat) !=
+           wave.samples.end();
 }
 
 void Amplify(Wave& wave, double factor) {

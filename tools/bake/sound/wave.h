@@ -24,7 +24,8 @@ double FromDecibels(double decibels);
 double FromSemitones(double semitones);
 
 float Peak(const Wave& wave);
-/// The level of the loudest fifth of a second in decibels, weighted towards the pitches that the ear hears best.
+/// The level of the loudest fifth of a second in decibels, weighted towards the pitches that the ear hears
+/// best.
 double Loudness(const Wave& wave);
 /// Whether the wave has been flattened against full scale.
 bool IsClipped(const Wave& wave);
