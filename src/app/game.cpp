@@ -1,0 +1,37 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+
+#include "app/scene_list.h"
+#include "app/settings_file.h"
+#include "engine/core/paths.h"
+#include "module/localize/localize_resource_manager.h"
+#include "module/native/firebase_manager.h"
+
+namespace {
+
+constexpr char kLogoScene[] = "1.Logo";
+constexpr char kSplashScene[] = "2.Splash";
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : _firstScene(options.scene.empty() ? kLogoScene : options.scene) {
+    Paths::SetData(options.dataDir);
+    Screen::SetSize(options.width, options.height);
+    LoadSettings(options);
+    AddGameScenes();
+}
+
+void Game::Begin() {
+    Scenes& scenes = Use<Scenes>();
+    if (!scenes.Has(_firstScene)) {
+        throw UsageError(fmt::format("--scene: there is no scene \"{}\"; there are {}", _firstScene,
+                                     fmt::join(scenes.Names(), ", ")));
+    }
+    // A run that starts further on still needs what the start-up scenes would have done.
+    if (_firstScene != kLogoScene) {
+        FirebaseManager::Instance()->Init();
+        if (_firstScene != kSplashScene) Vorla::Module::Localize::LocalizeResourceManager::Instance()->LoadShippedPack();
+    }
+    scenes.Load(_firstScene);
+}

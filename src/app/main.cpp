@@ -1,0 +1,63 @@
+#include <random>
+#include <thread>
+
+#include "app/frame_pacer.h"
+#include "app/game.h"
+#include "engine/audio/audio.h"
+#include "engine/core/settings.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/window.h"
+#include "engine/prelude.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/gl/frame_renderer.h"
+
+namespace {
+
+std::int64_t SystemUnixMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void Run(const GameOptions& options) {
+    Game game(options);
+    Random::Seed(std::random_device()());
+    Time::SetWallClock(SystemUnixMillis);
+    Use<Browser>().UseSystemBrowser();
+    game.Begin();
+
+    Window window({"Tendra", options.width, options.height, Use<Settings>().GetBool("fullscreen")});
+    FrameBuilder builder;
+    FrameRenderer renderer;
+    const auto showFrame = [&](int steps) {
+        window.PumpEvents();
+        for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
+        if (!window.IsVisible()) return;
+        renderer.Draw(builder.Build());
+        window.Present();
+    };
+
+    // The first picture waits for nothing that can follow it.
+    showFrame(1);
+    Use<Audio>().SetOutput(OpenDeviceOutput());
+    if (const TexturePtr icon = Sprite::Find("icon/tendra").ReadPixels()) window.SetIcon(*icon);
+
+    FramePacer pacer(FramePacer::Clock::now());
+    while (!Application::IsQuitting()) {
+        std::this_thread::sleep_until(pacer.NextStep());
+        showFrame(pacer.TakeSteps(FramePacer::Clock::now()));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        std::optional<GameOptions> options = ParseOptions(argc, argv, "Tendra, a baby-care game for small children.");
+        if (!options) return 0;
+        if (options->dataDir.empty()) options->dataDir = DefaultDataDir();
+        Run(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        return ExitCodeFor("tendra", error);
+    }
+}

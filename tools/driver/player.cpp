@@ -1,0 +1,158 @@
+#include "driver/player.h"
+
+namespace {
+
+/// No scene takes a player anywhere near this long.
+constexpr float kPatienceSeconds = 600;
+constexpr float kSecondsBetweenGestures = 0.2f;
+
+/// Every gesture takes a frame at least.
+int FramesFor(float seconds) {
+    return std::max(FramesIn(seconds), 1);
+}
+
+Vec2 KeptOnScreen(Vec2 pixel) {
+    return glm::clamp(pixel, Vec2(1), Screen::Size() - 1.f);
+}
+
+std::optional<Vec2> PixelOn(const Node* node) {
+    std::optional<Vec2> below;
+    for (const Touchable& touchable : Touchables()) {
+        if (touchable.node == node) return touchable.spot;
+        if (node && !below && touchable.node->IsBelow(node)) below = touchable.spot;
+    }
+    return below;
+}
+
+}  // namespace
+
+void Player::Run(const std::function<bool()>& enough) {
+    const double deadline = Time::UnscaledNow() + kPatienceSeconds;
+    try {
+        if (driver.IsPressed()) Release();
+        while (!enough()) {
+            if (Time::UnscaledNow() > deadline) {
+                throw Stuck(fmt::format("no way on from {} {}", Use<Scenes>().Current(), RunningStepName()));
+            }
+            Act();
+            Wait(kSecondsBetweenGestures);
+        }
+    } catch (const SceneOver&) {
+        if (driver.IsPressed()) driver.Release();
+    }
+}
+
+void Player::CheckScene() const {
+    if (Use<Scenes>().LoadCount() != _loadCount || Application::IsQuitting()) throw SceneOver();
+}
+
+void Player::Step() {
+    driver.Step();
+    CheckScene();
+}
+
+bool Player::CanTouch(const Node* node) const {
+    return PixelOn(node).has_value();
+}
+
+Node* Player::FindTouchable(const std::string& name) const {
+    for (const Touchable& touchable : Touchables()) {
+        if (touchable.node->Name() == name) return touchable.node;
+    }
+    return nullptr;
+}
+
+Vec2 Player::SpotOn(const Node* node) const {
+    const std::optional<Vec2> pixel = PixelOn(node);
+    if (!pixel) throw Stuck(fmt::format("{} cannot be touched", node ? node->Name() : "nothing"));
+    return ToWorld(*pixel);
+}
+
+bool Player::IsOnScreen(Vec2 point) const {
+    return KeptOnScreen(ToPixel(point)) == ToPixel(point);
+}
+
+void Player::Wait(float seconds) {
+    for (int frames = FramesFor(seconds); frames > 0; --frames) Step();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, float limit) {
+    for (int frames = FramesFor(limit); frames > 0 && !condition(); --frames) Step();
+    return condition();
+}
+
+void Player::Press(Vec2 point) {
+    if (driver.IsPressed()) Release();
+    driver.Press(KeptOnScreen(ToPixel(point)));
+    CheckScene();
+}
+
+void Player::MoveTo(Vec2 point, float seconds) {
+    MoveToPixel(ToPixel(point), seconds);
+}
+
+void Player::MoveToPixel(Vec2 pixel, float seconds) {
+    const Vec2 from = driver.Pointer();
+    const int frames = FramesFor(seconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        driver.Move(Lerp(from, KeptOnScreen(pixel), static_cast<float>(frame) / static_cast<float>(frames)));
+        CheckScene();
+    }
+}
+
+void Player::Release() {
+    driver.Release();
+    CheckScene();
+}
+
+void Player::Back() {
+    driver.Back();
+    CheckScene();
+}
+
+void Player::Tap(Vec2 point) {
+    Press(point);
+    Wait(0.05f);
+    Release();
+}
+
+bool Player::TapIfThere(const std::string& name) {
+    const Node* node = FindTouchable(name);
+    if (node) Tap(node);
+    return node;
+}
+
+void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    MoveTo(to, seconds);
+    Release();
+}
+
+void Player::Carry(const Node* node, Vec2 to, float seconds) {
+    const Vec2 spot = SpotOn(node);
+    const Vec2 grip = spot - node->Position();
+    Press(spot);
+    MoveTo(to + grip, seconds);
+}
+
+void Player::Drag(const Node* node, Vec2 to, float seconds) {
+    Carry(node, to, seconds);
+    Release();
+}
+
+void Player::Circle(Vec2 center, float radius, float turns, float secondsPerTurn) {
+    const float start = AngleOf(ToWorld(driver.Pointer()) - center);
+    const int frames = FramesFor(std::abs(turns) * secondsPerTurn);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float turned = 360 * turns * static_cast<float>(frame) / static_cast<float>(frames);
+        MoveTo(center + Direction(start + turned) * radius, 0);
+    }
+}
+
+void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
+    constexpr float kDegreesPerFrame = 15;
+    const Vec2 middle = ToWorld(driver.Pointer());
+    for (int frame = 1; frame <= FramesFor(limit) && !done(); ++frame) {
+        MoveTo(middle + reach * Direction(kDegreesPerFrame * static_cast<float>(frame)).y, 0);
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/observation.h"
+
+/// Plays one scene as a child would. It may read the scene to decide, but acts only through the pointer and the
+/// back key, and only on what is on screen. Points are in the world.
+///
+/// Its gestures take game time. When the scene ends in the middle of one, it does not return.
+class Player {
+public:
+    Player(Driver& driver, std::string route) : driver(driver), route(std::move(route)) {}
+    virtual ~Player() = default;
+
+    /// Acts until the next scene is up, the game quits or `enough` holds. Throws `Stuck`.
+    void Run(const std::function<bool()>& enough);
+
+    // Looking.
+    /// Whether a press would reach this node, or a touchable below it, now.
+    bool CanTouch(const Node* node) const;
+    /// The first touchable whose node has this name, or null.
+    Node* FindTouchable(const std::string& name) const;
+    /// Where to press it. Throws `Stuck` if it cannot be touched.
+    Vec2 SpotOn(const Node* node) const;
+    bool IsOnScreen(Vec2 point) const;
+
+    // The pointer. It stops at the edge of the screen.
+    void Wait(float seconds);
+    /// False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, float limit = 10);
+    void Press(Vec2 point);
+    void MoveTo(Vec2 point, float seconds = 0.4f);
+    void Release();
+    void Back();
+
+    // Whole gestures.
+    void Tap(Vec2 point);
+    void Tap(const Node* node) { Tap(SpotOn(node)); }
+    /// Taps the touchable of that name, if there is one now.
+    bool TapIfThere(const std::string& name);
+    void Swipe(Vec2 from, Vec2 to, float seconds = 0.3f);
+    /// Presses a node and moves, without letting go, so that the node's own position comes to `to`.
+    void Carry(const Node* node, Vec2 to, float seconds = 0.5f);
+    /// The same, and lets go.
+    void Drag(const Node* node, Vec2 to, float seconds = 0.5f);
+    /// With the pointer held: goes round `center`, counter-clockwise for positive `turns`.
+    void Circle(Vec2 center, float radius, float turns, float secondsPerTurn = 0.8f);
+    /// With the pointer held: goes to and fro by `reach` round where it is, until `done` or for `limit` seconds.
+    void Rub(Vec2 reach, const std::function<bool()>& done, float limit = 10);
+
+protected:
+    /// Looks at the scene as it is and does the next thing, or nothing if it is time to wait.
+    /// It is called again and again, and must cope with whatever state it finds.
+    virtual void Act() = 0;
+
+    Driver& driver;
+    const std::string route;
+
+private:
+    struct SceneOver {};
+
+    void Step();
+    void MoveToPixel(Vec2 pixel, float seconds);
+    void CheckScene() const;
+
+    int _loadCount = Use<Scenes>().LoadCount();
+};

@@ -1,0 +1,34 @@
+#include "driver/players/player_list.h"
+
+namespace {
+
+struct Entry {
+    std::string scene;
+    std::unique_ptr<Player> (*make)(Driver&, const std::string& route);
+    /// The default first.
+    std::vector<std::string> routes{""};
+};
+
+template <class T>
+std::unique_ptr<Player> Make(Driver& driver, const std::string& route) {
+    return std::make_unique<T>(driver, route);
+}
+
+std::vector<Entry> Players() {
+    return {
+    };
+}
+
+}  // namespace
+
+std::unique_ptr<Player> MakePlayer(const std::string& scene, Driver& driver, const std::string& route) {
+    for (const Entry& entry : Players()) {
+        if (entry.scene != scene) continue;
+        if (route.empty()) return entry.make(driver, entry.routes.front());
+        if (std::count(entry.routes.begin(), entry.routes.end(), route) == 0) {
+            throw UsageError(fmt::format("{} has no route \"{}\"", scene, route));
+        }
+        return entry.make(driver, route);
+    }
+    throw Stuck(fmt::format("{} has no player", scene));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "driver/player.h"
+
+/// The player of a scene; an empty route is the scene's first. Throws `Stuck` for a scene that has no player,
+/// and `UsageError` for a route that it does not have.
+std::unique_ptr<Player> MakePlayer(const std::string& scene, Driver& driver, const std::string& route);
