@@ -31,7 +31,8 @@ void Game::Begin() {
     // A run that starts further on still needs what the start-up scenes would have done.
     if (_firstScene != kLogoScene) {
         FirebaseManager::Instance()->Init();
-        if (_firstScene != kSplashScene) Vorla::Module::Localize::LocalizeResourceManager::Instance()->LoadShippedPack();
+        if (_firstScene != kSplashScene)
+            Vorla::Module::Localize::LocalizeResourceManager::Instance()->LoadShippedPack();
     }
     scenes.Load(_firstScene);
 }

@@ -52,7 +52,8 @@ void Run(const GameOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        std::optional<GameOptions> options = ParseOptions(argc, argv, "Tendra, a baby-care game for small children.");
+        std::optional<GameOptions> options =
+            ParseOptions(argc, argv, "Tendra, a baby-care game for small children.");
         if (!options) return 0;
         if (options->dataDir.empty()) options->dataDir = DefaultDataDir();
         Run(*options);

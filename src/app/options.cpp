@@ -13,8 +13,10 @@ void ParseSize(const std::string& text, GameOptions& options) {
     constexpr int kLargest = 8192;
     char rest = 0;
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &rest) != 2 ||
-        std::min(options.width, options.height) < kSmallest || std::max(options.width, options.height) > kLargest) {
-        throw UsageError(fmt::format("--size: {} is not WxH with sides from {} to {}", text, kSmallest, kLargest));
+        std::min(options.width, options.height) < kSmallest ||
+        std::max(options.width, options.height) > kLargest) {
+        throw UsageError(
+            fmt::format("--size: {} is not WxH with sides from {} to {}", text, kSmallest, kLargest));
     }
 }
 
@@ -29,7 +31,8 @@ std::optional<GameOptions> ParseOptions(int argc, const char* const* argv, const
 
     CLI::App app(description);
     app.add_option("--data-dir", dataDir, "Where progress and caches are kept")->type_name("DIR");
-    app.add_option("--settings", settingsFile, "A file of settings that replace the defaults")->type_name("FILE");
+    app.add_option("--settings", settingsFile, "A file of settings that replace the defaults")
+        ->type_name("FILE");
     app.add_option("--set", options.settings, "One setting; may be repeated")->type_name("KEY=VALUE");
     app.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
     app.add_option("--size", size, "The size of the picture (default: 1280x720)")->type_name("WxH");

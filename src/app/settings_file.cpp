@@ -13,7 +13,8 @@ toml::table ReadTable(const std::filesystem::path& file) {
     try {
         return toml::parse_file(file.string());
     } catch (const toml::parse_error& error) {
-        throw UsageError(fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
+        throw UsageError(
+            fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
     }
 }
 

@@ -18,8 +18,8 @@ protected:
 
     void TearDown() override { EXPECT_THAT(reports.Problems(), testing::IsEmpty()); }
 
-    /// Starts the game (empty: from the logo) with `options`. A game that is running is quit first, and what it
-    /// saved is kept. `prepare` runs before the first frame: the place to fill in preferences.
+    /// Starts the game (empty: from the logo) with `options`. A game that is running is quit first, and what
+    /// it saved is kept. `prepare` runs before the first frame: the place to fill in preferences.
     void Start(const std::string& scene, const std::function<void()>& prepare = {}) {
         driver.reset();
         options.game.scene = scene;

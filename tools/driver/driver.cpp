@@ -62,7 +62,8 @@ void Driver::Step() {
     _game->Step();
 
     const DrawList* picture = _options.render ? &_view->builder.Build() : nullptr;
-    Statistics::Frame frame{.updateMs = MillisSince(start), .loadedScene = Use<Scenes>().LoadCount() != loadCount};
+    Statistics::Frame frame{.updateMs = MillisSince(start),
+                            .loadedScene = Use<Scenes>().LoadCount() != loadCount};
     if (picture) {
         frame.drawCalls = _view->renderer.Draw(*picture);
         _view->renderer.Finish();

@@ -29,7 +29,8 @@ void Monkey::Run(float seconds) {
     const double end = Time::UnscaledNow() + seconds;
     const int loadCount = Use<Scenes>().LoadCount();
     if (_driver.IsPressed()) _driver.Release();
-    while (Time::UnscaledNow() < end && Use<Scenes>().LoadCount() == loadCount && !Application::IsQuitting()) {
+    while (Time::UnscaledNow() < end && Use<Scenes>().LoadCount() == loadCount &&
+           !Application::IsQuitting()) {
         Gesture();
         _driver.Wait(Chance(0.1f) ? Between(0.5f, 3) : Between(0.02f, 0.2f));
     }

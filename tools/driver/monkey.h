@@ -5,7 +5,8 @@
 #include "driver/driver.h"
 
 /// A child who mashes: taps, drags, swipes and pauses by chance, half of them aimed at touchable things.
-/// It keeps off the buttons that leave the scene or quit: those named "Back...", "Skip...", "Quit..." or "Enter...".
+/// It keeps off the buttons that leave the scene or quit: those named "Back...", "Skip...", "Quit..." or
+/// "Enter...".
 class Monkey {
 public:
     Monkey(Driver& driver, std::mt19937& random) : _driver(driver), _random(random) {}

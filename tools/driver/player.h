@@ -6,8 +6,8 @@
 #include "driver/driver.h"
 #include "driver/observation.h"
 
-/// Plays one scene as a child would. It may read the scene to decide, but acts only through the pointer and the
-/// back key, and only on what is on screen. Points are in the world.
+/// Plays one scene as a child would. It may read the scene to decide, but acts only through the pointer and
+/// the back key, and only on what is on screen. Points are in the world.
 ///
 /// Its gestures take game time. When the scene ends in the middle of one, it does not return.
 class Player {
@@ -48,7 +48,8 @@ public:
     void Drag(const Node* node, Vec2 to, float seconds = 0.5f);
     /// With the pointer held: goes round `center`, counter-clockwise for positive `turns`.
     void Circle(Vec2 center, float radius, float turns, float secondsPerTurn = 0.8f);
-    /// With the pointer held: goes to and fro by `reach` round where it is, until `done` or for `limit` seconds.
+    /// With the pointer held: goes to and fro by `reach` round where it is, until `done` or for `limit`
+    /// seconds.
     void Rub(Vec2 reach, const std::function<bool()>& done, float limit = 10);
 
 protected:

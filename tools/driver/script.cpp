@@ -99,7 +99,9 @@ private:
         if (name == "stats") return [this] { PrintStats(); };
         if (name == "move") {
             const Vec2 pixel = words.Pixel();
-            return [this, pixel, seconds = words.AtEnd() ? 0 : words.Seconds()] { _driver.Move(pixel, seconds); };
+            return [this, pixel, seconds = words.AtEnd() ? 0 : words.Seconds()] {
+                _driver.Move(pixel, seconds);
+            };
         }
         if (name == "film") {
             const auto folder = words.Next<std::string>();

@@ -86,12 +86,14 @@ void ParticleSystem::Emit() {
 void ParticleSystem::Draw(DrawList& list) {
     for (const Particle& particle : _particles) {
         const float life = particle.age / particle.lifetime;
-        const float sway = _effect.sway * Direction(360 * (particle.swayPhase + particle.age * kSwaysPerSecond)).y;
+        const float sway =
+            _effect.sway * Direction(360 * (particle.swayPhase + particle.age * kSwaysPerSecond)).y;
         const float rotation = particle.rotation + (_effect.align ? AngleOf(particle.velocity) + 90 : 0);
-        const Affine local =
-            Affine::Of(particle.position + Vec2(sway, 0), rotation, Vec2(particle.size * Sample(_effect.grow, life)));
+        const Affine local = Affine::Of(particle.position + Vec2(sway, 0), rotation,
+                                        Vec2(particle.size * Sample(_effect.grow, life)));
         const Affine& space = _effect.follow ? GetNode()->WorldTransform() : particle.space;
-        list.Add(_pictures[particle.picture], space * local, particle.color.WithAlpha(Sample(_effect.fade, life)) * color,
+        list.Add(_pictures[particle.picture], space * local,
+                 particle.color.WithAlpha(Sample(_effect.fade, life)) * color,
                  _effect.additive ? Blend::Additive : Blend::Normal);
     }
 }

@@ -15,8 +15,7 @@ std::unique_ptr<Player> Make(Driver& driver, const std::string& route) {
 }
 
 std::vector<Entry> Players() {
-    return {
-    };
+    return {};
 }
 
 }  // namespace
