@@ -57,7 +57,7 @@ TEST_F(PictureBakeTest, IncludedShapesAndVariantsApplyAndAnEditToThemIsNoticed) 
 }
 
 TEST_F(PictureBakeTest, SpritesThatOverflowAPageGoOnToTheNext) {
-    constexpr int kCount = 6;
+    constexpr int kCount = 9;
     std::string sheet;
     for (int i = 0; i < kCount; ++i) {
         sheet += fmt::format(
@@ -67,7 +67,7 @@ TEST_F(PictureBakeTest, SpritesThatOverflowAPageGoOnToTheNext) {
     WriteSheet("big/sheet.svg", sheet);
     ASSERT_THAT(BakeSheets(), IsEmpty());
     for (int i = 0; i < kCount; ++i) EXPECT_EQ(Middle(fmt::format("big/s{}", i)).r, i);
-    EXPECT_NE(Sprite::Find("big/s0").GetTexture(), Sprite::Find("big/s5").GetTexture());
+    EXPECT_TRUE(exists(Paths::Assets() / "pictures/big/@atlas1.page"));
 }
 
 TEST_F(PictureBakeTest, ABadSheetIsNamedWithWhatIsWrong) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <stb/stb_image_resize.h>
 #include <stb/stb_rect_pack.h>
 #include <zstd.h>
 
@@ -16,13 +17,20 @@ namespace Format = Engine::PageFormat;
 
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Sprites take whole cells, each of which becomes whole pixels of a page's small copy.
+constexpr int kCell = 3;
+constexpr int kSmallCell = 2;
+static_assert(kCell * Format::kSmallDensity == kSmallCell * Format::kDensity);
+constexpr int kPageWidth = 2048 / kCell * kCell;
+constexpr int kPageHeight = 4096 / kCell * kCell;
 /// Each sprite's edge is repeated outwards, so that filtering never reads a neighbour.
-constexpr int kPadding = 1;
-constexpr double kLargeArea = 1'000'000;  // In pixels of a page.
+constexpr int kPadding = 2;
+/// In pixels: a picture above the first gets its own page, an atlas page above the second a small copy.
+constexpr double kLargePicture = 1'000'000;
+constexpr size_t kLargeAtlas = 2'000'000;
 constexpr int kCompression = 6;
 
-void WritePage(const Bitmap& page, const Path& file) {
+void WritePixels(const Bitmap& page, const Path& file) {
     std::vector<uint8_t> pixels;
     pixels.reserve(page.pixels.size() * sizeof(uint32_t));
     for (int y = page.height - 1; y >= 0; --y) {
@@ -40,10 +48,13 @@ void WritePage(const Bitmap& page, const Path& file) {
     WriteFile(file, packed.insert(0, reinterpret_cast<const char*>(&header), sizeof header));
 }
 
-std::string PageRecord(const std::string& file, const Bitmap& page, const Bitmap* smallCopy = nullptr) {
-    const bool opaque = page.IsOpaque() && (!smallCopy || smallCopy->IsOpaque());
-    return fmt::format("page {} {} {} {:d} {:d}\n", file, page.width, page.height, opaque,
-                       smallCopy != nullptr);
+/// Writes a page, and its small copy unless that is empty. Returns the record for the index.
+std::string WritePage(const Bitmap& page, const Bitmap& small, const Path& file) {
+    const bool hasSmall = !small.pixels.empty();
+    WritePixels(page, file);
+    if (hasSmall) WritePixels(small, file.string() + Format::kSmallCopySuffix);
+    return fmt::format("page {} {} {} {:d} {:d}\n", file.filename().string(), page.width, page.height,
+                       page.IsOpaque() && small.IsOpaque(), hasSmall);
 }
 
 std::string SpriteRecord(const Drawing& drawing, const Raster& raster, int left, int bottom) {
@@ -51,6 +62,19 @@ std::string SpriteRecord(const Drawing& drawing, const Raster& raster, int left,
     return fmt::format("sprite {} {} {} {} {}  {:.3f} {:.3f} {:.3f} {:.3f}  {}\n", drawing.name, left, bottom,
                        raster.bitmap.width, raster.bitmap.height, box.x, -(box.y + box.height), box.width,
                        box.height, fmt::join(drawing.border, " "));
+}
+
+int RoomFor(int pixels) {
+    return (pixels + 2 * kPadding + kCell - 1) / kCell * kCell;
+}
+
+Bitmap SmallCopy(const Bitmap& page) {
+    Bitmap small(page.width / kCell * kSmallCell, page.height / kCell * kSmallCell);
+    stbir_resize_uint8_generic(reinterpret_cast<const uint8_t*>(page.pixels.data()), page.width, page.height,
+                               0, reinterpret_cast<uint8_t*>(small.pixels.data()), small.width, small.height,
+                               0, sizeof(uint32_t), STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
+                               STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+    return small;
 }
 
 void Stamp(const Bitmap& sprite, Bitmap& page, const stbrp_rect& place) {
@@ -65,8 +89,8 @@ void Stamp(const Bitmap& sprite, Bitmap& page, const stbrp_rect& place) {
 /// Places as many of `waiting` as fit on one page, and moves those to the result.
 std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     stbrp_context context;
-    std::vector<stbrp_node> nodes(kPageSide);
-    stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
+    std::vector<stbrp_node> nodes(kPageWidth);
+    stbrp_init_target(&context, kPageWidth, kPageHeight, nodes.data(), kPageWidth);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     const auto packed = std::stable_partition(waiting.begin(), waiting.end(),
                                               [](const stbrp_rect& rect) { return !rect.was_packed; });
@@ -81,7 +105,8 @@ bool NeedsOwnPage(const Drawing& drawing) {
     const double width = std::ceil(drawing.box.width * drawing.scale * Format::kDensity);
     const double height = std::ceil(drawing.box.height * drawing.scale * Format::kDensity);
     const bool coversScreen = drawing.box.width >= 1280 && drawing.box.height >= 720;
-    return coversScreen || width * height > kLargeArea || std::max(width, height) + 2 * kPadding > kPageSide;
+    return coversScreen || width * height > kLargePicture ||
+           std::max(width, height) + 2 * kPadding > kPageWidth;
 }
 
 void WriteOwnPage(const Drawing& drawing, const Path& folder) {
@@ -91,11 +116,8 @@ void WriteOwnPage(const Drawing& drawing, const Path& folder) {
     raster.bitmap.CloseSeams();
     small.CloseSeams();
 
-    const std::string file = drawing.name + ".page";
-    WritePage(raster.bitmap, folder / file);
-    WritePage(small, folder / (file + Format::kSmallCopySuffix));
-    WriteFile(folder / (drawing.name + Format::kIndexExtension),
-              PageRecord(file, raster.bitmap, &small) + SpriteRecord(drawing, raster, 0, 0));
+    const std::string page = WritePage(raster.bitmap, small, folder / (drawing.name + ".page"));
+    WriteFile(folder / (drawing.name + Format::kIndexExtension), page + SpriteRecord(drawing, raster, 0, 0));
 }
 
 void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
@@ -109,8 +131,8 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
         const Raster& raster = rasters[index];
         if (!raster.fault.empty()) faults += "\n  " + drawings[index].sheet + ": " + raster.fault;
         waiting[index].id = static_cast<int>(index);
-        waiting[index].w = raster.bitmap.width + 2 * kPadding;
-        waiting[index].h = raster.bitmap.height + 2 * kPadding;
+        waiting[index].w = RoomFor(raster.bitmap.width);
+        waiting[index].h = RoomFor(raster.bitmap.height);
     }
     if (!faults.empty()) throw Error("bad sprites" + faults);
 
@@ -129,11 +151,10 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const Path& folder) {
             const Raster& raster = rasters[place.id];
             Stamp(raster.bitmap, page, place);
             sprites += SpriteRecord(drawings[place.id], raster, place.x + kPadding,
-                                    height - place.y - place.h + kPadding);
+                                    height - place.y - kPadding - raster.bitmap.height);
         }
-        const std::string file = fmt::format("@atlas{}.page", number);
-        WritePage(page, folder / file);
-        index += PageRecord(file, page) + sprites;
+        const Bitmap small = page.pixels.size() > kLargeAtlas ? SmallCopy(page) : Bitmap();
+        index += WritePage(page, small, folder / fmt::format("@atlas{}.page", number)) + sprites;
     }
     WriteFile(folder / (std::string("@atlas") + Format::kIndexExtension), index);
 }

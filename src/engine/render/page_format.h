@@ -18,7 +18,7 @@ inline constexpr const char* kFolder = "pictures";
 inline constexpr const char* kIndexExtension = ".sprites";
 inline constexpr const char* kSmallCopySuffix = ".small";
 
-/// Pixels per design pixel: of every page, and of the small copies that large pictures have for small
+/// Pixels per design pixel: of every page, and of the small copies that large pages have for small
 /// windows.
 inline constexpr double kDensity = 1.5;
 inline constexpr double kSmallDensity = 1;

@@ -12,13 +12,13 @@ namespace Engine {
 
 namespace {
 
-/// Above this, textures that the frame does not show are dropped before new ones are loaded. That
-/// is what clears out a scene's pictures when the next scene comes.
-constexpr size_t kBudgetBytes = 32 << 20;
+/// Before a page is loaded, the textures that the frame does not show are cut down to this. That is
+/// what clears out a scene's pictures when the next scene comes.
+constexpr size_t kSpareBytes = 12 << 20;
 constexpr std::chrono::seconds kIdleLife(20);
 constexpr int kRowsPerUpload = 64;
 
-/// Whether the design area is shown so little enlarged that the small copies of large pictures will do.
+/// Whether the design area is shown so little enlarged that the small copies of large pages will do.
 bool IsSmall(Vec2 screen) {
     return std::min(screen.x / 1280, screen.y / 720) <= PageFormat::kSmallDensity * 1.1;
 }
@@ -81,6 +81,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::Prepare(const DrawList& frame) {
     const Clock::time_point now = Clock::now();
+    bool loadsPage = false;
     for (const Batch& batch : frame.Batches()) {
         if (!batch.texture) continue;
         Entry& entry = _entries[batch.texture];
@@ -89,8 +90,9 @@ void TextureCache::Prepare(const DrawList& frame) {
         entry.small = small;
         entry.bytes = ExpectedBytes(*batch.texture, small);
         entry.lastUse = now;
+        loadsPage = loadsPage || (entry.revision < 0 && batch.texture->IsBaked());
     }
-    Evict(now);
+    Evict(now, loadsPage ? kSpareBytes : SIZE_MAX);
     for (const Batch& batch : frame.Batches()) {
         if (!batch.texture) continue;
         const Texture& texture = *batch.texture;
@@ -111,17 +113,18 @@ void TextureCache::Bind(const TexturePtr& texture) const {
     glBindTexture(GL_TEXTURE_2D, _entries.find(texture)->second.name);
 }
 
-void TextureCache::Evict(Clock::time_point now) {
+void TextureCache::Evict(Clock::time_point now, size_t spareBytes) {
     size_t total = 0;
     std::vector<decltype(_entries)::iterator> unused;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (entry->second.lastUse == now) continue;
         total += entry->second.bytes;
-        if (entry->second.lastUse != now) unused.push_back(entry);
+        unused.push_back(entry);
     }
     std::sort(unused.begin(), unused.end(),
               [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (const auto entry : unused) {
-        if (total <= kBudgetBytes && !entry->first.expired() && now - entry->second.lastUse < kIdleLife)
+        if (total <= spareBytes && !entry->first.expired() && now - entry->second.lastUse < kIdleLife)
             continue;
         total -= entry->second.bytes;
         glDeleteTextures(1, &entry->second.name);

@@ -33,7 +33,7 @@ private:
         Clock::time_point lastUse;
     };
 
-    void Evict(Clock::time_point now);
+    void Evict(Clock::time_point now, size_t spareBytes);
 
     std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;
 };
