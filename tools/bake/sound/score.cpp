@@ -11,6 +11,7 @@
 
 #include "bake/files.h"
 #include "bake/sound/command.h"
+#include "common/temp_folder.h"
 
 namespace Bake {
 namespace {
@@ -70,7 +71,7 @@ Performance PlayMidi(const std::filesystem::path& midi) {
 }  // namespace
 
 Performance PlayScore(const std::string& abc) {
-    const ScratchFolder scratch;
+    const TempFolder scratch;
     const auto source = scratch.Path() / "score.abc";
     const auto midi = scratch.Path() / "score.mid";
     std::ofstream(source) << abc;

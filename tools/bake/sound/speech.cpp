@@ -4,6 +4,7 @@
 
 #include "bake/files.h"
 #include "bake/sound/command.h"
+#include "common/temp_folder.h"
 
 namespace Bake {
 namespace {
@@ -26,7 +27,7 @@ Wave Speak(const std::string& text, const Language& language) {
     if (language.name == "japanese" && HasKanji(text)) throw Error("write Japanese in kana only");
     if (language.name == "arabic" && !HasVowelMarks(text)) throw Error("write Arabic with vowel marks");
 
-    const ScratchFolder scratch;
+    const TempFolder scratch;
     const auto file = scratch.Path() / "speech.wav";
     if (language.voice.empty()) {
         RunCommand({"flite", "-voice", "slt", "--setf", "duration_stretch=1.12", "--setf",

@@ -1,4 +1,4 @@
-#include "driver/temp_folder.h"
+#include "common/temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
