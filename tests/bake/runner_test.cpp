@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bake/data_jobs.h"
-#include "common/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace Bake {
 namespace {

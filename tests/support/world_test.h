@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "common/temp_folder.h"
+#include "driver/temp_folder.h"
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/prelude.h"

@@ -5,7 +5,7 @@
 
 #include "bake/sound/speech.h"
 #include "bake/sound/wave.h"
-#include "common/temp_folder.h"
+#include "driver/temp_folder.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/storage/zip_archive.h"
 #include "module/sound/sound_sheet.h"

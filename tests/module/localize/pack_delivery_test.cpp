@@ -1,0 +1,180 @@
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "module/localize/localize_resource_manager.h"
+#include "support/loopback_server.h"
+#include "support/world_test.h"
+
+using namespace Vorla::Module::Localize;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ShippedPack(const std::string& language) {
+    return ReadFile(Paths::Assets() / "packs" / (language + ".zip")).value();
+}
+
+std::string Truncated(const std::string& pack) {
+    return pack.substr(0, pack.size() / 2);
+}
+
+// Still a zip file, but with a clip that fails its checksum.
+std::string Corrupted(std::string pack) {
+    pack[pack.find("OggS") + 100] ^= 1;
+    return pack;
+}
+
+class PackDeliveryTest : public WorldTest {
+protected:
+    struct Outcome {
+        bool hasPack = false;
+        EDeliveryError code = EDeliveryError::NoError;
+        std::string text;
+    };
+
+    // As a new run of the game would.
+    Outcome Load(const std::string& language) {
+        LocalizeResourceManager::Instance()->GetNode()->Destroy();
+        Step();
+        Use<Settings>().Set("language", language);
+        std::optional<Outcome> outcome;
+        LocalizeResourceManager::Instance()->LoadBundleProcess(
+            Bind([this](float value) { progress.push_back(value); }),
+            Bind([&](bool hasPack, const bundleRequestError& error) {
+                outcome = Outcome{hasPack, error.aosErrorInfo, error.GetErrorStringOrEmpty()};
+            }));
+        RunUntil([&] { return outcome.has_value(); });
+        LocalizeResourceManager::Instance()->LoadTextDataFromBundle(LocalizeResourceManager::kStringTable);
+        return outcome.value_or(Outcome());
+    }
+
+    void Serve(const std::string& language) {
+        Use<Settings>().Set("pack_url", server.Url("/packs"));
+        server.Answer("/packs/" + language + ".zip", ShippedPack(language));
+    }
+
+    std::vector<std::string> StoredPacks() const {
+        std::vector<std::string> names;
+        std::error_code noFolder;
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path() / "packs", noFolder)) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
+    static std::string Word() { return LocalizeResourceManager::Instance()->GetStringByKey("yellow"); }
+
+    LoopbackServer server;
+    std::vector<float> progress;
+};
+
+TEST_F(PackDeliveryTest, TheDevicesLanguageChoosesAShippedPack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"chinesesimplified", "黄色"}, {"chinesetraditional", "yellow"}, {"italian", "yellow"}, {"arabic", "أصفر"}};
+    for (const auto& [language, word] : cases) {
+        EXPECT_EQ(Load(language).text, "");
+        EXPECT_EQ(Word(), word);
+    }
+    EXPECT_TRUE(LocalizeResourceManager::Instance()->isUseArabic);
+    EXPECT_EQ(LocalizeResourceManager::GetPrevBundleName(), "");
+    EXPECT_THAT(StoredPacks(), IsEmpty());
+}
+
+TEST_F(PackDeliveryTest, APackIsDownloadedOnceAndAgainOnlyWhenItIsDamaged) {
+    Serve("korean");
+    Load("korean");
+    EXPECT_THAT(progress, testing::Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    Load("korean");
+    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(1));
+
+    ReplaceFile(dataFolder.Path() / "packs/korean.zip", Corrupted(ShippedPack("korean")));
+    Load("korean");
+    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(2));
+    EXPECT_EQ(Word(), "노란색");
+}
+
+TEST_F(PackDeliveryTest, ANewLanguageRemovesTheSavedPack) {
+    Serve("korean");
+    Serve("japanese");
+    Load("korean");
+    LocalizeResourceManager::SaveBundleName("korean");
+    Load("japanese");
+    EXPECT_THAT(StoredPacks(), ElementsAre("japanese.zip"));
+    EXPECT_EQ(LocalizeResourceManager::GetPrevBundleName(), "japanese");
+}
+
+TEST_F(PackDeliveryTest, AFailedDownloadGivesItsCodeAndEnglishAndLeavesNoFile) {
+    Serve("korean");
+    const std::string pack = ShippedPack("korean");
+    const std::pair<LoopbackServer::Reply, EDeliveryError> cases[] = {
+        {{"", 404}, EDeliveryError::BundleUnavailable},
+        {{"", 403}, EDeliveryError::AccessDenied},
+        {{.body = pack, .isCutOff = true}, EDeliveryError::NetworkError},
+        {{Truncated(pack)}, EDeliveryError::AssetBundleLoadingError},
+        {{Corrupted(pack)}, EDeliveryError::AssetBundleLoadingError},
+        {{""}, EDeliveryError::AssetBundleLoadingError},
+    };
+    for (const auto& failure : cases) {
+        server.AnswerWith("/packs/korean.zip", [&](const auto&) { return failure.first; });
+        const Outcome outcome = Load("korean");
+        EXPECT_TRUE(outcome.hasPack);
+        EXPECT_EQ(outcome.code, failure.second);
+        EXPECT_EQ(Word(), "yellow");
+        EXPECT_THAT(StoredPacks(), IsEmpty());
+    }
+    EXPECT_EQ(LocalizeResourceManager::GetPrevBundleName(), "english");
+}
+
+TEST_F(PackDeliveryTest, ADamagedInstallationSaysWhatIsWrong) {
+    const TempFolder assets;
+    ReplaceFile(assets.Path() / "packs/french.zip", Truncated(ShippedPack("french")));
+    Paths::SetAssets(assets.Path());
+
+    EXPECT_EQ(Load("german").code, EDeliveryError::BundleUnavailable);
+    const Outcome outcome = Load("french");
+    EXPECT_FALSE(outcome.hasPack);
+    EXPECT_EQ(outcome.text, "Failed to Load Bundle (AssetBundleLoadingError) : AssetBundle failed to load.");
+}
+
+TEST_F(PackDeliveryTest, ADebugRunReadsTheShippedPackDirectly) {
+    Serve("german");
+    Use<Settings>().Set("debug", "true");
+    EXPECT_TRUE(Load("german").hasPack);
+    EXPECT_EQ(LocalizeResourceManager::GetPrevBundleName(), "german");
+    EXPECT_THAT(server.Requests("/packs/german.zip"), IsEmpty());
+}
+
+TEST_F(PackDeliveryTest, TheDownloadSizeIsAskedOfTheServer) {
+    Serve("korean");
+    AssetBundleDownloader* downloader = LocalizeResourceManager::Instance()->BundleDownloader();
+    std::vector<long> sizes;
+    for (const char* name : {"korean", "french"}) {
+        const RoutineHandle asking =
+            downloader->StartRoutine(downloader->CGetDownloadSize(name, Bind([&](long size) { sizes.push_back(size); })));
+        RunUntil([&] { return !asking.IsRunning(); });
+    }
+    EXPECT_THAT(sizes, ElementsAre(ShippedPack("korean").size(), -1));
+}
+
+TEST_F(PackDeliveryTest, RefusingMobileDataQuits) {
+    struct MeteredDelivery : PackDelivery {
+        std::shared_ptr<const PackRequest> Retrieve(const std::string&) override {
+            return std::make_shared<PackRequest>(PackRequest{PackRequest::Status::WaitingForWifi});
+        }
+        void ConfirmMobileData(Callback<bool> onAnswer) override { onAnswer(isAccepted); }
+
+        bool isAccepted = true;
+    };
+    auto& delivery = Provide<PackDelivery, MeteredDelivery>();
+    for (const bool isAccepted : {true, false}) {
+        delivery.isAccepted = isAccepted;
+        LocalizeResourceManager::Instance()->LoadBundleProcess({}, {});
+        Step();
+        EXPECT_EQ(Application::IsQuitting(), !isAccepted);
+    }
+}
+
+}  // namespace

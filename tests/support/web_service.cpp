@@ -1,0 +1,16 @@
+#include "support/web_service.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+std::string WebService::Picture(int width, int height) {
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xfff0c462);
+    std::string file;
+    const auto append = [](void* to, void* bytes, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), size);
+    };
+    stbi_write_png_to_func(append, &file, width, height, 4, pixels.data(), 0);
+    return file;
+}
