@@ -1,6 +1,6 @@
 # The baker turns assets/ into share/tendra/. It runs on every build and redoes only what has changed;
 # both presets share its cache.
-tendra_library(bake tools/bake LINKS tools_common PkgConfig::baking tendra::data_formats Threads::Threads)
+tendra_library(bake tools/bake LINKS fmt::fmt PkgConfig::baking tendra::data_formats Threads::Threads)
 tendra_program(tendra-bake tools/bake LINKS bake)
 
 if(DEFINED ENV{TENDRA_BAKE_CACHE})

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/game.h"
-#include "common/temp_folder.h"
 #include "driver/statistics.h"
+#include "driver/temp_folder.h"
 #include "engine/prelude.h"
 
 struct DriverOptions {

@@ -71,8 +71,10 @@ protected:
 };
 
 TEST_F(PackDeliveryTest, TheDevicesLanguageChoosesAShippedPack) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"chinesesimplified", "黄色"}, {"chinesetraditional", "yellow"}, {"italian", "yellow"}, {"arabic", "أصفر"}};
+    const std::pair<const char*, const char*> cases[] = {{"chinesesimplified", "黄色"},
+                                                         {"chinesetraditional", "yellow"},
+                                                         {"italian", "yellow"},
+                                                         {"arabic", "أصفر"}};
     for (const auto& [language, word] : cases) {
         EXPECT_EQ(Load(language).text, "");
         EXPECT_EQ(Word(), word);
@@ -152,8 +154,8 @@ TEST_F(PackDeliveryTest, TheDownloadSizeIsAskedOfTheServer) {
     AssetBundleDownloader* downloader = LocalizeResourceManager::Instance()->BundleDownloader();
     std::vector<long> sizes;
     for (const char* name : {"korean", "french"}) {
-        const RoutineHandle asking =
-            downloader->StartRoutine(downloader->CGetDownloadSize(name, Bind([&](long size) { sizes.push_back(size); })));
+        const RoutineHandle asking = downloader->StartRoutine(
+            downloader->CGetDownloadSize(name, Bind([&](long size) { sizes.push_back(size); })));
         RunUntil([&] { return !asking.IsRunning(); });
     }
     EXPECT_THAT(sizes, ElementsAre(ShippedPack("korean").size(), -1));

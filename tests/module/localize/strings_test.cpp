@@ -29,7 +29,8 @@ std::map<std::string, std::multiset<std::string>> Skeleton(const Table& table) {
 
 Table StringsOf(const std::string& language) {
     Table table;
-    XmlManager::ReadXmlToDicString(PackDelivery::OpenShipped(language)->Read("nubari_text.xml").value(), table);
+    XmlManager::ReadXmlToDicString(PackDelivery::OpenShipped(language)->Read("nubari_text.xml").value(),
+                                   table);
     return table;
 }
 
@@ -56,7 +57,8 @@ TEST_F(StringsTest, DefaultTextsNeedNoPackAndTheTableIsReadOnce) {
     texts->LoadShippedPack();
     texts->LoadTextDataFromBundle("too_late");
     EXPECT_THAT(reports.Problems(), IsEmpty());
-    EXPECT_EQ(texts->GetStringByKey("update_latest"), "A new version is ready.\nPlease update to keep playing.");
+    EXPECT_EQ(texts->GetStringByKey("update_latest"),
+              "A new version is ready.\nPlease update to keep playing.");
     EXPECT_EQ(texts->GetStringByKey("nonsense"), "");
     EXPECT_THAT(reports.Values("missing", "name"), ElementsAre("nonsense"));
 
@@ -67,7 +69,8 @@ TEST_F(StringsTest, DefaultTextsNeedNoPackAndTheTableIsReadOnce) {
 
 TEST_F(StringsTest, FaultyTablesAndPlaceholdersAreLoggedAndSurvived) {
     Table table;
-    XmlManager::ReadXmlToDicString("<data><a>x &amp; <b>y</b></a><!-- - --><a>again</a><c>late</c></data>", table);
+    XmlManager::ReadXmlToDicString("<data><a>x &amp; <b>y</b></a><!-- - --><a>again</a><c>late</c></data>",
+                                   table);
     XmlManager::ReadXmlToDicString("<data><d>unclosed</data>", table);
     EXPECT_THAT(table, ElementsAre(Pair("a", "x & y")));
     EXPECT_EQ(FormatText("{1}/{0}", {"{a}", "b"}), "b/{a}");

@@ -39,8 +39,10 @@ protected:
 
     std::pair<bool, TexturePtr> Fetch(const std::string& path) {
         std::optional<std::pair<bool, TexturePtr>> result;
-        WebTextureCache::Instance()->GetTexture(
-            server.Url(path), Bind([&](bool usedCache, const TexturePtr& texture) { result = {usedCache, texture}; }));
+        WebTextureCache::Instance()->GetTexture(server.Url(path),
+                                                Bind([&](bool usedCache, const TexturePtr& texture) {
+                                                    result = {usedCache, texture};
+                                                }));
         RunUntil([&] { return result.has_value(); });
         Use<FileStore>().Flush();
         return result.value();
@@ -61,7 +63,8 @@ TEST_F(ServerTest, EachRequestSendsItsFieldsInOrder) {
     RunUntil([] { return Use<Http>().InFlight() == 0; });
 
     const std::string base =
-        "package_name=com.vorla.tendra&os=android&language=korean&version=" + ServerManager::AppVersion() + "&code=7";
+        "package_name=com.vorla.tendra&os=android&language=korean&version=" + ServerManager::AppVersion() +
+        "&code=7";
     const std::string log = "package=com.vorla.tendra&os=android&country=korean";
     const std::pair<const char*, std::string> forms[] = {
         {kInit, base},
@@ -75,7 +78,8 @@ TEST_F(ServerTest, EachRequestSendsItsFieldsInOrder) {
 }
 
 TEST_F(ServerTest, AGoodAnswerIsReadCachedAndSetsTheClock) {
-    const std::string data = R"({"time": 5000000000, "new": [1], "youtube": null, "popup": [null, {"view_order": 3}]})";
+    const std::string data =
+        R"({"time": 5000000000, "new": [1], "youtube": null, "popup": [null, {"view_order": 3}]})";
     RunFor(1);
     InitWith(data);
     EXPECT_EQ(Client()->Config().popup.at(0).view_order, 3);

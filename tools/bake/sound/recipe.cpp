@@ -11,7 +11,6 @@
 #include "bake/sound/command.h"
 #include "bake/sound/mastering.h"
 #include "bake/sound/score.h"
-#include "common/temp_folder.h"
 
 namespace Bake {
 namespace {
@@ -33,7 +32,7 @@ struct Order {
 Wave Cook(const Recipe& recipe, const RecipeLibrary& library, Order order);
 
 Wave RunSox(const std::string& effects, const Order& order) {
-    const TempFolder scratch;
+    const ScratchFolder scratch;
     const auto file = scratch.Path() / "sox.wav";
     std::vector<std::string> command = {"sox", "-R", "-r", std::to_string(kSampleRate),
                                         "-c",  "1",  "-n", file};

@@ -11,7 +11,6 @@
 
 #include "bake/files.h"
 #include "bake/sound/command.h"
-#include "common/temp_folder.h"
 
 namespace Bake {
 namespace {
@@ -71,7 +70,7 @@ Performance PlayMidi(const std::filesystem::path& midi) {
 }  // namespace
 
 Performance PlayScore(const std::string& abc) {
-    const TempFolder scratch;
+    const ScratchFolder scratch;
     const auto source = scratch.Path() / "score.abc";
     const auto midi = scratch.Path() / "score.mid";
     std::ofstream(source) << abc;

@@ -4,7 +4,6 @@
 
 #include "bake/files.h"
 #include "bake/sound/command.h"
-#include "common/temp_folder.h"
 
 namespace Bake {
 namespace {
@@ -27,7 +26,7 @@ Wave Speak(const std::string& text, const Language& language) {
     if (language.name == "japanese" && HasKanji(text)) throw Error("write Japanese in kana only");
     if (language.name == "arabic" && !HasVowelMarks(text)) throw Error("write Arabic with vowel marks");
 
-    const TempFolder scratch;
+    const ScratchFolder scratch;
     const auto file = scratch.Path() / "speech.wav";
     if (language.voice.empty()) {
         RunCommand({"flite", "-voice", "slt", "--setf", "duration_stretch=1.12", "--setf",

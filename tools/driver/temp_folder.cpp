@@ -1,4 +1,4 @@
-#include "common/temp_folder.h"
+#include "driver/temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
