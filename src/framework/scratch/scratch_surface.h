@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/prelude.h"
+#include "engine/render/sprite_renderer.h"
+
+/// A sheet that the child rubs: a brush is stamped along the finger's path until enough of the picture is done.
+/// The sheet is the sprite renderer of the node's first child. scratch.h has the kinds, which say what a stamp
+/// does to a pixel.
+class ScratchSurface : public Component {
+public:
+    /// Prepares the sheet from `sketchTexture`. It takes no strokes yet.
+    void SketchInit();
+    /// Lets strokes begin, until the sheet is complete.
+    virtual void SketchStart() { SetTouchEnable(true); }
+    void SetTouchEnable(bool isEnable) { _isTouchEnable = isEnable; }
+    /// Ends the rubbing, and fades the sheet to its finished look.
+    void SketchClear(float time);
+    /// The share of the picture's pixels that have been rubbed.
+    float EraseProgress() const { return static_cast<float>(curErasedPixel) / static_cast<float>(_whiteColorCnt); }
+
+    struct Crop {
+        int x;
+        int y;
+        int width;
+        int height;
+        /// Made opaque, row by row.
+        std::vector<Pixel> pixels;
+    };
+    /// Copies to the sheet what the brush could cover between two picture pixels.
+    Crop CropColor(std::span<const Pixel> originColor, Vec2 p1, Vec2 p2);
+
+    TexturePtr sketchTexture;
+    /// What the sheet shows; made by `SketchInit`.
+    TexturePtr sketchTexture2;
+    Vec2 sketchLocalPos{0};
+    int sketchOrder = 0;
+    /// False for mask mode, in which the picture's transparent surroundings are what can be painted.
+    bool isScratch = true;
+
+    TexturePtr brushTexture;
+    int brushRadius = 50;
+    /// When set, strokes follow it instead of the finger.
+    Ref<Node> brushPosition;
+    int pixelsPerUnit = 100;
+    /// The distance between stamps, in pixels.
+    float pixelGap = 13;
+
+    float eraseCompleteProgress = 0.85f;
+    /// Whether the success images fade when it is complete.
+    bool clearWhenSusscess = true;
+    Event<> onPaintComplete;
+    /// The owner sets it when the sheet is pressed, and a stroke begins.
+    bool isTouchReady = false;
+
+protected:
+    void Update() override;
+
+    /// Gives `sketchTexture2` its look before the first stroke; it holds a copy of `sketchColor`.
+    virtual void PrepareSheet() = 0;
+    /// Stamps one pixel of the sheet. True when that counts as progress.
+    virtual bool Rub(Pixel& shown, Pixel picture, Pixel brush) const = 0;
+    /// After a stamp that made progress.
+    virtual void OnRubbed() {}
+    virtual void OnComplete() = 0;
+    virtual float FinishedAlpha() const = 0;
+
+    SpriteRenderer* Sheet() const { return GetNode()->Child(0)->Get<SpriteRenderer>(); }
+    void Measure();
+
+    /// The picture's pixels.
+    std::vector<Pixel> sketchColor;
+    int curErasedPixel = 0;
+
+private:
+    Vec2 StrokePoint() const;
+    void TouchMoved();
+    void Draw(Vec2 point);
+
+    bool _isTouchEnable = false;
+    bool _bTouched = false;
+    Vec2 _prevTouchPos{0};
+    /// Where the picture's first pixel lies among the strokes.
+    Vec2 _sketchZeroPos{0};
+    int _whiteColorCnt = 0;
+};
