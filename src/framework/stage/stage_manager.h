@@ -31,6 +31,8 @@ public:
     std::vector<Ref<Node>> stages;
     /// A hint whose first child is moved out of view when a stage is skipped. Optional.
     Ref<Node> hand;
+    /// Hidden when the activity finishes. Optional.
+    Ref<Node> backButton;
     /// When 0 or more, this baby plays whichever was chosen.
     int babyIndex = -1;
 

@@ -23,6 +23,8 @@ Sequence SequenceSound(const std::string& key, float delay, int loop);
 /// `format` with the chosen baby's name in place of "{0}".
 std::string BabyKey(std::string_view format);
 
+/// Blocks touches and covers the screen. Touches stay blocked.
+void FadeToColor(Color color, float duration, Action endCallback = {});
 /// Blocks touches and fades to white. Touches stay blocked until `JustFadeOutWhite` has ended.
 void JustFadeInWhite(Action endCallback = {});
 void JustFadeOutWhite(Action endCallback = {});

@@ -1,0 +1,69 @@
+#include "framework/gestures/drag_step.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "framework/toolbox/moves.h"
+#include "framework/toolbox/positions.h"
+#include "framework/toolbox/timing.h"
+
+using namespace TendraCommon;
+
+namespace {
+
+constexpr float kShadowFadeSeconds = 0.2f;
+
+}  // namespace
+
+void DragStep::BringIn() {
+    if (hand) {
+        hand->HandUp(parent, Bind(&DragStep::Offer));
+    } else {
+        PlaySound("object_appear");
+        SlideIn(parent).OnComplete(Bind(&DragStep::Offer));
+    }
+}
+
+void DragStep::Offer() {
+    SetUserTouch(obj, true);
+    StartSequence();
+}
+
+void DragStep::StartSequence() {
+    GuideTo(hand ? parent : obj);
+}
+
+void DragStep::OnClick(Node* /*sender*/) {
+    first = false;
+    PlaySound("object_select");
+    StopSequence();
+    if (hand) hand->HandDown();
+    if (shadow) ShowShadow(shadow, false);
+    SetScale(obj, heldScale);
+}
+
+void DragStep::OnRelease(Node* /*sender*/) {
+    SetScale(obj, 1);
+    SetUserTouch(obj, false);
+    if (IsInside(obj, target)) {
+        OnPlaced();
+    } else {
+        OnMissed();
+    }
+}
+
+void DragStep::OnMissed() {
+    const Action home = Bind([this] {
+        if (shadow) ShowShadow(shadow, true);
+        Offer();
+    });
+    if (hand) {
+        hand->JustHandUp(obj, parent->Child(0), home);
+    } else {
+        PlaySound("object_put");
+        DoLocalMoveHorizontal(obj, Vec2(0), returnSeconds, home);
+    }
+}
+
+void ShowShadow(SpriteRenderer* shadow, bool shown) {
+    Tweens::Kill(shadow);
+    Tweens::Fade(shadow, shown ? 1 : 0, shown ? kShadowFadeSeconds : 0).SetEase(Ease::Linear);
+}
