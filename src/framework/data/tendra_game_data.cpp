@@ -108,7 +108,8 @@ void TendraGameData::SetRewardCount() {
 
 void TendraGameData::UpgradeRewardObject(int index) {
     const int earned = 1 << index;
-    rewardData = rewardData & earned ? (rewardData & ~earned) | earned << kSecondLevelShift : rewardData | earned;
+    rewardData =
+        rewardData & earned ? (rewardData & ~earned) | earned << kSecondLevelShift : rewardData | earned;
 }
 
 void TendraGameData::GetGameCount() {
@@ -117,7 +118,8 @@ void TendraGameData::GetGameCount() {
         gameCount[i] = Load(GameCountKey(i));
         order[i] = Load(GamePriorityKey(i), kDefaultPlayOrder[i]);
     }
-    if (!std::is_permutation(order.begin(), order.end(), kDefaultPlayOrder.begin())) order = kDefaultPlayOrder;
+    if (!std::is_permutation(order.begin(), order.end(), kDefaultPlayOrder.begin()))
+        order = kDefaultPlayOrder;
     gamePriority.insert(gamePriority.end(), order.begin(), order.end());
 }
 
@@ -143,7 +145,8 @@ void TendraGameData::GetGameCountRank() {
     for (int i = 0; i < kGameCount; ++i) tempCommand[i] = gamePriority.at(i);
     for (int i = 0; i < kGameCount; ++i) {
         for (int m = i + 1; m < kGameCount; ++m) {
-            if (gameCount[tempCommand[m]] < gameCount[tempCommand[i]]) std::swap(tempCommand[i], tempCommand[m]);
+            if (gameCount[tempCommand[m]] < gameCount[tempCommand[i]])
+                std::swap(tempCommand[i], tempCommand[m]);
         }
     }
 }

@@ -57,7 +57,7 @@ void ScratchRemove::OnComplete() {
     if (!fadeSuccessImgList.empty()) Tweens::Fade(fadeSuccessImgList.front(), 1, kSuccessFadeSeconds);
     if (clearWhenSusscess) SketchClear(clearTime);
     TendraCommon::DelayCallback(clearTime, Bind([this] {
-        SetTouchEnable(false);
-        onPaintComplete.Invoke();
-    }));
+                                    SetTouchEnable(false);
+                                    onPaintComplete.Invoke();
+                                }));
 }

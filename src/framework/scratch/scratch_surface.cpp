@@ -15,7 +15,8 @@ void ScratchSurface::SketchInit() {
     brushTexture = ResizeTexture(*GetClone(*brushTexture), Vec2(static_cast<float>(2 * brushRadius + 1)));
 
     const std::span<Pixel> pixels = sketchTexture2->Pixels();
-    _whiteColorCnt = static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](Pixel p) { return p.a > 0; }));
+    _whiteColorCnt =
+        static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](Pixel p) { return p.a > 0; }));
     curErasedPixel = isScratch ? 0 : _whiteColorCnt;
     if (!isScratch) {
         for (Pixel& pixel : pixels) pixel.a = pixel.a == 0 ? 255 : 0;
@@ -75,7 +76,8 @@ void ScratchSurface::TouchMoved() {
 
     const int stamps = static_cast<int>(distance / pixelGap);
     for (int i = 0; i < stamps; ++i) {
-        Draw(Lerp(_prevTouchPos, current, static_cast<float>(i) / static_cast<float>(stamps)) - _sketchZeroPos);
+        Draw(Lerp(_prevTouchPos, current, static_cast<float>(i) / static_cast<float>(stamps)) -
+             _sketchZeroPos);
     }
     Draw(current - _sketchZeroPos);
     sketchTexture2->Apply();

@@ -5,9 +5,9 @@
 #include "engine/prelude.h"
 #include "engine/render/sprite_renderer.h"
 
-/// A sheet that the child rubs: a brush is stamped along the finger's path until enough of the picture is done.
-/// The sheet is the sprite renderer of the node's first child. scratch.h has the kinds, which say what a stamp
-/// does to a pixel.
+/// A sheet that the child rubs: a brush is stamped along the finger's path until enough of the picture is
+/// done. The sheet is the sprite renderer of the node's first child. scratch.h has the kinds, which say what
+/// a stamp does to a pixel.
 class ScratchSurface : public Component {
 public:
     /// Prepares the sheet from `sketchTexture`. It takes no strokes yet.
@@ -18,7 +18,9 @@ public:
     /// Ends the rubbing, and fades the sheet to its finished look.
     void SketchClear(float time);
     /// The share of the picture's pixels that have been rubbed.
-    float EraseProgress() const { return static_cast<float>(curErasedPixel) / static_cast<float>(_whiteColorCnt); }
+    float EraseProgress() const {
+        return static_cast<float>(curErasedPixel) / static_cast<float>(_whiteColorCnt);
+    }
 
     struct Crop {
         int x;

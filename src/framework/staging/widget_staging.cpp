@@ -54,7 +54,8 @@ Gauge* AddGauge(Node* parent, Vec2 shown, int order) {
     Node* node = AddPicture(parent, "common/gauge_track", {shown.x, kWaitingY}, order)->GetNode();
     auto* gauge = node->Add<Gauge>();
     gauge->leftPos = Node::Create("gauge place", parent, shown);
-    gauge->movePos = {node->AddChild("empty", {-kGaugeHalfLength, 0}), node->AddChild("full", {kGaugeHalfLength, 0})};
+    gauge->movePos = {node->AddChild("empty", {-kGaugeHalfLength, 0}),
+                      node->AddChild("full", {kGaugeHalfLength, 0})};
     gauge->gaugePos = node->AddChild("icon holder");
     AddPicture(gauge->gaugePos, "common/gauge_heart", Vec2(0), order + 1);
     return gauge;
@@ -65,8 +66,9 @@ CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order) {
     Node* button = widget->GetNode()->AddChild("button", {0, kWaitingY - std::min(shown.y, 0.f)});
     widget->doneButton = button;
     Node* face = AddPicture(button, "common/ui/button_done", Vec2(0), order)->GetNode();
-    WireTouch(MakeTappable(face, kDoneButtonSize), widget->Bind([widget, button] { widget->OnClickDone(button); }),
-              {}, widget->Bind([widget, button] { widget->OnReleaseDone(button); }))
+    WireTouch(MakeTappable(face, kDoneButtonSize),
+              widget->Bind([widget, button] { widget->OnClickDone(button); }), {},
+              widget->Bind([widget, button] { widget->OnReleaseDone(button); }))
         ->SetEnabled(true);
     return widget;
 }

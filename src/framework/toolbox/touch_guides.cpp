@@ -59,7 +59,9 @@ Tween Pulse(Node* node) {
 }
 
 Tween Pulse(Node* node, float scale) {
-    return Tweens::Scale(node, scale, kPulseLegSeconds).SetEase(Ease::Linear).SetLoops(kPulseLegs, LoopType::Yoyo);
+    return Tweens::Scale(node, scale, kPulseLegSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(kPulseLegs, LoopType::Yoyo);
 }
 
 Sequence NewGuide(const Tracked* owner, const std::string& soundId, float delay, int loop) {
@@ -94,8 +96,9 @@ Sequence ObjectTouchGuideWaitScaleWave(Node* trans, const std::string& soundId, 
 Sequence ObjectTouchGuideWaitScaleWave(const std::vector<Node*>& trans, const std::string& soundId,
                                        float interval, float delay, int loop, Action startCallback,
                                        Action endCallback) {
-    return Repeating(SetTouchGuide(trans, soundId, interval, std::move(startCallback), std::move(endCallback)),
-                     delay, loop);
+    return Repeating(
+        SetTouchGuide(trans, soundId, interval, std::move(startCallback), std::move(endCallback)), delay,
+        loop);
 }
 
 Sequence ObjectTouchGuideWaitScaleWaveOneTime(Node* trans, const std::string& soundId, bool isGroup,
@@ -114,7 +117,8 @@ Sequence ObjectTouchGuideRandom(Node* trans, const std::string& soundId, Action 
         if (trans->ChildCount() > 0) Pulse(RandomActiveChild(trans));
         if (!soundId.empty()) PlaySound(soundId);
     });
-    return Repeating(Sequence(trans).AppendCallback(pulse).AppendCallback(std::move(endCallback)), delay, loop);
+    return Repeating(Sequence(trans).AppendCallback(pulse).AppendCallback(std::move(endCallback)), delay,
+                     loop);
 }
 
 Sequence ObjectTouchGuideRandom(const std::vector<Node*>& trans, const std::string& soundId,

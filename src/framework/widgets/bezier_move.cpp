@@ -21,7 +21,8 @@ void BezierMove::MoveBezier(Node* tr, int sorting, float animationTime, float sc
     Tweens::Scale(tr, scale, animationTime);
     const auto fly = [this, prop = Ref(tr)](float progress) {
         a = progress;
-        const Vec2 point = TendraCommon::GetCurve(pos[0]->Position(), pos[1]->Position(), pos[2]->Position(), a);
+        const Vec2 point =
+            TendraCommon::GetCurve(pos[0]->Position(), pos[1]->Position(), pos[2]->Position(), a);
         if (prop) prop->SetPosition(point);
     };
     Tweens::Float(0, 1, animationTime, Bind(fly)).SetEase(Ease::Linear).OnComplete(Bind([this, callback] {

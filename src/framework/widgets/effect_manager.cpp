@@ -102,5 +102,6 @@ void ParticleScaler::ParticleScaleChange() {
 }
 
 void ScreenTouchEffect::Update() {
-    if (Input::PointerDown()) EffectManager::Instance()->PlayEffect(index, TendraCommon::GetMouseWorldPosition());
+    if (Input::PointerDown())
+        EffectManager::Instance()->PlayEffect(index, TendraCommon::GetMouseWorldPosition());
 }

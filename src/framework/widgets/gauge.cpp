@@ -45,7 +45,9 @@ void Gauge::Update() {
 
 void Gauge::InGaugeHorizontal(float duration, Action act) {
     PlaySoundNow("object_appear");
-    Tweens::MoveX(GetNode(), leftPos->Position().x, duration).SetEase(Ease::InOutBack).OnComplete(std::move(act));
+    Tweens::MoveX(GetNode(), leftPos->Position().x, duration)
+        .SetEase(Ease::InOutBack)
+        .OnComplete(std::move(act));
 }
 
 void Gauge::InGaugeVertical(float /*duration*/, Action act) {

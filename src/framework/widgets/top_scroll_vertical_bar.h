@@ -4,8 +4,8 @@
 
 #include "framework/stage/user_input_interface.h"
 
-/// An endless upright strip of stickers that scrolls by itself. The child may drag it up and down, and pulls a
-/// copy of a sticker out sideways.
+/// An endless upright strip of stickers that scrolls by itself. The child may drag it up and down, and pulls
+/// a copy of a sticker out sideways.
 class TopScrollVerticalBar : public Component, public UserInputInterface {
 public:
     void StartSequence();

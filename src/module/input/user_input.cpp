@@ -88,7 +88,8 @@ void UserInput::RefreshColliderData() {
 
     if (addBannerHeight && !InputManager::Instance()->MovableBoundary()) {
         const float unitHeight = Resolution::ResolutionManager::Instance()->GameRealSize().y;
-        _paddingBelow.y += Native::NativeManager::NativeBridge()->GetBannerHeight(unitHeight, Screen::Height());
+        _paddingBelow.y +=
+            Native::NativeManager::NativeBridge()->GetBannerHeight(unitHeight, Screen::Height());
     }
 }
 
