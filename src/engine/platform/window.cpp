@@ -6,6 +6,13 @@
 
 #include "engine/core/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory in its globals, which would count as leaked once it is unloaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace Engine {
 
 namespace {

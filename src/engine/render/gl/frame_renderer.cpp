@@ -1,6 +1,7 @@
 #include "engine/render/gl/frame_renderer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <stb/stb_image_write.h>
