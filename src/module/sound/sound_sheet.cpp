@@ -27,7 +27,7 @@ void ForEachField(auto& row, auto visit) {
 // A spreadsheet sends a cell of digits as a number, and an empty cell as "", whatever its column holds.
 template <class Field>
 void ReadCell(const Json& cell, Field& field) {
-    if (cell.is_null() || cell == "") return;
+    if (cell.is_null() || (cell.is_string() && cell.get<std::string>().empty())) return;
     if constexpr (std::is_same_v<Field, std::string>) {
         field = cell.is_number() ? cell.dump() : cell.get<std::string>();
     } else {

@@ -9,7 +9,7 @@
 namespace Bake {
 
 /// Begins the recipe of every job that makes a clip; raise the number when the code changes how clips sound.
-inline constexpr const char* kSoundVersion = "sound 1 ";
+inline constexpr const char* kSoundVersion = "sound 3 ";
 inline constexpr const char* kClipIndexFile = "sounds/index.json";
 
 void WriteClip(const Wave& wave, const Path& jobFolder, const std::string& name);

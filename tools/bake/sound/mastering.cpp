@@ -14,6 +14,9 @@ constexpr float kSilentPeak = 0.001F;
 constexpr double kStuckOffset = 0.25;
 // Leaves room for the encoder's overshoot and for speech, an effect and music at once.
 constexpr double kPeakCeiling = 0.7;
+// Speech has a few sharp peaks; they are limited so that the rest of it can stand above the music.
+constexpr double kSpeechHeadroom = 2;
+constexpr double kLimiterSeconds = 0.06;
 constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.012;
 
@@ -21,6 +24,18 @@ double TargetLoudness(std::string_view channel) {
     if (channel == "Narration") return -12;
     if (channel == "Bgm") return -23;
     return channel == "UI" ? -20 : -18;
+}
+
+/// Turns the level down smoothly around each sample that is above the ceiling.
+void LimitPeaks(Wave& wave) {
+    std::vector<double> gains;
+    for (const float sample : wave.samples)
+        gains.push_back(kPeakCeiling / std::max<double>(std::abs(sample), kPeakCeiling));
+    const double slope = 1 / static_cast<double>(wave.IndexAt(kLimiterSeconds));
+    for (std::size_t i = 1; i < gains.size(); ++i) gains[i] = std::min(gains[i], gains[i - 1] + slope);
+    for (std::size_t i = gains.size() - 1; i > 0; --i)
+        gains[i - 1] = std::min(gains[i - 1], gains[i] + slope);
+    for (std::size_t i = 0; i < gains.size(); ++i) wave.samples[i] *= static_cast<float>(gains[i]);
 }
 
 }  // namespace
@@ -42,8 +57,9 @@ Wave Master(Wave wave, std::string_view channel, std::optional<double> loopSecon
         Fade(wave, kFadeInSeconds, kFadeOutSeconds);
     }
     if (Peak(wave) < kSilentPeak) throw Error("the clip is silent");
-    Amplify(wave,
-            std::min(FromDecibels(TargetLoudness(channel) - Loudness(wave)), kPeakCeiling / Peak(wave)));
+    const double mostGain = kPeakCeiling / Peak(wave) * (channel == "Narration" ? kSpeechHeadroom : 1);
+    Amplify(wave, std::min(FromDecibels(TargetLoudness(channel) - Loudness(wave)), mostGain));
+    LimitPeaks(wave);
     return wave;
 }
 
