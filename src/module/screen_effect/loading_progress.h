@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/slider.h"
+#include "module/screen_effect/loading_frames.h"
+
+namespace Vorla::Module::ScreenEffect {
+
+/// The loading screen with a progress bar.
+class LoadingProgress : public LoadingFrames {
+public:
+    Ref<Slider> slider;
+    float SliderMoveAmount = 0.05f;
+
+    /// With `autoSliding` the bar fills by itself, over and over; without, the caller moves it.
+    Slider* StartAnimation(float frameRate, float sliderMoveAmount, bool autoSliding);
+    void Reset() override;
+    void RefreshSlider();
+};
+
+/// Shows the chosen baby.
+class LoadingProgressTendra : public LoadingProgress {
+public:
+    /// Each baby has a block of frames, whose last is not part of the cycle.
+    static constexpr int kFramesPerBaby = 5;
+    static constexpr int kCycleLength = 4;
+
+    int babyIndex = 0;
+
+    void Reset() override;
+};
+
+}  // namespace Vorla::Module::ScreenEffect

@@ -1,0 +1,29 @@
+#include "module/screen_effect/loading_sprite.h"
+
+#include "framework/data/tendra_game_data.h"
+
+namespace Vorla::Module::ScreenEffect {
+
+void LoadingSprite::StartAnimation(float frameRate, bool acitveBackground) {
+    FrameRate = frameRate;
+    ActiveBackground(acitveBackground);
+    StartRoutine(CLoop(Bind(&LoadingFrames::RefreshSprites)));
+}
+
+void LoadingSprite::ActiveBackground(bool active) {
+    if (WouldChangeBackground(active)) GetNode()->Get<Image>()->color = Color::White().WithAlpha(active ? 1 : 0);
+}
+
+bool LoadingSprite::WouldChangeBackground(bool active) const {
+    if (GetNode()->Get<Image>()->color.a != (active ? 1.f : 0.f)) return true;
+    Log::Warning(active ? "이미 Background가 활성화 되어 있습니다." : "이미 Background가 비활성화 되어 있습니다.");
+    return false;
+}
+
+void LoadingSpriteTendra::Reset() {
+    LoadingSprite::Reset();
+    babyIndex = TendraGameData::Instance()->ChosenBaby();
+    Rewind(kFramesPerBaby * babyIndex, kFramesPerBaby);
+}
+
+}  // namespace Vorla::Module::ScreenEffect
