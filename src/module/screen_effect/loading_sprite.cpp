@@ -11,12 +11,14 @@ void LoadingSprite::StartAnimation(float frameRate, bool acitveBackground) {
 }
 
 void LoadingSprite::ActiveBackground(bool active) {
-    if (WouldChangeBackground(active)) GetNode()->Get<Image>()->color = Color::White().WithAlpha(active ? 1 : 0);
+    if (WouldChangeBackground(active))
+        GetNode()->Get<Image>()->color = Color::White().WithAlpha(active ? 1 : 0);
 }
 
 bool LoadingSprite::WouldChangeBackground(bool active) const {
     if (GetNode()->Get<Image>()->color.a != (active ? 1.f : 0.f)) return true;
-    Log::Warning(active ? "이미 Background가 활성화 되어 있습니다." : "이미 Background가 비활성화 되어 있습니다.");
+    Log::Warning(active ? "이미 Background가 활성화 되어 있습니다."
+                        : "이미 Background가 비활성화 되어 있습니다.");
     return false;
 }
 

@@ -7,7 +7,8 @@
 class LoadingSpriteNoBG : public Vorla::Module::ScreenEffect::LoadingSprite {
 public:
     Ref<Text> loadingText;
-    std::vector<std::string> animationStrings{"Now Loading", "Now Loading.", "Now Loading..", "Now Loading..."};
+    std::vector<std::string> animationStrings{"Now Loading", "Now Loading.", "Now Loading..",
+                                              "Now Loading..."};
 
     void ActiveBackground(bool active) override { WouldChangeBackground(active); }
 

@@ -66,19 +66,19 @@ void ScreenExtension::RunFade(float alpha, float seconds, Action endCallback, Ac
     _onSceneLoaded = std::move(onSceneLoaded);
     Manager()->SetTouchable(true);
     Manager()->Fade()->Change(alpha, seconds, Ease::Linear, Bind([endCallback = std::move(endCallback)] {
-        Manager()->SetTouchable(false);
-        endCallback();
-    }));
+                                  Manager()->SetTouchable(false);
+                                  endCallback();
+                              }));
 }
 
-void ScreenExtension::FocusIn(Vec2 focusPosition, float duration, Focus::Easing easeType, Sprite maskTextrue2D,
-                              Action endCallback) {
+void ScreenExtension::FocusIn(Vec2 focusPosition, float duration, Focus::Easing easeType,
+                              Sprite maskTextrue2D, Action endCallback) {
     Log::Info("called FocusIn");
     Focus* focus = PrepareFocus(focusPosition, Focus::kOpen, std::move(easeType), std::move(maskTextrue2D));
     focus->Change(Focus::kClosed, duration, Bind([endCallback = std::move(endCallback)] {
-        Log::Info("end");
-        endCallback();
-    }));
+                      Log::Info("end");
+                      endCallback();
+                  }));
 }
 
 void ScreenExtension::FocusOut(Vec2 focusPosition, float duration, Focus::Easing easeType, Sprite texture2D,
@@ -86,9 +86,9 @@ void ScreenExtension::FocusOut(Vec2 focusPosition, float duration, Focus::Easing
     Log::Info("called FocusOut");
     Focus* focus = PrepareFocus(focusPosition, Focus::kClosed, std::move(easeType), std::move(texture2D));
     focus->Change(Focus::kOpen, duration, Bind([endCallback = std::move(endCallback)] {
-        Manager()->Fade()->SetColor(Color::White());
-        endCallback();
-    }));
+                      Manager()->Fade()->SetColor(Color::White());
+                      endCallback();
+                  }));
 }
 
 bool ScreenExtension::Show(LoadingFrames* screen, std::string_view name, Action onSceneLoaded) {
@@ -128,7 +128,8 @@ void ScreenExtension::HideLoadingProgress(float delay) {
 
 void ScreenExtension::ShowLoadingSprite(float frameRate, bool activeBackground, Action onSceneLoaded) {
     LoadingSprite* screen = Manager()->LoadingSprite();
-    if (Show(screen, "LoadingSprite", std::move(onSceneLoaded))) screen->StartAnimation(frameRate, activeBackground);
+    if (Show(screen, "LoadingSprite", std::move(onSceneLoaded)))
+        screen->StartAnimation(frameRate, activeBackground);
 }
 
 void ScreenExtension::HideLoadingSprite(float delay) {
@@ -137,7 +138,8 @@ void ScreenExtension::HideLoadingSprite(float delay) {
 
 void ScreenExtension::ShowLoadingSpriteNoBG(float frameRate, bool activeBackground, Action onSceneLoaded) {
     LoadingSprite* screen = Manager()->LoadingSpriteNoBG();
-    if (Show(screen, "LoadingSprite", std::move(onSceneLoaded))) screen->StartAnimation(frameRate, activeBackground);
+    if (Show(screen, "LoadingSprite", std::move(onSceneLoaded)))
+        screen->StartAnimation(frameRate, activeBackground);
 }
 
 void ScreenExtension::HideLoadingSpriteNoBG(float delay) {
