@@ -14,11 +14,6 @@ namespace {
 constexpr Color kPaper = Color::Hex(0xfff3dc);
 constexpr float kMargin = 0.16f;
 
-struct Cell {
-    std::string name;
-    Ref<Skeleton> skeleton;
-};
-
 /// The rig itself for an animation; for a pose, face or motion, a rig that has it as an animation.
 std::string RigThatPlays(const std::string& rigName, const std::string& name) {
     if (Use<RigLibrary>().Get(rigName)->FindAnimation(name)) return rigName;
@@ -28,14 +23,14 @@ std::string RigThatPlays(const std::string& rigName, const std::string& name) {
     return preview;
 }
 
-std::vector<Cell> PoseCells(const ContactSheet& sheet) {
+std::vector<Skeleton*> PoseCells(const ContactSheet& sheet) {
     std::vector<std::string> names = sheet.names;
     for (const auto& [name, clip] : Use<RigLibrary>().Get(sheet.rig)->animations) {
         if (sheet.names.empty() && name.find('.') == std::string::npos) names.push_back(name);
     }
     if (names.empty()) throw std::runtime_error(sheet.rig + " has no animations");
 
-    std::vector<Cell> cells;
+    std::vector<Skeleton*> cells;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string skin = sheet.skins.empty() ? "" : sheet.skins[i % sheet.skins.size()];
         const std::string rig = RigThatPlays(sheet.rig, names[i]);
@@ -43,7 +38,7 @@ std::vector<Cell> PoseCells(const ContactSheet& sheet) {
             Skeleton* skeleton = AddSkeleton(nullptr, rig, Vec2(0), 0, skin);
             const float last = static_cast<float>(sheet.frames - 1);
             skeleton->Seek(names[i], last > 0 ? static_cast<float>(frame) / last : 0.45f);
-            cells.push_back({names[i], skeleton});
+            cells.push_back(skeleton);
         }
     }
     return cells;
@@ -52,10 +47,10 @@ std::vector<Cell> PoseCells(const ContactSheet& sheet) {
 }  // namespace
 
 void SaveContactSheet(const ContactSheet& sheet, const std::string& file) {
-    const std::vector<Cell> cells = PoseCells(sheet);
+    const std::vector<Skeleton*> cells = PoseCells(sheet);
     Rect bounds;
-    for (const Cell& cell : cells) {
-        const Rect covered = cell.skeleton->LocalBounds();
+    for (const Skeleton* cell : cells) {
+        const Rect covered = cell->LocalBounds();
         bounds = bounds.Including(covered.min).Including(covered.max);
     }
     bounds = Rect::Around(bounds.Center(), bounds.Size() + kMargin);
@@ -73,8 +68,8 @@ void SaveContactSheet(const ContactSheet& sheet, const std::string& file) {
     for (int i = 0; i < std::ssize(cells); ++i) {
         const int rowFromBottom = rows - 1 - i / columns;
         const Vec2 corner = Vec2(i % columns, rowFromBottom) * bounds.Size();
-        cells[i].skeleton->GetNode()->SetPosition(corner - bounds.min);
-        cells[i].skeleton->Draw(list);
+        cells[i]->GetNode()->SetPosition(corner - bounds.min);
+        cells[i]->Draw(list);
     }
 
     FrameRenderer renderer;

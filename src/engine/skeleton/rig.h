@@ -17,7 +17,8 @@ struct RigError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// What keys can change of a part. The first three add to the rest value, the next four multiply it.
+/// What keys can change of a part. Scales, girth and alpha multiply the rest value; places and turns add to
+/// it.
 enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Girth, Alpha, Depth, Show };
 
 constexpr bool Multiplies(Channel channel) {

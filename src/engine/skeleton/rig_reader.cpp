@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 using RigSyntax::ChannelsNamed;
-using Node = toml::node;
+using Value = toml::node;
 
 /// A `RigError` that already tells its line.
 struct PlacedError : RigError {
@@ -19,36 +19,36 @@ struct PlacedError : RigError {
 };
 
 template <class T>
-T As(const Node& node, std::string_view expected) {
+T As(const Value& node, std::string_view expected) {
     if (const auto value = node.value<T>()) return *value;
     throw RigError(fmt::format("expected {}", expected));
 }
 
-std::string Text(const Node& node) {
+std::string Text(const Value& node) {
     return As<std::string>(node, "a string");
 }
 
-float Number(const Node& node) {
+float Number(const Value& node) {
     return static_cast<float>(As<double>(node, "a number"));
 }
 
 /// The items of a list, or a single item.
 template <class Read>
-auto List(const Node& node, Read read) {
+auto List(const Value& node, Read read) {
     if (!node.is_array()) return std::vector{read(node)};
     std::vector<decltype(read(node))> items;
-    for (const Node& item : *node.as_array()) items.push_back(read(item));
+    for (const Value& item : *node.as_array()) items.push_back(read(item));
     return items;
 }
 
-std::vector<Layer> Layers(const Node& node) {
-    return List(node, [](const Node& item) { return RigSyntax::ReadLayer(Text(item)); });
+std::vector<Layer> Layers(const Value& node) {
+    return List(node, [](const Value& item) { return RigSyntax::ReadLayer(Text(item)); });
 }
 
 /// Visits a table in the order of the file.
-void ForEach(const Node& node, const std::function<void(const std::string&, const Node&)>& visit) {
+void ForEach(const Value& node, const std::function<void(const std::string&, const Value&)>& visit) {
     if (!node.is_table()) throw RigError("expected a table");
-    std::vector<std::pair<const toml::key*, const Node*>> entries;
+    std::vector<std::pair<const toml::key*, const Value*>> entries;
     for (const auto& [key, value] : *node.as_table()) entries.emplace_back(&key, &value);
     std::ranges::sort(entries,
                       [](auto a, auto b) { return a.first->source().begin < b.first->source().begin; });
@@ -70,22 +70,22 @@ public:
         : _folder(std::move(folder)), _library(library), _rig(rig) {}
 
     void Read(const toml::table& file) {
-        if (const Node* base = file.get("extend")) _rig = *_library.Get(Text(*base));
-        if (const Node* skins = file.get("skins")) _rig.skins = List(*skins, Text);
-        if (const Node* parts = file.get("parts")) {
-            ForEach(*parts, [this](const std::string& name, const Node& part) { ReadPart(name, part); });
+        if (const Value* base = file.get("extend")) _rig = *_library.Get(Text(*base));
+        if (const Value* skins = file.get("skins")) _rig.skins = List(*skins, Text);
+        if (const Value* parts = file.get("parts")) {
+            ForEach(*parts, [this](const std::string& name, const Value& part) { ReadPart(name, part); });
         }
-        ForEach(file, [this](const std::string& key, const Node& value) { ReadSection(key, value); });
+        ForEach(file, [this](const std::string& key, const Value& value) { ReadSection(key, value); });
     }
 
 private:
-    void ReadSection(const std::string& key, const Node& value) {
+    void ReadSection(const std::string& key, const Value& value) {
         if (key == "poses" || key == "faces" || key == "motions") {
-            ForEach(value, [&](const std::string& name, const Node& clip) {
+            ForEach(value, [&](const std::string& name, const Value& clip) {
                 _rig.clips[name] = ReadClip(clip, key != "motions");
             });
         } else if (key == "animations") {
-            ForEach(value, [this](const std::string& name, const Node& clip) { ReadAnimation(name, clip); });
+            ForEach(value, [this](const std::string& name, const Value& clip) { ReadAnimation(name, clip); });
         } else if (key == "pose") {
             _rig.still.pose = Layers(value);
         } else if (key == "face") {
@@ -103,19 +103,20 @@ private:
         }
     }
 
-    void ReadPart(const std::string& name, const Node& fields) {
+    void ReadPart(const std::string& name, const Value& fields) {
         int index = _rig.FindPart(name);
         if (index < 0) {
             index = static_cast<int>(_rig.parts.size());
             _rig.parts.push_back({.name = name});
         }
-        ForEach(fields, [&](const std::string& key, const Node& value) {
+        ForEach(fields, [&](const std::string& key, const Value& value) {
             if (key == "pictures") ReadPictures(index, value, (*fields.as_table())["prefix"].value_or(""));
         });
-        ForEach(fields, [&](const std::string& key, const Node& value) { ReadPartField(index, key, value); });
+        ForEach(fields,
+                [&](const std::string& key, const Value& value) { ReadPartField(index, key, value); });
     }
 
-    void ReadPartField(int index, const std::string& key, const Node& value) {
+    void ReadPartField(int index, const std::string& key, const Value& value) {
         Part& part = _rig.parts[index];
         if (key == "parent") {
             part.parent = _rig.FindPart(Text(value));
@@ -133,10 +134,10 @@ private:
         }
     }
 
-    void ReadPictures(int part, const Node& pictures, const std::string& prefix) {
+    void ReadPictures(int part, const Value& pictures, const std::string& prefix) {
         if (pictures.is_table()) {
             ForEach(pictures,
-                    [&](const std::string& name, const Node& value) { Attach(part, name, Text(value)); });
+                    [&](const std::string& name, const Value& value) { Attach(part, name, Text(value)); });
         } else {
             for (const std::string& name : List(pictures, Text)) Attach(part, name, prefix + name);
         }
@@ -158,7 +159,7 @@ private:
         return static_cast<float>(known >= 0 ? known : Attach(part, name, name));
     }
 
-    void ReadAnimation(const std::string& name, const Node& fields) {
+    void ReadAnimation(const std::string& name, const Value& fields) {
         Clip clip = ReadClip(fields, false);
         if (WithSkin(name, "") == name) {
             _rig.animations[name] = std::move(clip);
@@ -167,17 +168,17 @@ private:
         for (const std::string& skin : _rig.skins) (_rig.animations[WithSkin(name, skin)] = clip).skin = skin;
     }
 
-    Clip ReadClip(const Node& fields, bool replaces) {
+    Clip ReadClip(const Value& fields, bool replaces) {
         Clip clip;
-        ForEach(fields, [&](const std::string& key, const Node& value) {
+        ForEach(fields, [&](const std::string& key, const Value& value) {
             if (key != "like") return;
             const Clip* model = _rig.FindAnimation(Text(value));
             if (!model) throw RigError("no such animation above this one");
             clip = *model;
         });
-        ForEach(fields, [&](const std::string& key, const Node& value) {
+        ForEach(fields, [&](const std::string& key, const Value& value) {
             if (key == "events") {
-                ForEach(value, [&clip](const std::string& name, const Node& times) {
+                ForEach(value, [&clip](const std::string& name, const Value& times) {
                     for (float time : List(times, Number)) clip.ownEvents.push_back({time, name});
                 });
             } else if (value.is_table()) {
@@ -189,7 +190,7 @@ private:
         return clip;
     }
 
-    void ReadClipField(const std::string& key, const Node& value, Clip& clip) const {
+    void ReadClipField(const std::string& key, const Value& value, Clip& clip) const {
         if (key == "play") {
             clip.play = Layers(value);
             for (Layer& layer : clip.play) layer.isAnimation = true;
@@ -214,8 +215,8 @@ private:
         }
     }
 
-    void ReadTracks(const std::string& target, const Node& fields, bool replaces, Clip& clip) {
-        ForEach(fields, [&](const std::string& key, const Node& value) {
+    void ReadTracks(const std::string& target, const Value& fields, bool replaces, Clip& clip) {
+        ForEach(fields, [&](const std::string& key, const Value& value) {
             if (value.is_table()) return ReadTracks(target + "." + key, value, replaces, clip);
             const auto channels = ChannelsNamed(key);
             if (channels.empty()) throw RigError("unknown channel");
@@ -234,13 +235,13 @@ private:
         return pair;
     }
 
-    Keys ReadKeys(int part, Channel channel, const Node& keys) {
+    Keys ReadKeys(int part, Channel channel, const Value& keys) {
         const auto fromWord = [&](std::string_view word) {
             return channel == Channel::Show ? Shown(part, std::string(word)) : RigSyntax::Number(word);
         };
         if (keys.is_string()) return RigSyntax::ReadKeys(Text(keys), channel, fromWord);
 
-        const auto values = List(keys, [&](const Node& item) {
+        const auto values = List(keys, [&](const Value& item) {
             return channel == Channel::Show ? fromWord(Text(item)) : Number(item);
         });
         if (values.empty()) throw RigError("expected at least one key");

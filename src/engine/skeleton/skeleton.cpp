@@ -95,10 +95,13 @@ void Skeleton::Queue(std::string_view animation, bool loop, Action onComplete, A
 void Skeleton::PlayEmpty() {
     _playback.Clear();
     _earlier.clear();
+    _fadeTime = 0;
+    _skinIsBorrowed = false;
     Wear(_skin);
 }
 
 void Skeleton::ClearTrack() {
+    if (_skinIsBorrowed) return PlayEmpty();
     if (_playback.Current()) _earlier = CurrentPose();
     _playback.Clear();
 }
@@ -116,14 +119,12 @@ void Skeleton::OnComplete(Action callback) {
 }
 
 void Skeleton::OnAnimationChange(const Playback::Entry& next) {
-    const Playback::Entry* current = _playback.Current();
     const Clip& clip = next.clip ? *next.clip : _rig->still;
-    // An animation that was replaced before it could be seen is nothing to fade from.
-    if (current && (current->time > 0 || TimeScale() == 0)) _earlier = CurrentPose();
-    // Nor is one that wore a skin of its own.
-    if (!clip.skin.empty() || _worn != _skin || (current && current->clip && !current->clip->skin.empty())) {
-        _earlier.clear();
-    }
+    // A pose that is replaced before it could be seen is nothing to fade from, and neither is one of a
+    // guest who comes or goes with a skin of its own.
+    if (_fadeTime > 0) _earlier = CurrentPose();
+    if (!clip.skin.empty() || _skinIsBorrowed) _earlier.clear();
+    _skinIsBorrowed = !clip.skin.empty();
     _fadeLength = clip.mix.value_or(_rig->mix);
     _fadeTime = 0;
     Wear(clip.skin.empty() ? _skin : clip.skin);

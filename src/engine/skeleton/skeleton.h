@@ -94,6 +94,7 @@ private:
     std::string _skin;
     /// The skin on show: an animation may bring its own.
     std::string _worn;
+    bool _skinIsBorrowed = false;
     std::vector<Slot> _slots;
     Playback _playback;
     /// Drives breathing and blinking.
