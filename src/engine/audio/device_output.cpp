@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include <SDL_thread.h>
+
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer.h"
 
@@ -68,6 +70,8 @@ private:
         while (const Command command = Receive(stop)) {
             if (mixer) Try([&] { command(*mixer); });
         }
+        mixer.reset();
+        SDL_TLSCleanup();  // SDL does this only for threads that it has started itself.
     }
 
     VoiceId _lastVoice = 0;

@@ -97,7 +97,8 @@ std::shared_ptr<Mix_Chunk> Mixer::Decode(const Sound& sound) {
     SDL_RWops* input = sound.file.empty()
                            ? SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()))
                            : SDL_RWFromFile(sound.file.c_str(), "rb");
-    const std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(input, 1), Mix_FreeChunk);
+    const std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(input, 0), Mix_FreeChunk);
+    if (input) SDL_RWclose(input);  // The mixer would not close it after every kind of failure.
     if (!chunk) throw Failure("cannot play " + sound.name);
     if (_decodedBytes + chunk->alen > kDecodedBudgetBytes) {
         _decoded.clear();
