@@ -1,0 +1,173 @@
+#include "module/input/input_manager.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
+
+namespace Vorla::Module::Input {
+namespace {
+
+namespace Raw = Engine::Input;
+
+constexpr float kMinSquaredMove = 1e-10f;
+
+Vec2 ToWorld(Vec2 screenPoint) {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->ScreenToWorld(screenPoint) : Vec2(0);
+}
+
+bool TakesTouches(const UserInput* input) {
+    if (!input || !input->Interactable() || !(input->useClick || input->useDrag)) return false;
+    const Collider* collider = input->TouchCollider();
+    return collider && !collider->Bounds().Empty();
+}
+
+}  // namespace
+
+void InputManager::Add(UserInput* input) {
+    if (std::find(_inputTargetList.begin(), _inputTargetList.end(), input) != _inputTargetList.end()) return;
+    _inputTargetList.emplace_back(input);
+    SortByZOrder();
+}
+
+void InputManager::Remove(UserInput* input) {
+    std::erase(_inputTargetList, input);
+    if (_inputTarget == input) _inputTarget = nullptr;
+}
+
+void InputManager::SortByZOrder() {
+    Sort([](const UserInput* a, const UserInput* b) { return a->GetZOrder() > b->GetZOrder(); });
+}
+
+void InputManager::Sort(const std::function<bool(const UserInput*, const UserInput*)>& comesFirst) {
+    CleanNullTargets();
+    std::stable_sort(_inputTargetList.begin(), _inputTargetList.end(), comesFirst);
+}
+
+void InputManager::CleanNullTargets() {
+    std::erase_if(_inputTargetList, [](const UserInput* input) { return !input || !input->TouchCollider(); });
+}
+
+std::vector<UserInput*> InputManager::Touchables() const {
+    std::vector<UserInput*> touchables;
+    if (!_pause) {
+        std::copy_if(_inputTargetList.begin(), _inputTargetList.end(), std::back_inserter(touchables),
+                     TakesTouches);
+    }
+    return touchables;
+}
+
+UserInput* InputManager::TouchableAt(Vec2 point) const {
+    for (UserInput* input : Touchables()) {
+        if (input->TouchCollider()->OverlapPoint(point)) return input;
+    }
+    return nullptr;
+}
+
+InputManager::State InputManager::GetState() const {
+    if (Raw::MousePresent()) return State::Mouse;
+    return Raw::Touches().empty() ? State::None : State::Touch;
+}
+
+Vec2 InputManager::GetInputWorldPosition() const {
+    if (Raw::MousePresent()) return ToWorld(Raw::PointerPosition());
+    for (const Raw::Touch& touch : Raw::Touches()) {
+        if (touch.fingerId == _targetFingerID) return ToWorld(touch.position);
+    }
+    Log::Warning("터치 중이 아닐 때 터치 좌표 함수가 호출되었습니다. (0, 0)을 반환합니다.");
+    return Vec2(0);
+}
+
+void InputManager::Update() {
+    if (_pause) {
+        InputRelease();
+        return;
+    }
+    if (Raw::MousePresent()) {
+        MouseEventUpdate();
+    } else {
+        TouchEventUpdate();
+    }
+    if (Raw::BackDown()) InputRelease();
+}
+
+void InputManager::OnApplicationPause(bool paused) {
+    if (paused) InputRelease();
+}
+
+void InputManager::MouseEventUpdate() {
+    const Vec2 point = ToWorld(Raw::PointerPosition());
+    if (Raw::PointerDown()) Press(point, Util::IsMouseOverUI(), kNoFinger);
+    if (Raw::PointerHeld()) Drag(point);
+    if (Raw::PointerUp()) InputRelease();
+}
+
+void InputManager::TouchEventUpdate() {
+    const std::vector<Raw::Touch>& touches = Raw::Touches();
+    if (touches.empty()) _targetFingerID = kNoFinger;
+    for (int i = 0; i < std::ssize(touches); ++i) {
+        const Raw::Touch& touch = touches[i];
+        const bool isFollowed = touch.fingerId == _targetFingerID;
+        if (touch.phase == Raw::TouchPhase::Began && _targetFingerID == kNoFinger) {
+            Press(ToWorld(touch.position), Util::IsTouchOverUI(i), touch.fingerId);
+        } else if (isFollowed && touch.phase == Raw::TouchPhase::Moved) {
+            Drag(ToWorld(touch.position));
+        } else if (isFollowed && touch.phase == Raw::TouchPhase::Ended) {
+            InputRelease();
+        }
+    }
+}
+
+void InputManager::Press(Vec2 point, bool overInterface, int fingerId) {
+    if (overInterface) {
+        OnTouchStartEvent.Invoke(ETouchType::UI, point);
+        return;
+    }
+    CleanNullTargets();
+    UserInput* picked = TouchableAt(point);
+    if (picked) {
+        _inputTarget = picked;
+        _targetFingerID = fingerId;
+        _prevInputPosition = point;
+        _targetOffset = picked->GetNode()->Position() - point;
+        picked->_isClicked = true;
+        if (fingerId == kNoFinger) picked->_isEnter = true;
+        picked->onPress.Invoke(picked);
+    }
+    OnTouchStartEvent.Invoke(picked ? ETouchType::UserInput : ETouchType::None, point);
+}
+
+void InputManager::Drag(Vec2 point) {
+    UserInput* target = _inputTarget;
+    if (!target || !target->Interactable() || !target->useDrag) return;
+    const Vec2 move = point - _prevInputPosition;
+    if (glm::dot(move, move) < kMinSquaredMove) return;
+    target->Move(point + _targetOffset);
+    target->onDrag.Invoke(target);
+    _prevInputPosition = point;
+}
+
+void InputManager::InputRelease() {
+    if (UserInput* target = _inputTarget) {
+        const Collider* collider = target->TouchCollider();
+        target->_isClicked = false;
+        target->_isEnter = collider && collider->OverlapPoint(GetInputWorldPosition());
+        target->onRelease.Invoke(target);
+        if (_inputTarget == target) target->_isEnter = false;
+    }
+    _inputTarget = nullptr;
+    _targetFingerID = kNoFinger;
+}
+
+bool Util::IsMouseOverUI() {
+    return IsPointerOverInterface();
+}
+
+bool Util::IsTouchOverUI(int touchIndex) {
+    const std::vector<Raw::Touch>& touches = Raw::Touches();
+    if (touchIndex < 0 || touchIndex >= std::ssize(touches)) return IsMouseOverUI();
+    return IsOverInterface(touches[touchIndex].position);
+}
+
+}  // namespace Vorla::Module::Input
