@@ -1,7 +1,9 @@
 #include "app/scene_list.h"
 
+#include "activities/diaper/diaper_scene.h"
 #include "engine/prelude.h"
 
 void AddGameScenes() {
-    [[maybe_unused]] Scenes& scenes = Use<Scenes>();
+    Scenes& scenes = Use<Scenes>();
+    scenes.Add("102Diaper", BuildDiaperScene);
 }

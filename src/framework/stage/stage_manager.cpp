@@ -63,9 +63,9 @@ void StageManager::SetStage(int index) {
 
 void StageManager::SetStageWithFade(int index, Action atWhite) {
     TendraCommon::FadeInWithWhite(kFadeInSeconds, kFadeBackSeconds, Bind([this, index, atWhite] {
-        atWhite();
-        SetStage(index);
-    }));
+                                      atWhite();
+                                      SetStage(index);
+                                  }));
 }
 
 void StageManager::SetAdStageWithFade(int index, Action afterFade) {
@@ -74,11 +74,11 @@ void StageManager::SetAdStageWithFade(int index, Action afterFade) {
         TendraCommon::JustFadeOutWhite(afterFade);
     });
     TendraCommon::FadeToColor(Color::White(), kAdFadeInSeconds, Bind([change] {
-        Util::AfterInterstitial(change, [] {
-            StopEffectsAndNarration();
-            SoundManager::Instance()->StopAllUI();
-        });
-    }));
+                                  Util::AfterInterstitial(change, [] {
+                                      StopEffectsAndNarration();
+                                      SoundManager::Instance()->StopAllUI();
+                                  });
+                              }));
 }
 
 void StageManager::SkipButton() {

@@ -30,7 +30,8 @@ void AddBackButton(StageManager* manager) {
 }
 
 Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale) {
-    Skeleton* baby = AddSkeleton(parent, std::string(rig), position, order, TendraGameData::Instance()->GetBabyName());
+    Skeleton* baby =
+        AddSkeleton(parent, std::string(rig), position, order, TendraGameData::Instance()->GetBabyName());
     baby->GetNode()->SetLocalScale(scale);
     return baby;
 }

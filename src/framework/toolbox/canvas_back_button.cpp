@@ -10,8 +10,8 @@ void CanvasBackButton::Start() {
 }
 
 void CanvasBackButton::BackButton() const {
-    const Action leave =
-        Action::SelfContained([scene = sceneName, effect = effectType] { UISetter::OnMoveToScene(scene, effect); });
+    const Action leave = Action::SelfContained(
+        [scene = sceneName, effect = effectType] { UISetter::OnMoveToScene(scene, effect); });
     const bool toPlayRoom = sceneName == TendraGameData::Lobby;
     // A faded change asks for the interstitial itself.
     if (toPlayRoom && effectType != ScreenData::ScreenEffectType::Fade) {

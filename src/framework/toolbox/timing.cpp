@@ -34,13 +34,13 @@ Tween After(float time) {
 
 void PlaySound(const std::string& key, float time, Action act) {
     DelayCallback(time, Action::SelfContained([key, act = std::move(act)] {
-        SoundManager* sounds = SoundManager::Instance();
-        if (sounds->Extension()->Play(key).filename.empty()) {
-            act();
-        } else if (act) {
-            DelayCallback(sounds->GetSoundSourceByKey(key)->clips.front()->Length(), act);
-        }
-    }));
+                      SoundManager* sounds = SoundManager::Instance();
+                      if (sounds->Extension()->Play(key).filename.empty()) {
+                          act();
+                      } else if (act) {
+                          DelayCallback(sounds->GetSoundSourceByKey(key)->clips.front()->Length(), act);
+                      }
+                  }));
 }
 
 void PlaySoundNow(const std::string& key) {
@@ -73,9 +73,9 @@ void JustFadeInWhite(Action endCallback) {
 
 void JustFadeOutWhite(Action endCallback) {
     FadeTo(Color::White(), 0, kJustFadeSeconds, Action::SelfContained([endCallback] {
-        BlockTouches(false);
-        endCallback();
-    }));
+               BlockTouches(false);
+               endCallback();
+           }));
 }
 
 void FadeInWithWhite(float duration, float duration2, Action endCallback, Action fadeCallback) {
@@ -84,10 +84,10 @@ void FadeInWithWhite(float duration, float duration2, Action endCallback, Action
 
 void FadeInWithColor(Color color, float duration, float duration2, Action endCallback, Action fadeCallback) {
     FadeToColor(color, duration, Action::SelfContained([=] {
-        BlockTouches(false);
-        FadeTo(color, 0, duration2, fadeCallback);
-        endCallback();
-    }));
+                    BlockTouches(false);
+                    FadeTo(color, 0, duration2, fadeCallback);
+                    endCallback();
+                }));
 }
 
 }  // namespace TendraCommon

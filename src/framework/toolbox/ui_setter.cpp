@@ -52,10 +52,10 @@ void StraightenProgressBar() {
 
 void FadeThrough(Color color, const Action& endCallback) {
     TendraCommon::FadeToColor(color, kCoverSeconds, Action::SelfContained([endCallback] {
-        ScreenEffectManager::Instance()->SetTouchable(false);
-        endCallback();
-        Uncover();
-    }));
+                                  ScreenEffectManager::Instance()->SetTouchable(false);
+                                  endCallback();
+                                  Uncover();
+                              }));
 }
 
 }  // namespace
@@ -74,8 +74,9 @@ void OnMoveToScene(std::string sceneName, ScreenData::ScreenEffectType screenEff
                 Action::SelfContained([=] { LoadBehindWhite(sceneName, endCallBack); }), [] { Uncover(); });
             break;
         case LoadingSpine:
-            screen->Extension()->ShowLoadingSpine(Action::SelfContained([=] { Use<Scenes>().Load(sceneName); }),
-                                                screen->Bind(&ScreenEffectManager::SetCanvasCamera));
+            screen->Extension()->ShowLoadingSpine(
+                Action::SelfContained([=] { Use<Scenes>().Load(sceneName); }),
+                screen->Bind(&ScreenEffectManager::SetCanvasCamera));
             break;
         case LoadingProgress:
             ClearForLoadingScreen();

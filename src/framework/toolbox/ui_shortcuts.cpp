@@ -94,7 +94,8 @@ Sequence Tween_RectTransformShake(RectTransform* rect) {
     const float rest = rect->anchoredPosition.x;
     const Sequence shake(rect);
     for (const Leg leg : {Leg{-10, 0.05f}, Leg{10, 0.1f}, Leg{-10, 0.1f}, Leg{0, 0.05f}}) {
-        shake.Append(Tweens::Field(rect, rect->anchoredPosition.x, rest + leg.to, leg.seconds).SetEase(Ease::Linear));
+        shake.Append(
+            Tweens::Field(rect, rect->anchoredPosition.x, rest + leg.to, leg.seconds).SetEase(Ease::Linear));
     }
     return shake;
 }
@@ -118,7 +119,8 @@ Sequence Tween_TouchGuide_Wait_Scale(Node* node, Action startCallback) {
 
 Sequence Tween_TouchGuide_Wait_Rotate(Node* node) {
     const Sequence guide(node);
-    for (const float degrees : {15.f, -15.f, 15.f, -15.f, 0.f, 0.f}) guide.Append(Tweens::Rotate(node, degrees, 0.1f));
+    for (const float degrees : {15.f, -15.f, 15.f, -15.f, 0.f, 0.f})
+        guide.Append(Tweens::Rotate(node, degrees, 0.1f));
     guide.AppendInterval(kGuideRest).SetLoops(kForever);
     return guide;
 }

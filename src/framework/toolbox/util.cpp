@@ -35,7 +35,8 @@ auto* LoadingScreens() {
 
 Routine CLoadWithProgress(std::string scene, Action loadComplete) {
     co_await NextFrame();
-    const Ref<Slider> slider = LoadingScreens()->ShowLoadingProgress(false, kProgressFrameRate, kSliderMoveAmount);
+    const Ref<Slider> slider =
+        LoadingScreens()->ShowLoadingProgress(false, kProgressFrameRate, kSliderMoveAmount);
     if (!slider) co_return;
     while (slider->Value() < kCreepEnd) {
         slider->SetValue(slider->Value() + kCreepStep);
@@ -127,7 +128,8 @@ std::vector<int> Util::GetRandomArray(int length, int min, int max) {
 
 Vec2 Util::ScreenPointToWorldPointInRectangle(const Node* targetRect, const Canvas* targetCanvas) {
     const Camera* camera = Camera::Main();
-    return camera ? camera->ScreenToWorld(targetCanvas->WorldToScreen().Point(targetRect->Position())) : Vec2(0);
+    return camera ? camera->ScreenToWorld(targetCanvas->WorldToScreen().Point(targetRect->Position()))
+                  : Vec2(0);
 }
 
 Vec2 Util::WorldPointToScreenPoint(Vec2 targetPosition, const Canvas* targetCanvas) {

@@ -1,5 +1,7 @@
 #include "driver/players/player_list.h"
 
+#include "driver/players/diaper_player.h"
+
 namespace {
 
 struct Entry {
@@ -15,7 +17,9 @@ std::unique_ptr<Player> Make(Driver& driver, const std::string& route) {
 }
 
 std::vector<Entry> Players() {
-    return {};
+    return {
+        {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
+    };
 }
 
 }  // namespace
