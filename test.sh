@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 
 tools/install_packages.sh
 find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
+tools/check_layers.sh
 for preset in release sanitize; do
     [ -f build/$preset/build.ninja ] || cmake --preset $preset
     cmake --build --preset $preset

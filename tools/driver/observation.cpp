@@ -2,13 +2,55 @@
 
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
+#include "framework/stage/base_life_cycle.h"
+#include "module/input/input_manager.h"
+
+namespace {
+
+using Vorla::Module::Input::InputManager;
+using Vorla::Module::Input::UserInput;
+
+/// The pixel nearest to the middle of `area` at which nothing lies in front of `input`.
+std::optional<Vec2> FreeSpot(const UserInput* input, const Rect& area) {
+    constexpr int kRings = 6;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        for (int y = -ring; y <= ring; ++y) {
+            for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring) {
+                const Vec2 pixel = area.Center() + area.Size() * Vec2(x, y) / (2.f * kRings + 1);
+                if (InputManager::Instance()->TouchableAt(ToWorld(pixel)) == input &&
+                    !IsOverInterface(pixel)) {
+                    return pixel;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::vector<Touchable> Touchables() {
-    return {};
+    std::vector<Touchable> touchables;
+    for (const InterfaceTouchable& control : InterfaceTouchables()) {
+        touchables.push_back({control.node, control.screenRect, control.screenRect.Center(), true});
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera || !InputManager::Exist()) return touchables;
+    for (const UserInput* input : InputManager::Instance()->Touchables()) {
+        const Rect area = camera->WorldToScreenTransform()
+                              .Bounds(input->TouchCollider()->Bounds())
+                              .Intersection(camera->PixelRect());
+        if (area.Empty()) continue;
+        if (const std::optional<Vec2> spot = FreeSpot(input, area))
+            touchables.push_back({input->GetNode(), area, *spot});
+    }
+    return touchables;
 }
 
 std::string RunningStepName() {
-    return {};
+    const BaseLifeCycle* step = BaseLifeCycle::Running();
+    return step ? TypeNameOf(*step) : "";
 }
 
 std::optional<Dialog> TopDialog() {

@@ -1,0 +1,59 @@
+#include <fstream>
+
+#include "app/frame_pacer.h"
+#include "app/settings_file.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class OptionsTest : public WorldTest {
+protected:
+    static void Load(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "tendra");
+        LoadSettings(ParseOptions(static_cast<int>(arguments.size()), arguments.data(), "").value());
+    }
+};
+
+TEST_F(OptionsTest, TheCommandLineHoldsOverTheFileAndTheFileOverTheDefaults) {
+    const std::string file = dataFolder.Path() / "mine.toml";
+    std::ofstream(file) << "language = 'korean'\nfullscreen = true\n";
+    Load({"--set", "language=french", "--settings", file.c_str(), "--set", "pack_url=http://host/?a=b"});
+    const Settings& settings = Use<Settings>();
+    EXPECT_EQ(settings.GetString("language"), "french");
+    EXPECT_EQ(settings.GetString("pack_url"), "http://host/?a=b");
+    EXPECT_TRUE(settings.GetBool("fullscreen") && settings.GetBool("network_reachable"));
+}
+
+TEST_F(OptionsTest, AWrongOptionOrSettingIsNamed) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"--size", "1280"}, "--size"},
+        {{"--size", "0x720"}, "--size"},
+        {{"--set", "volume=3"}, "volume"},
+        {{"--set", "fullscreen"}, "fullscreen"},
+        {{"--set", "fullscreen=yes"}, "fullscreen"},
+        {{"--set", "language=Elvish"}, "language"},
+        {{"--set", "service_url=file:///etc"}, "service_url"},
+        {{"--settings", "absent.toml"}, "absent.toml"},
+    };
+    for (const auto& wrong : cases) {
+        EXPECT_THAT([&] { Load(wrong.first); },
+                    testing::ThrowsMessage<UsageError>(testing::HasSubstr(wrong.second)));
+    }
+}
+
+TEST(FramePacerTest, KeepsSixtyStepsASecondAndDropsALongStall) {
+    FramePacer::Clock::time_point now;
+    FramePacer pacer(now);
+    int steps = 0;
+    for (int picture = 0; picture < 400; ++picture, now += 25ms) steps += pacer.TakeSteps(now);
+    EXPECT_NEAR(steps, 600, 1);
+
+    now += 10s;
+    EXPECT_EQ(pacer.TakeSteps(now), FramePacer::kMostStepsAtOnce);
+    EXPECT_GT(pacer.NextStep(), now);
+}
+
+}  // namespace

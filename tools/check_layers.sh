@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails if a layer includes one that stands on it, or if a platform library is seen outside the engine.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+status=0
+# forbid FOLDER PATTERN [ALLOWED]
+forbid() {
+    if grep -rnE "^#include [\"<]($2)" "$1" | grep -vE "#include \"(${3:-$^})"; then status=1; fi
+}
+
+forbid engine 'module/|shell/|framework/|play_room/|activities/|app/'
+forbid module/core 'module/|framework/' module/core/
+forbid framework/data 'module/|shell/|framework/' 'module/core/|framework/data/'
+forbid module 'shell/|framework/|play_room/|activities/|app/' framework/data/
+forbid shell 'framework/|play_room/|activities/|app/' framework/data/
+forbid framework 'play_room/|activities/|app/'
+forbid play_room 'activities/|app/'
+for activity in activities/*/; do forbid "$activity" 'play_room/|activities/|app/' "$activity"; done
+for layer in module shell framework play_room activities app; do
+    forbid $layer 'SDL|GL|EGL|curl/|pango/|cairo|box2d/|driver/|bake/'
+done
+
+[ $status = 0 ] || echo "These includes break the order of the layers (docs/architecture.md)." >&2
+exit $status
