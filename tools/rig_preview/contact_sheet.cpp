@@ -1,5 +1,7 @@
 #include "rig_preview/contact_sheet.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/window.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "engine/scene/node.h"

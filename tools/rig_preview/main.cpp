@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "engine/scene/world.h"
 #include "rig_preview/contact_sheet.h"

@@ -1,5 +1,7 @@
 #include "rig_preview/rig_check.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/paths.h"
 #include "engine/skeleton/posing.h"
 #include "engine/skeleton/rig_library.h"

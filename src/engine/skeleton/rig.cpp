@@ -1,5 +1,7 @@
 #include "engine/skeleton/rig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <fmt/core.h>

@@ -1,5 +1,7 @@
 #include "engine/skeleton/rig_reader.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <toml++/toml.h>
 

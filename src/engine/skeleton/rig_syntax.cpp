@@ -1,6 +1,8 @@
 #include "engine/skeleton/rig_syntax.h"
 
+#include <algorithm>
 #include <charconv>
+#include <span>
 
 #include <fmt/core.h>
 
