@@ -1,0 +1,6 @@
+#include "activities/eating/eating_scene.h"
+#include "activities/eating/kitchen_staging.h"
+
+void AddMixingStage(StageManager* manager) {
+    AddKitchenStage<CommonBabyStage>(manager);
+}

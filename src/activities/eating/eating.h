@@ -1,0 +1,64 @@
+#pragma once
+
+// What every stage and step of the eating activity is written with.
+
+#include "activities/eating/eating_stage_data.h"
+#include "framework/activity.h"
+
+/// The scene's stages. A stage that names no other is followed by the next in this list.
+namespace EatingStages {
+enum : int {
+    Menu,
+    Milk,
+    FruitChoice,
+    FruitPreparation,
+    FruitSteaming,
+    Blending,
+    Feeding,
+    Washing,
+    Cutting,
+    Cooking,
+    Mixing,
+};
+}  // namespace EatingStages
+
+/// The indices of the scene's effect pool.
+enum class EatingEffect {
+    MenuChosen = 1,
+    Cooled = 3,
+    Twist = 4,
+    MilkReady = 5,
+    AppleCut = 6,
+    Done = 7,
+    BananaCut = 8,
+    AvocadoScoop = 9,
+    BibOn = 10,
+    FoodDip = 11,
+    FoodEaten = 12,
+    MealFinished = 13,
+    BottleAtMouth = 14,
+    VegetablesDone = 15,
+    FloretPulled = 16,
+    CarrotCut = 17,
+    MeatCut = 18,
+    FoodReady = 19,
+    LemonHalved = 20,
+    AvocadoHalved = 21,
+    PureeSplash = 22,
+    PowderScoop = 23,
+    Washed = 24,
+};
+
+inline void PlayEffect(EatingEffect effect, Vec2 position = Vec2(0)) {
+    EffectManager::Instance()->PlayEffect(static_cast<int>(effect), position);
+}
+
+inline EatingStageData* EatingData() {
+    return EatingStageData::Instance();
+}
+
+/// With its sound, something that has done its work slides off to the right.
+inline Tween SendAway(Node* node, float distance = kOutOfView, float seconds = 0.8f) {
+    PlaySound("object_disappear");
+    return GoToOutSide(node, Side::Right, distance, seconds);
+}

@@ -1,0 +1,30 @@
+#include "activities/eating/feeding/feeding_step.h"
+
+void FeedingStep::Init(Skeleton* sk, Action done) {
+    baby = sk;
+    callback = std::move(done);
+    PlaySound("narr_babysitter_16");
+    BringIn();
+}
+
+void FeedingStep::OpenMouth() const {
+    PlaySoundNow(BabyKey("meal_0_{0}_open_mouth"));
+    SetSkeletonAnimation(baby, StageAni("hungry"), true);
+}
+
+void FeedingStep::AwaitMore() const {
+    EatingData()->BabyEatAni(baby, BabyKey("meal_0_{0}_idle"));
+}
+
+void FeedingStep::Disappoint() const {
+    EatingData()->loop[0] = false;
+    AwaitMore();
+}
+
+void FeedingStep::FinishMeal() {
+    TendraGameData::Instance()->AddExp();
+    PlaySound(BabyKey("meal_0_{0}_finish"));
+    PlayEffect(EatingEffect::MealFinished);
+    SetSkeletonAnimation(baby, Repeated(StageAni("love_01"), 2) + "-" + Repeated(StageAni("love_02"), 2), true);
+    DelayCallback(2, Bind([] { StageManager::Instance()->FinishGame(); }));
+}

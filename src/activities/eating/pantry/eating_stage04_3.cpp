@@ -1,0 +1,49 @@
+#include "activities/eating/pantry/eating_stage04_3.h"
+
+#include "engine/physics/rigidbody.h"
+
+namespace {
+
+constexpr int kInFrontOfFruit = 15;
+constexpr float kSteamSeconds = 4;
+
+}  // namespace
+
+void EatingStage04_3::Init(int /*index*/, Action /*done*/) {
+    SetAniName(aniName);
+    _fruit = fruitGroups->Child(std::max(EatingData()->GetFruitIndex(), 0));
+    _fruit->SetActive(true);
+    BringIn();
+}
+
+Routine EatingStage04_3::TipIn() {
+    co_await DoMoveHorizontal(obj, target->GetNode()->Position(), 0.5f);
+    PlaySound("puree_5_ingredient_put_in");
+    _fruit->SetParent(target->GetNode());
+    Tweens::Rotate(obj, 30, 0.5f);
+    steamerFront->sortingOrder = kInFrontOfFruit;
+    for (Rigidbody* piece : _fruit->GetAllInChildren<Rigidbody>()) piece->SetDynamic(true);
+    co_await After(2);
+
+    co_await Tweens::Rotate(obj, 0, 0.5f);
+    co_await SendAway(obj);
+    PlaySound("object_land");
+    co_await Tweens::LocalMoveY(lib, 0, 0.5f).SetEase(Ease::Linear);
+    ObjectCommonAnimationWave(lib);
+    OfferButton();
+}
+
+Routine EatingStage04_3::Cook() {
+    PlaySound("puree_5_induction_on");
+    for (const Node* piece : _fruit->Children()) {
+        Tweens::Fade(piece->Get<SpriteRenderer>(), 0, kSteamSeconds).SetEase(Ease::InQuart);
+        Tweens::Fade(piece->Child(0)->Get<SpriteRenderer>(), 1, kSteamSeconds);
+    }
+    co_await After(kSteamSeconds);
+
+    SwitchOff();
+    PlayEffect(EatingEffect::Done);
+    co_await GoToOutSide(lib, Side::Top, 10);
+    co_await After(2);
+    StageManager::Instance()->SetStageWithFade(stageIndex + 1);
+}
