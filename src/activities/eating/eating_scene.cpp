@@ -10,36 +10,36 @@ namespace {
 
 constexpr int kTrailOrder = 80;
 
-PooledEffect Effect(EatingEffect index, const std::string& name, std::string sound = {}) {
-    return {static_cast<int>(index), "eating/" + name, std::move(sound)};
+PooledEffect Effect(EatingEffect index, std::string name, std::string sound = {}) {
+    return {static_cast<int>(index), std::move(name), std::move(sound)};
 }
 
 void AddEatingEffects() {
     using enum EatingEffect;
     AddEffects({
-        Effect(MenuChosen, "star_burst"),
-        Effect(Cooled, "frost", "eating_particle_sparkle"),
-        Effect(Twist, "twinkle"),
-        Effect(MilkReady, "star_rain", "eating_particle_party"),
-        Effect(AppleCut, "apple_juice"),
-        Effect(Done, "well_done", "eating_particle_done"),
-        Effect(BananaCut, "banana_bits"),
-        Effect(AvocadoScoop, "avocado_bits"),
-        Effect(BibOn, "star_burst", "eating_particle_sparkle"),
-        Effect(FoodDip, "food_splash"),
-        Effect(FoodEaten, "food_crumbs"),
-        Effect(MealFinished, "heart_rain", "eating_particle_party"),
-        Effect(BottleAtMouth, "little_hearts"),
-        Effect(VegetablesDone, "well_done", "eating_particle_done"),
-        Effect(FloretPulled, "broccoli_bits"),
-        Effect(CarrotCut, "carrot_bits"),
-        Effect(MeatCut, "meat_bits"),
-        Effect(FoodReady, "well_done"),
-        Effect(LemonHalved, "lemon_juice"),
-        Effect(AvocadoHalved, "avocado_bits"),
-        Effect(PureeSplash, "puree_splash"),
-        Effect(PowderScoop, "powder_puff"),
-        Effect(Washed, "frost", "eating_particle_sparkle"),
+        Effect(MenuChosen, "common/stars"),
+        Effect(Cooled, "common/stars", "eating_particle_sparkle"),
+        Effect(Twist, "common/twinkle"),
+        Effect(MilkReady, "eating/star_rain", "eating_particle_party"),
+        Effect(AppleCut, "eating/apple_juice"),
+        Effect(Done, "eating/well_done", "eating_particle_done"),
+        Effect(BananaCut, "eating/banana_bits"),
+        Effect(AvocadoScoop, "eating/avocado_bits"),
+        Effect(BibOn, "common/stars", "eating_particle_sparkle"),
+        Effect(FoodDip, "eating/food_splash"),
+        Effect(FoodEaten, "eating/food_crumbs"),
+        Effect(MealFinished, "common/celebration", "eating_particle_party"),
+        Effect(BottleAtMouth, "common/hearts"),
+        Effect(VegetablesDone, "eating/well_done", "eating_particle_done"),
+        Effect(FloretPulled, "eating/broccoli_bits"),
+        Effect(CarrotCut, "eating/carrot_bits"),
+        Effect(MeatCut, "eating/meat_bits"),
+        Effect(FoodReady, "eating/well_done"),
+        Effect(LemonHalved, "eating/lemon_juice"),
+        Effect(AvocadoHalved, "eating/avocado_bits"),
+        Effect(PureeSplash, "eating/puree_splash"),
+        Effect(PowderScoop, "eating/powder_puff"),
+        Effect(Washed, "common/stars", "eating_particle_sparkle"),
     });
 }
 

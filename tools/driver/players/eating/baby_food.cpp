@@ -1,0 +1,3 @@
+#include "driver/players/eating_player.h"
+
+void EatingPlayer::PlayBabyFood(BaseLifeCycle* /*step*/) {}
