@@ -28,7 +28,7 @@ Stage* AddKitchenStage(StageManager* manager) {
 SpriteRenderer* AddShadow(Node* parent, Vec2 position, float width);
 
 /// A skeleton that loops its first animation.
-Skeleton* AddProp(Node* parent, std::string_view rig, int order, std::string_view animation = "idle",
+Skeleton* AddProp(Node* parent, const std::string& rig, int order, std::string_view animation = "idle",
                   Vec2 position = Vec2(0));
 
 /// Particles that wait for `SetParticleEmission`.

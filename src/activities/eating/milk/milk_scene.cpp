@@ -168,8 +168,7 @@ void AddShakeStep(CommonStage* stage) {
     step->bottleSk = AddProp(panel, "eating/bottle", kPopup + 3, "scoop_1", {0, -2});
     step->bottleSk->GetNode()->SetLocalScale(1.1f);
     WireTouch(MakeSwipeable(step->bottleSk->GetNode(), {4.5f, 4}, {0, 1.8f}), step);
-    step->hand = AddProp(panel, "eating/milk/shake_hint", kPopup + 4, "swipe", {0, -0.6f})->GetNode();
-    step->hand->SetActive(false);
+    step->hand = AddBackAndForthGuide(panel, {-2, -0.4f}, {2, -0.4f}, kPopup + 4)->GetNode();
 }
 
 }  // namespace
