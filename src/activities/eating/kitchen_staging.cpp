@@ -40,7 +40,8 @@ SpriteRenderer* AddShadow(Node* parent, Vec2 position, float width) {
     return shadow;
 }
 
-Skeleton* AddProp(Node* parent, const std::string& rig, int order, std::string_view animation, Vec2 position) {
+Skeleton* AddProp(Node* parent, const std::string& rig, int order, std::string_view animation,
+                  Vec2 position) {
     Skeleton* prop = AddSkeleton(parent, rig, position, order);
     prop->Play(animation, true);
     return prop;

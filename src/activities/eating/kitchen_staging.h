@@ -57,8 +57,8 @@ struct Steamer {
     ParticleSystem* steam;
 };
 
-/// A glass steamer that catches falling pieces, standing on a hob's node. Its back is at `order`, its front at
-/// `order` + 1 and its lid at 18; its rim is 1.6 above the ring and 2.8 wide.
+/// A glass steamer that catches falling pieces, standing on a hob's node. Its back is at `order`, its front
+/// at `order` + 1 and its lid at 18; its rim is 1.6 above the ring and 2.8 wide.
 Steamer AddSteamer(Node* hob, int order);
 
 /// A stack of pictures round the middle of the rim, in the orders `order`, + 1 (the food) and + 3.

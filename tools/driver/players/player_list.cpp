@@ -1,6 +1,7 @@
 #include "driver/players/player_list.h"
 
 #include "driver/players/diaper_player.h"
+#include "driver/players/eating_player.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::unique_ptr<Player> Make(Driver& driver, const std::string& route) {
 
 std::vector<Entry> Players() {
     return {
+        {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
         {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
     };
 }

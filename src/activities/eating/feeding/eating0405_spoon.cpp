@@ -109,7 +109,8 @@ void Eating0405Spoon::OnPlaced() {
 
     _full = false;
     obj->Get<Skeleton>()->Play("idle", true);
-    PlayEffect(IsPuree() ? EatingEffect::PureeSplash : EatingEffect::FoodEaten, target->GetNode()->Position());
+    PlayEffect(IsPuree() ? EatingEffect::PureeSplash : EatingEffect::FoodEaten,
+               target->GetNode()->Position());
     PlaySound(BabyKey("meal_0_{0}_eat"));
     baby->Play(StageAni("eat"), false, Bind([this, last] {
                    if (last) {

@@ -2,8 +2,8 @@
 
 #include "activities/eating/feeding/feeding_step.h"
 
-/// The baby eats three spoonfuls; `count` is how many have been taken from the bowl. The spoon (`obj`) has its
-/// tip as child 0, and is brought with the meal's bowl as child 1 or 2. `target` is the baby's mouth.
+/// The baby eats three spoonfuls; `count` is how many have been taken from the bowl. The spoon (`obj`) has
+/// its tip as child 0, and is brought with the meal's bowl as child 1 or 2. `target` is the baby's mouth.
 class Eating0405Spoon : public FeedingStep {
 public:
     void Init(Skeleton* sk, Action done) override;

@@ -42,9 +42,9 @@ void AddBottleStep(CommonStage* stage, ObjectHand* hand) {
     step->target = AddZone(root, "mouth", kMouth, {3.8f, 4.2f});
     WireTouch(MakeDraggable(step->obj, {2.2f, 3.1f}, {0, 0.1f}), step);
 
-    step->secondPos = {root->AddChild("drunk", kMouth + Vec2(1, 0.15f)),
+    step->secondPos = {root->AddChild("drunk", kMouth + Vec2(0.9f, -0.25f)),
                        root->AddChild("onTable", kPlace + Vec2(0, 0.85f))};
-    step->secondPos[0]->SetLocalRotation(100);
+    step->secondPos[0]->SetLocalRotation(75);
     step->secondPos[0]->SetLocalScale(0.67f);
 }
 

@@ -25,6 +25,7 @@ void FeedingStep::FinishMeal() {
     TendraGameData::Instance()->AddExp();
     PlaySound(BabyKey("meal_0_{0}_finish"));
     PlayEffect(EatingEffect::MealFinished);
-    SetSkeletonAnimation(baby, Repeated(StageAni("love_01"), 2) + "-" + Repeated(StageAni("love_02"), 2), true);
+    SetSkeletonAnimation(baby, Repeated(StageAni("love_01"), 2) + "-" + Repeated(StageAni("love_02"), 2),
+                         true);
     DelayCallback(2, Bind([] { StageManager::Instance()->FinishGame(); }));
 }

@@ -87,7 +87,8 @@ Routine Eating02Powder::Pour() {
 }
 
 void Eating02Powder::HeapPowder() {
-    const Action rest = Bind([heap = fmt::format("scoop_{}", _count)] { EatingData()->SetBottleAni(heap, true); });
+    const Action rest =
+        Bind([heap = fmt::format("scoop_{}", _count)] { EatingData()->SetBottleAni(heap, true); });
     if (_count == 0) {
         rest();
     } else {

@@ -20,7 +20,8 @@ void AddCupboards(EatingStage04* stage) {
 
     stage->fruitParent = left->AddChild("fruitParent");
     for (int i = 0; i < Fruit::kCount; ++i) {
-        Node* slot = stage->fruitParent->AddChild("slot", {i % 2 == 0 ? -0.95f : 0.95f, i < 2 ? 0.76f : -1.04f});
+        Node* slot =
+            stage->fruitParent->AddChild("slot", {i % 2 == 0 ? -0.95f : 0.95f, i < 2 ? 0.76f : -1.04f});
         Node* fruit = AddPicture(slot, kFruitPictures[i], {0, 0}, EatingStage04::kFruitOrder)->GetNode();
         fruit->SetName(std::to_string(1 << i));
         fruit->SetLocalScale(EatingStage04::kShelfScale);
