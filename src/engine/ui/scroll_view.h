@@ -16,7 +16,7 @@ public:
     /// Whether the content stops at its edges, and whether it glides on after a drag.
     bool bounded = true;
     bool inertia = true;
-    /// When the content has moved or changed its size, with the `NormalizedPosition`.
+    /// When the view appears, and when the content has moved or changed its size, with the `NormalizedPosition`.
     Event<Vec2> onValueChanged;
 
     /// From 0 to 1: x from the left, y from the bottom, so that the top is 1.
@@ -31,6 +31,7 @@ public:
     bool OnWheel(Vec2 notches) override;
 
 protected:
+    void OnEnable() override { _lastTravel.reset(); }
     void LateUpdate() override;
 
 private:
@@ -42,7 +43,7 @@ private:
     Vec2 _grip{0};
     Vec2 _velocity{0};
     Vec2 _lastPosition{0};
-    Vec2 _lastTravel{0};
+    std::optional<Vec2> _lastTravel;
 };
 
 }  // namespace Engine
