@@ -10,7 +10,8 @@ protected:
 
     static std::vector<std::string> TouchableNames() {
         std::vector<std::string> names;
-        for (const InterfaceTouchable& touchable : InterfaceTouchables()) names.push_back(touchable.node->Name());
+        for (const InterfaceTouchable& touchable : InterfaceTouchables())
+            names.push_back(touchable.node->Name());
         return names;
     }
 

@@ -16,7 +16,8 @@ public:
     /// Whether the content stops at its edges, and whether it glides on after a drag.
     bool bounded = true;
     bool inertia = true;
-    /// When the view appears, and when the content has moved or changed its size, with the `NormalizedPosition`.
+    /// When the view appears, and when the content has moved or changed its size, with the
+    /// `NormalizedPosition`.
     Event<Vec2> onValueChanged;
 
     /// From 0 to 1: x from the left, y from the bottom, so that the top is 1.

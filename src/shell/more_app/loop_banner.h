@@ -32,7 +32,9 @@ public:
 
     void OnBeginDrag() { _isDraging = true; }
     void OnEndDrag();
-    static void OnClickBanner(const std::string& packageName) { OpenPromotedApp(packageName, Placement::Banner); }
+    static void OnClickBanner(const std::string& packageName) {
+        OpenPromotedApp(packageName, Placement::Banner);
+    }
 
     Node* CreateBanner(const Banner& banner);
     void LastBannerMoveToFirst();

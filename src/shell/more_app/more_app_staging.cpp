@@ -45,12 +45,14 @@ void BuildDot(Node* root) {
 void BuildAppEntry(Node* root) {
     MakeCard(root, {570, 156});
     AddWebPicture(root, "more_app/app", Place::At(Anchor::kLeft, {22, 4}, {112, 112}));
-    AddText(root, "Name", "", 30, Place::At(Anchor::kLeft, {154, 4}, {316, 116}))->style.align = TextAlign::Start;
+    AddText(root, "Name", "", 30, Place::At(Anchor::kLeft, {154, 4}, {316, 116}))->style.align =
+        TextAlign::Start;
     AddImage(root, "more_app/get", Place::At(Anchor::kRight, {-26, 3}));
 }
 
 LoopBanner* AddCarousel(Node* parent, RectTransform* page) {
-    ScrollView* view = AddScrollView(parent, "Banners", Place::Centered(Vec2(0), kBanner + Vec2(0, kCaptionHeight)));
+    ScrollView* view =
+        AddScrollView(parent, "Banners", Place::Centered(Vec2(0), kBanner + Vec2(0, kCaptionHeight)));
     view->vertical = view->bounded = view->inertia = false;
     auto* follow = view->GetNode()->Add<FollowRectTransformSize>();
     follow->target = page;
@@ -71,7 +73,8 @@ LoopBanner* AddCarousel(Node* parent, RectTransform* page) {
 void AddHeader(MoreAppPage* page) {
     const Place top{Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, Vec2(0), {0, kHeaderHeight}};
     Node* header = AddCover(page->GetNode(), "Header", Color::White(), top)->GetNode();
-    AddCover(header, "Edge", Color::Hex(0xff9db8), {Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kTop, Vec2(0), {0, 6}});
+    AddCover(header, "Edge", Color::Hex(0xff9db8),
+             {Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kTop, Vec2(0), {0, 6}});
     page->vorlaLogo = AddButton(header, "Logo", "more_app/logo", Place::At(Anchor::kLeft, {48, 0}));
     const Text* heading = AddText(header, "Heading", "", 40, Place::Centered(Vec2(0), {560, 90}));
     heading->GetNode()->Add<Vorla::Module::Localize::LocalizeSetupText>("more_apps");
@@ -84,7 +87,8 @@ MoreAppPage* AddPage(Node* canvas) {
     Node* root = AddCover(canvas, "MoreAppPage", Color::Hex(0xfff3dc))->GetNode();
     root->SetActive(false);
     auto* page = root->Add<MoreAppPage>();
-    page->rootScroll = AddScrollView(root, "Scroll", {Vec2(0), Vec2(1), Anchor::kBottom, Vec2(0), {0, -kHeaderHeight}});
+    page->rootScroll =
+        AddScrollView(root, "Scroll", {Vec2(0), Vec2(1), Anchor::kBottom, Vec2(0), {0, -kHeaderHeight}});
 
     Node* content = page->rootScroll->content->GetNode();
     auto* column = content->Add<LayoutGroup>();

@@ -17,8 +17,8 @@ void OpenPromotedApp(const std::string& packageName, Placement placement) {
     ServerManager::Instance()->LogClickRequest(home, list, placement == Placement::Banner, 0, packageName);
 }
 
-Node* CreateEntry(const Template& build, Node* parent, const std::string& packageName, const std::string& imgUrl,
-                  const std::string& title, Action onClick) {
+Node* CreateEntry(const Template& build, Node* parent, const std::string& packageName,
+                  const std::string& imgUrl, const std::string& title, Action onClick) {
     Node* entry = Instantiate(build, packageName, parent);
     entry->GetInChildren<Button>()->onClick.Add(std::move(onClick));
     entry->GetInChildren<Text>()->SetText(title);

@@ -13,7 +13,8 @@ using Vorla::Module::Server::ServerManager;
 /// The records, in order, without those of the running app.
 template <class Record>
 std::vector<Record> FilterThisApp(std::vector<Record> records) {
-    std::erase_if(records, [](const Record& record) { return record.package_name == ServerManager::PackageName(); });
+    std::erase_if(records,
+                  [](const Record& record) { return record.package_name == ServerManager::PackageName(); });
     return records;
 }
 
@@ -23,8 +24,8 @@ enum class Placement { Home, List, Banner };
 void OpenPromotedApp(const std::string& packageName, Placement placement);
 
 /// Makes an entry from a template that holds a button, a text and an image named "Picture".
-Node* CreateEntry(const Template& build, Node* parent, const std::string& packageName, const std::string& imgUrl,
-                  const std::string& title, Action onClick);
+Node* CreateEntry(const Template& build, Node* parent, const std::string& packageName,
+                  const std::string& imgUrl, const std::string& title, Action onClick);
 
 /// Takes the nodes out of the layout at once, destroys them and empties the list.
 void DestroyEntries(std::vector<Ref<Node>>& entries);

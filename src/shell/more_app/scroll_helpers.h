@@ -38,7 +38,8 @@ public:
 protected:
     void Update() override {
         RectTransform* own = RectOf(this);
-        own->SetSize({followWidth ? target->Width() : own->Width(), followHeight ? target->Height() : own->Height()});
+        own->SetSize(
+            {followWidth ? target->Width() : own->Width(), followHeight ? target->Height() : own->Height()});
     }
 };
 

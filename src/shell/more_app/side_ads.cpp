@@ -11,14 +11,15 @@ void ImageUrlButton::Init(const std::string& imgUrl, Action onInit, Action onCli
     Event<>& click = GetNode()->Get<Button>()->onClick;
     click.RemoveAllListeners();
     click.Add(std::move(onClick));
-    WebTextureCache::Instance()->GetSprite(imgUrl, Bind([this, onInit = std::move(onInit)](const Sprite& sprite) {
+    WebTextureCache::Instance()->GetSprite(imgUrl,
+                                           Bind([this, onInit = std::move(onInit)](const Sprite& sprite) {
                                                if (sprite) image->sprite = sprite;
                                                onInit();
                                            }));
 }
 
-void SideAds::Init(const Vorla::Module::Server::UseMores& useMores, const Vorla::Module::Server::Youtube& youtubeData,
-                   const std::vector<App>& appDatas) {
+void SideAds::Init(const Vorla::Module::Server::UseMores& useMores,
+                   const Vorla::Module::Server::Youtube& youtubeData, const std::vector<App>& appDatas) {
     GetNode()->SetActive(true);
     moreApp->GetNode()->SetActive(useMores.more_apps == 1);
     moreApp->onClick.RemoveAllListeners();
@@ -35,7 +36,8 @@ void SideAds::InitSideApps(const std::vector<App>& validApps) {
     for (std::size_t i = 0; i < apps.size(); ++i) {
         apps[i]->GetNode()->SetActive(i < validApps.size());
         if (i >= validApps.size()) continue;
-        apps[i]->Init(validApps[i].img_url, {}, Bind([package = validApps[i].package_name] { OnButtonApp(package); }));
+        apps[i]->Init(validApps[i].img_url, {},
+                      Bind([package = validApps[i].package_name] { OnButtonApp(package); }));
     }
 }
 

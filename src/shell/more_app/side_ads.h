@@ -26,8 +26,8 @@ public:
     std::vector<Ref<ImageUrlButton>> apps;
 
     /// Shows the column, with the parts that are switched on.
-    void Init(const Vorla::Module::Server::UseMores& useMores, const Vorla::Module::Server::Youtube& youtubeData,
-              const std::vector<App>& appDatas);
+    void Init(const Vorla::Module::Server::UseMores& useMores,
+              const Vorla::Module::Server::Youtube& youtubeData, const std::vector<App>& appDatas);
     void InitSideApps(const std::vector<App>& validApps);
 
     void OnButtonMore();

@@ -3,7 +3,7 @@
 namespace Vorla::Module::Popup {
 namespace {
 
-constexpr Vec2 kLargestPicture{1040, 460};
+constexpr Vec2 kLargestPicture{1040, 430};
 constexpr float kFrameWidth = 40;
 constexpr float kButtonOverlap = 20;
 constexpr float kHeadingGap = 14;

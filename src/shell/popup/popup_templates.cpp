@@ -84,7 +84,7 @@ void BuildPrivacyPolicy(Node* root) {
     auto* popup = AddPopup<PrivacyPolicy>(root, {900, 520});
     AddImage(PanelOf(popup), Icon("setting_privacy"), Place::Around(Anchor::kTop, {0, -8}, {92, 108}));
     popup->titleText = AddText(PanelOf(popup), "Title", "", 40, Place::Centered({0, 160}, {700, 76}));
-    popup->subTitleText = AddText(PanelOf(popup), "Terms", "", 30, Place::Centered({0, 8}, {760, 230}));
+    popup->subTitleText = AddText(PanelOf(popup), "Terms", "", 30, Place::Centered({0, 6}, {760, 224}));
     popup->subTitleText->SetFont("nubariRegular");
     popup->subTitleText->richText = true;
     popup->subTitleText->raycastTarget = true;

@@ -9,7 +9,8 @@ using TextLayoutTest = WorldTest;
 
 TEST(Markup, ReadsLinksAndShowsAllElseAsItStands) {
     const std::string hostile = "http://x/?a=1&b=\"></link><link=\"evil";
-    const LinkedText parsed = ParseMarkup("a <b> &amp; <link=\"" + EscapeMarkup(hostile) + "\">terms</link></link>");
+    const LinkedText parsed =
+        ParseMarkup("a <b> &amp; <link=\"" + EscapeMarkup(hostile) + "\">terms</link></link>");
     EXPECT_EQ(parsed.text, "a <b> & terms</link>");
     EXPECT_THAT(parsed.links, ElementsAre(TextLink{8, 13, hostile}));
     EXPECT_THAT(ParseMarkup("<link=\"never closed").links, ElementsAre());
@@ -36,7 +37,8 @@ TEST_F(TextLayoutTest, ArabicIsJoinedRunsFromTheRightWrapsDownAndKeepsItsDigits)
 }
 
 TEST_F(TextLayoutTest, FindsALinkOnlyUnderItsWords) {
-    const TextLayout layout(ParseMarkup("Read the <link=\"here\">terms</link>\nnow, and then go on playing"), {}, 900);
+    const TextLayout layout(ParseMarkup("Read the <link=\"here\">terms</link>\nnow, and then go on playing"),
+                            {}, 900);
     EXPECT_EQ(layout.LinkAt(layout.CaretAt(11).Center()), "here");
     EXPECT_EQ(layout.LinkAt(layout.CaretAt(2).Center()), std::nullopt);
     EXPECT_EQ(layout.LinkAt(layout.CaretAt(14).Center() + Vec2(30, 0)), std::nullopt);

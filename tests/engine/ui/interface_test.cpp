@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(CanvasTest, KeepsToTheCornersOfWhatTheCameraShows) {
-    const Node* corner = AddRect(canvas, "Corner", Place::At(Anchor::kTopRight, {-10, -20}, {100, 50}))->GetNode();
+    const Node* corner =
+        AddRect(canvas, "Corner", Place::At(Anchor::kTopRight, {-10, -20}, {100, 50}))->GetNode();
     camera->GetNode()->SetPosition({31, -4});
     camera->orthographicSize = 2;
     struct Case {
@@ -96,7 +97,8 @@ TEST_F(CanvasTest, TogglesAndSlidersFollowThePointer) {
 TEST_F(CanvasTest, NestedScrollViewsShareDragsByDirectionAndClip) {
     ScrollView* outer = AddScrollView(canvas, "Outer", Place::Centered(Vec2(0), {400, 400}));
     outer->content->sizeDelta = {400, 700};
-    ScrollView* inner = AddScrollView(outer->content->GetNode(), "Inner", Place::At(Anchor::kTop, Vec2(0), {400, 200}));
+    ScrollView* inner =
+        AddScrollView(outer->content->GetNode(), "Inner", Place::At(Anchor::kTop, Vec2(0), {400, 200}));
     inner->horizontal = true;
     inner->vertical = false;
     inner->content->sizeDelta = {900, 200};
@@ -152,7 +154,8 @@ TEST_F(CanvasTest, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     Type("입력이 길다");
     EXPECT_EQ(field->GetText(), "한글\n입력이");
 
-    for (const EditKey key : {EditKey::Left, EditKey::Backspace, EditKey::Up, EditKey::Home, EditKey::Delete}) Key(key);
+    for (const EditKey key : {EditKey::Left, EditKey::Backspace, EditKey::Up, EditKey::Home, EditKey::Delete})
+        Key(key);
     Type("a");
     EXPECT_EQ(field->GetText(), "a글\n입이");
 

@@ -71,7 +71,8 @@ protected:
 
     std::vector<bool> Dots() const {
         std::vector<bool> dots;
-        for (const Toggle* dot : page->dotNavigation->GetNode()->GetAllInChildren<Toggle>()) dots.push_back(dot->IsOn());
+        for (const Toggle* dot : page->dotNavigation->GetNode()->GetAllInChildren<Toggle>())
+            dots.push_back(dot->IsOn());
         return dots;
     }
 
@@ -96,7 +97,8 @@ TEST_F(MoreAppTest, TheSideColumnShowsWhatIsSwitchedOnAndReportsTaps) {
     EXPECT_THAT(Sent(kClicks, "click_package"), ElementsAre("other", "youtube"));
     EXPECT_THAT(Sent(kClicks, "home"), ElementsAre("1", "1"));
     EXPECT_THAT(reports.Values("plugin", "method"), testing::IsSupersetOf({"moreApp", "showYoutube"}));
-    EXPECT_THAT(reports.Values("analytics", "name"), ElementsAre(testing::HasSubstr("home_ad_app"), testing::HasSubstr("home_ad_youtube")));
+    EXPECT_THAT(reports.Values("analytics", "name"),
+                ElementsAre(testing::HasSubstr("home_ad_app"), testing::HasSubstr("home_ad_youtube")));
 }
 
 TEST_F(MoreAppTest, ScrollingFetchesPagesAndAFailedOneAddsNothingAndIsAskedForAgain) {
@@ -107,6 +109,8 @@ TEST_F(MoreAppTest, ScrollingFetchesPagesAndAFailedOneAddsNothingAndIsAskedForAg
 
     server.Answer(kPages, "", 500);
     ScrollTo(0.9f);
+    EXPECT_EQ(server.Requests(kPages).size(), 1) << "the end is still far";
+    ScrollTo(0.2f);
     EXPECT_EQ(entries.size(), 19);
 
     server.Answer(kPages, Page("b", ""));
@@ -143,7 +147,8 @@ TEST_F(MoreAppTest, ClosingDropsWhatIsOnItsWayAndOpeningStartsAfresh) {
     EXPECT_THAT(Sent(kPages, "last_key"), ElementsAre("0", "second", "0"));
     EXPECT_EQ(page->rootScroll->NormalizedPosition().y, 1);
     Drag(kBanner, {-500, 0});
-    EXPECT_THAT(Dots(), ElementsAre(false, true, false)) << "the single banner before had switched dragging off";
+    EXPECT_THAT(Dots(), ElementsAre(false, true, false))
+        << "the single banner before had switched dragging off";
 }
 
 TEST_F(MoreAppTest, TheCarouselTurnsEndlesslyAndItsDotsCountTheBannersShown) {

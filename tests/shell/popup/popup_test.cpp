@@ -68,8 +68,8 @@ TEST_F(PopupTest, WhatCannotBeDoneOnlyWarns) {
     EXPECT_FALSE(IsDimmed());
     popups->CreatePopup(EType::Advertisement)->SetTitleText("no");
     EXPECT_THAT(reports.Logged("warning"),
-                ElementsAre("유효하지 않는 팝업 타입입니다. 팝업이 생성되지 않습니다.", "삭제할 팝업이 없습니다.",
-                            "Advertisement 은 TitleText를 지정할 수 없습니다."));
+                ElementsAre("유효하지 않는 팝업 타입입니다. 팝업이 생성되지 않습니다.",
+                            "삭제할 팝업이 없습니다.", "Advertisement 은 TitleText를 지정할 수 없습니다."));
 }
 
 TEST_F(PopupTest, ClosingATrackRewindsToItsMarkedPopup) {
@@ -117,16 +117,20 @@ TEST_F(PopupTest, OversizedContentFromTheServiceLeavesTheButtonsInReach) {
     presets->CreateNotificationOrNull(notice, notice.substr(0, 60), {});
     ExpectTidy();
     for (const Vec2 size : {Vec2(2000, 300), Vec2(300, 2000), Vec2(8, 8)}) {
-        presets->CreateAdvertisementOrNull(Sprite::FromTexture(Texture::Create(size.x, size.y)), "An app", "Go", {});
+        presets->CreateAdvertisementOrNull(Sprite::FromTexture(Texture::Create(size.x, size.y)), "An app",
+                                           "Go", {});
         ExpectTidy();
     }
 }
 
 TEST_F(PopupTest, OnlyTheLinksOfTheConsentTextOpenPages) {
-    Text* terms = presets->CreatePrivacyPolicyOrNull("Notice", "Read the <link=\"https://a.test/\">terms</link>", "OK", {})
-                      ->subTitleText;
+    Text* terms =
+        presets
+            ->CreatePrivacyPolicyOrNull("Notice", "Read the <link=\"https://a.test/\">terms</link>", "OK", {})
+            ->subTitleText;
     Settle();
-    for (const int index : {2, 11}) Click(terms->GetNode()->ToWorld(terms->FromLayout(terms->Layout().CaretAt(index).Center())));
+    for (const int index : {2, 11})
+        Click(terms->GetNode()->ToWorld(terms->FromLayout(terms->Layout().CaretAt(index).Center())));
     EXPECT_EQ(std::ranges::count(reports.Values("plugin", "method"), "openWebView"), 1);
 }
 
@@ -148,18 +152,20 @@ TEST_F(PopupTest, AToastFadesAndGoesEvenThroughAChangeOfScene) {
     Tweens::KillAll();
     Stage([] {});
     RunFor(2.1f);
-    EXPECT_THAT(toast->GetNode()->GetInChildren<Text>()->color.a, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    EXPECT_THAT(toast->GetNode()->GetInChildren<Text>()->color.a,
+                testing::AllOf(testing::Gt(0), testing::Lt(1)));
     RunFor(0.3f);
     EXPECT_FALSE(toast);
     EXPECT_THAT(calls, ElementsAre("end"));
 }
 
 TEST_F(PopupTest, StarsFillOnPressAndReportOnRelease) {
-    ReviewStar* popup =
-        presets->CreateReviewStarOrNull("Stars?", Bind([this](int index) { calls.push_back(std::to_string(index)); }));
+    ReviewStar* popup = presets->CreateReviewStarOrNull(
+        "Stars?", Bind([this](int index) { calls.push_back(std::to_string(index)); }));
     Settle();
     Mouse(Motion::Press, CenterOf("Star3"));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(popup->startButtons[i]->scaleTarget->sprite.Name().ends_with("color"), i < 3);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(popup->startButtons[i]->scaleTarget->sprite.Name().ends_with("color"), i < 3);
     EXPECT_THAT(calls, IsEmpty());
     Mouse(Motion::Release, CenterOf("Star3"));
     EXPECT_THAT(calls, ElementsAre("2"));
@@ -192,7 +198,8 @@ protected:
     std::vector<std::string> Asked() const {
         const std::string question = popups->Top()->VisibleTexts().at(0);
         std::vector<std::string> circles{"Yellow", "Green", "Blue"};
-        std::ranges::sort(circles, {}, [&](const std::string& name) { return question.rfind(name.substr(1)); });
+        std::ranges::sort(circles, {},
+                          [&](const std::string& name) { return question.rfind(name.substr(1)); });
         return circles;
     }
 
@@ -226,7 +233,8 @@ TEST_P(PopupLanguageTest, TheDialogsAreWholeAndReadable) {
     const auto text = [localize](const char* key) { return localize->GetStringByKey(key); };
     const auto builtIn = [localize](const char* key) { return localize->GetDefaultStringByKey(key); };
 
-    presets->CreatePrivacyPolicyOrNull(builtIn("notice"), FormatText(builtIn("terms"), {"a", "b"}), builtIn("confirm"), {});
+    presets->CreatePrivacyPolicyOrNull(builtIn("notice"), FormatText(builtIn("terms"), {"a", "b"}),
+                                       builtIn("confirm"), {});
     ExpectTidy();
     presets->CreateServiceExceptionOrNull(FormatText(text("maintenance"), {"2031", "04", "09", "17", "30"}),
                                           text("confirm"), {});
@@ -241,7 +249,9 @@ TEST_P(PopupLanguageTest, TheDialogsAreWholeAndReadable) {
     ExpectTidy();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PopupLanguageTest, testing::Values("arabic", "chinese", "english", "french", "german", "indonesian", "japanese", "korean", "portuguese", "spanish", "vietnamese"),
+INSTANTIATE_TEST_SUITE_P(All, PopupLanguageTest,
+                         testing::Values("arabic", "chinese", "english", "french", "german", "indonesian",
+                                         "japanese", "korean", "portuguese", "spanish", "vietnamese"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
