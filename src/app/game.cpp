@@ -7,13 +7,7 @@
 #include "engine/core/paths.h"
 #include "module/localize/localize_resource_manager.h"
 #include "module/native/firebase_manager.h"
-
-namespace {
-
-constexpr char kLogoScene[] = "1.Logo";
-constexpr char kSplashScene[] = "2.Splash";
-
-}  // namespace
+#include "shell/scenes/shell_scenes.h"
 
 Game::Game(const GameOptions& options) : _firstScene(options.scene.empty() ? kLogoScene : options.scene) {
     Paths::SetData(options.dataDir);

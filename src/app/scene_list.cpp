@@ -3,9 +3,14 @@
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "engine/prelude.h"
+#include "shell/scenes/shell_scenes.h"
 
 void AddGameScenes() {
     Scenes& scenes = Use<Scenes>();
+    scenes.Add(kLogoScene, BuildLogoScene);
+    scenes.Add(kSplashScene, BuildSplashScene);
+    scenes.Add(kConsentScene, BuildConsentScene);
+    scenes.Add(kHomeScene, BuildHomeScene);
     scenes.Add("101Eating", BuildEatingScene);
     scenes.Add("102Diaper", BuildDiaperScene);
 }

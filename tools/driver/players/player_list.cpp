@@ -1,5 +1,7 @@
 #include "driver/players/player_list.h"
 
+#include "driver/players/shell_player.h"
+#include "shell/scenes/shell_scenes.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
 
@@ -19,6 +21,10 @@ std::unique_ptr<Player> Make(Driver& driver, const std::string& route) {
 
 std::vector<Entry> Players() {
     return {
+        {kLogoScene, Make<ShellPlayer>},
+        {kSplashScene, Make<ShellPlayer>},
+        {kConsentScene, Make<ShellPlayer>},
+        {kHomeScene, Make<ShellPlayer>},
         {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
         {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
     };

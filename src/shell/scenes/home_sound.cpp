@@ -1,0 +1,25 @@
+#include "shell/scenes/home_sound.h"
+
+#include "framework/data/tendra_game_data.h"
+#include "module/sound/sound_manager.h"
+
+using Vorla::Module::Sound::SoundManager;
+
+namespace Nubari::Script::_03::Home {
+
+void HomeSound::Awake() {
+    if (soundSourceData) SoundManager::Instance()->InitSoundSourceData(soundSourceData);
+}
+
+void HomeSound::Start() {
+    // So that the play room greets the child again.
+    TendraGameData::Instance()->SetTutorial("LobbyFirstSound", 0);
+    SoundManager::Instance()->Extension()->Play("bgm_home");
+    SoundManager::Instance()->Extension()->Play("narr_title");
+}
+
+void HomeSound::PlayButtonSound() {
+    SoundManager::Instance()->Extension()->Play("play_button");
+}
+
+}  // namespace Nubari::Script::_03::Home

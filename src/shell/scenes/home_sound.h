@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "module/sound/sound_source_data.h"
+
+namespace Nubari::Script::_03::Home {
+
+/// The title's music and greeting.
+class HomeSound : public Component {
+public:
+    void PlayButtonSound();
+
+    std::shared_ptr<Vorla::Module::Sound::SoundSourceData> soundSourceData;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace Nubari::Script::_03::Home

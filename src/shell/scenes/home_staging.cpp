@@ -1,0 +1,75 @@
+#include "engine/render/staging.h"
+#include "engine/skeleton/skeleton.h"
+#include "module/core/button_staging.h"
+#include "module/native/logo.h"
+#include "module/resolution/camera_auto_aspect.h"
+#include "shell/more_app/more_app_staging.h"
+#include "shell/scenes/home_scene.h"
+#include "shell/scenes/home_sound.h"
+#include "shell/scenes/logo_scene.h"
+#include "shell/scenes/shell_scenes.h"
+
+using namespace Vorla::Module;
+using namespace Vorla::Module::CommonScene;
+using Nubari::Script::_03::Home::HomeSound;
+
+namespace {
+
+constexpr int kGardenOrder = 1;
+constexpr int kLogoOrder = 2;
+constexpr int kCastOrder = 10;
+
+// Plays the animations in turn, for ever.
+void Perform(Skeleton* actor, std::vector<std::string> animations) {
+    const std::string next = animations.front();
+    std::ranges::rotate(animations, animations.begin() + 1);
+    actor->Play(next, false, actor->Bind([actor, animations] { Perform(actor, animations); }));
+}
+
+void AddBaby(const char* name, Vec2 place, std::vector<std::string> animations) {
+    Skeleton* baby = AddSkeleton(nullptr, "cast/baby", place, kCastOrder + 1, name);
+    baby->GetNode()->SetLocalScale(0.84f);
+    Perform(baby, std::move(animations));
+}
+
+void AddCast() {
+    Skeleton* vovud = AddSkeleton(nullptr, "cast/vovud", {5.25f, -2.75f}, kCastOrder);
+    vovud->GetNode()->SetLocalScale({-0.8f, 0.8f});
+    Perform(vovud, {"wave", "talk", "point", "idle", "clap", "idle", "laugh", "idle"});
+
+    AddBaby("mipa", {-4.05f, -3.15f}, {"clap", "clap", "look_around", "giggle", "idle"});
+    AddBaby("tumo", {-2.15f, -2.95f}, {"wave", "wave", "idle", "joy", "idle", "clap"});
+    AddBaby("dano", {2.05f, -2.95f}, {"laugh", "idle", "wave", "bounce", "look_around"});
+    AddBaby("zuo", {3.9f, -3.2f}, {"bounce", "giggle", "idle", "reach", "wave", "idle"});
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+    Resolution::AddFittedCamera();
+    Node* root = Node::Create("HomeScene");
+    root->Add<DataInitializer>();
+    auto* sound = root->Add<HomeSound>();
+    sound->soundSourceData = Sound::SoundSourceData::Load("title");
+
+    auto* home = root->Add<HomeScene>();
+    home->nextSceneName = "04.Intro";
+    home->popups = root->Add<HomePopups>();
+
+    AddPicture(nullptr, "CommonScene/home_back");
+    AddSkeleton(nullptr, "CommonScene/home_spine/home_SkeletonData", {0, 0}, kGardenOrder)->Play("idle", true);
+    Native::Logo::Add(nullptr, {0, 1.95f}, 0.76f, kLogoOrder)->Ripple().SetDelay(2).SetLoops(kForever);
+    AddCast();
+
+    Node* canvas = AddCanvas()->GetNode();
+    home->backButton = Core::AddCornerButton(canvas, "back", Anchor::kTopLeft);
+    home->backButton->GetNode()->Add<Core::BackKey>();
+    home->settingButton = AddButton(canvas, "Settings", "common/ui/button_settings", Place::Around(Anchor::kTopRight, {-72, -72}));
+
+    // The play button lies above the block, so that a slow download never keeps a child waiting.
+    home->popups->hiddenBlock = AddCover(canvas, "HiddenBlock")->GetNode();
+    home->playButton = AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({-5, -200}));
+    home->playButton->onClick.Wire(sound->Bind(&HomeSound::PlayButtonSound));
+
+    home->sideAds = MoreApp::AddSideAds(canvas);
+}
