@@ -17,10 +17,11 @@ void CheckInternetConnect::Start() {
     if (url.empty()) return onInternetConnectChecked.Invoke();
 
     Use<Http>().Send(HttpRequest::Head(url, kTimeout), Bind([this](const HttpResponse& response) {
-        if (response.Ok()) return onInternetConnectChecked.Invoke();
-        Log::Warning("the network does not answer: " + response.error);
-        Dialogs()
-            ->CreateInternetExceptionOrNull(BuiltInText("internet_error"), BuiltInText("confirm"), [] { Quit(); })
-            ->SetActiveExitButton(false);
-    }));
+                         if (response.Ok()) return onInternetConnectChecked.Invoke();
+                         Log::Warning("the network does not answer: " + response.error);
+                         Dialogs()
+                             ->CreateInternetExceptionOrNull(BuiltInText("internet_error"),
+                                                             BuiltInText("confirm"), [] { Quit(); })
+                             ->SetActiveExitButton(false);
+                     }));
 }

@@ -107,15 +107,16 @@ Routine HomePopups::CShowAffiliatePopup(std::vector<AffiliateEvent> events) {
     for (const AffiliateEvent& event : events) {
         Signal closed;
         Client()->DownloadSprite(event.img_url, Bind([this, event, closed](const Sprite& picture) {
-            ShowAffiliatePopup(event, picture, closed);
-        }));
+                                     ShowAffiliatePopup(event, picture, closed);
+                                 }));
         StoreTime(AFFILIATE_LAST_SHOW_TIME + event.tbl_key, Time::UnixMillis());
         co_await closed;
     }
     InitFrontAd();
 }
 
-void HomePopups::ShowAffiliatePopup(const AffiliateEvent& event, const Sprite& picture, const Action& onClosed) {
+void HomePopups::ShowAffiliatePopup(const AffiliateEvent& event, const Sprite& picture,
+                                    const Action& onClosed) {
     if (_isMovingToNextScene) return;
     Client()->LogEventRequest(event.event_name, "show");
     const auto follow = Bind([event] {
@@ -129,15 +130,17 @@ void HomePopups::ShowAffiliatePopup(const AffiliateEvent& event, const Sprite& p
 void HomePopups::InitFrontAd() {
     CheckPopUpResetTime();
     if (UseVorlaAppPopup() && IsTimeToShowVorlaApp()) {
-        if (const auto entry = GetProperPopupInfo(GetValidVorlaAppPopupList())) return ShowVorlaAppPopup(*entry);
+        if (const auto entry = GetProperPopupInfo(GetValidVorlaAppPopupList()))
+            return ShowVorlaAppPopup(*entry);
     }
     InitReviewInduce();
 }
 
 void HomePopups::ShowVorlaAppPopup(const Server::Popup& entry) {
-    Log::Info("{0} >> PopUp PackageName : {1} , Img URL : {2} , PopupTitle : {3}", GetNode()->Name(), entry.package_name,
-              entry.img_url, entry.img_text);
-    Client()->DownloadSprite(entry.img_url, Bind([this, entry](const Sprite& picture) { OnVorlaAppPicture(entry, picture); }));
+    Log::Info("{0} >> PopUp PackageName : {1} , Img URL : {2} , PopupTitle : {3}", GetNode()->Name(),
+              entry.package_name, entry.img_url, entry.img_text);
+    Client()->DownloadSprite(
+        entry.img_url, Bind([this, entry](const Sprite& picture) { OnVorlaAppPicture(entry, picture); }));
     Log::Info(">>>> Show PopUp ResetTime : {}", Config().init.reset_popup);
     StoreTime(POPUP_APPEAR_KEY, Config().init.reset_popup);
 }

@@ -21,7 +21,8 @@ public:
 private:
     void InitAffiliate();
     Routine CShowAffiliatePopup(std::vector<Server::AffiliateEvent> events);
-    void ShowAffiliatePopup(const Server::AffiliateEvent& event, const Sprite& picture, const Action& onClosed);
+    void ShowAffiliatePopup(const Server::AffiliateEvent& event, const Sprite& picture,
+                            const Action& onClosed);
     void InitFrontAd();
     void ShowVorlaAppPopup(const Server::Popup& entry);
     void OnVorlaAppPicture(const Server::Popup& entry, const Sprite& picture);

@@ -27,7 +27,9 @@ void HomeScene::Start() {
     InitSideAds(true);
     popups->InitNotice();
     Client()->LogShowRequest(1, 0, 0, 0, "");
-    Tweens::Scale(playButton->GetNode(), kPulseScale, BUTTON_LOOP_INTERVAL).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
+    Tweens::Scale(playButton->GetNode(), kPulseScale, BUTTON_LOOP_INTERVAL)
+        .SetEase(Ease::Linear)
+        .SetLoops(kForever, LoopType::Yoyo);
 }
 
 void HomeScene::InitSideAds(bool canRetry) {
@@ -59,8 +61,8 @@ void HomeScene::OnButtonSetting() {
     const auto showPrivacyPolicy = [] { Platform()->OpenWebView(Config().privacy_url); };
     const auto showConsentSettings = [] { Platform()->GdprSetting(); };
     Dialogs()
-        ->CreateSettingOrNull(Localized("review"), Localized("privacypolicy"), "GDPR", review, showPrivacyPolicy,
-                              showConsentSettings, kReviewTrack, true)
+        ->CreateSettingOrNull(Localized("review"), Localized("privacypolicy"), "GDPR", review,
+                              showPrivacyPolicy, showConsentSettings, kReviewTrack, true)
         ->GdprSettingButtonSetActive(Platform()->IsGdprSettingRequired());
 }
 

@@ -57,18 +57,21 @@ void BuildHomeScene() {
     home->popups = root->Add<HomePopups>();
 
     AddPicture(nullptr, "CommonScene/home_back");
-    AddSkeleton(nullptr, "CommonScene/home_spine/home_SkeletonData", {0, 0}, kGardenOrder)->Play("idle", true);
+    AddSkeleton(nullptr, "CommonScene/home_spine/home_SkeletonData", {0, 0}, kGardenOrder)
+        ->Play("idle", true);
     Native::Logo::Add(nullptr, {0, 1.95f}, 0.76f, kLogoOrder)->Ripple().SetDelay(2).SetLoops(kForever);
     AddCast();
 
     Node* canvas = AddCanvas()->GetNode();
     home->backButton = Core::AddCornerButton(canvas, "back", Anchor::kTopLeft);
     home->backButton->GetNode()->Add<Core::BackKey>();
-    home->settingButton = AddButton(canvas, "Settings", "common/ui/button_settings", Place::Around(Anchor::kTopRight, {-72, -72}));
+    home->settingButton = AddButton(canvas, "Settings", "common/ui/button_settings",
+                                    Place::Around(Anchor::kTopRight, {-72, -72}));
 
     // The play button lies above the block, so that a slow download never keeps a child waiting.
     home->popups->hiddenBlock = AddCover(canvas, "HiddenBlock")->GetNode();
-    home->playButton = AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({-5, -200}));
+    home->playButton =
+        AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({-5, -200}));
     home->playButton->onClick.Wire(sound->Bind(&HomeSound::PlayButtonSound));
 
     home->sideAds = MoreApp::AddSideAds(canvas);

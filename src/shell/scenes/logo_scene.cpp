@@ -20,7 +20,8 @@ void DataInitializer::Awake() {
     const Settings& settings = Use<Settings>();
     NativeManager::Ids() = {settings.GetString("ad_app_id"), settings.GetString("ad_banner_id"),
                             settings.GetString("ad_interstitial_id")};
-    Vorla::Module::Server::ServerManager::Instance()->SetVersionCode(NativeManager::NativeBridge()->GetVersionCode());
+    Vorla::Module::Server::ServerManager::Instance()->SetVersionCode(
+        NativeManager::NativeBridge()->GetVersionCode());
 }
 
 namespace Vorla::Module::CommonScene {

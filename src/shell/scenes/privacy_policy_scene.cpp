@@ -32,7 +32,8 @@ Routine PrivacyPolicyPopup::CAppear() {
 
 void PrivacyPolicyPopup::Update() {
     if (!isUpdateRefresh) return;
-    const float width = std::max(serviceText->Width(), privacyText->Width()) + serviceText->anchoredPosition.x + TEXT_PADDING;
+    const float width =
+        std::max(serviceText->Width(), privacyText->Width()) + serviceText->anchoredPosition.x + TEXT_PADDING;
     if (width > FORM_WIDTH_MIN) serviceForm->sizeDelta.x = privacyForm->sizeDelta.x = width;
     bg->sizeDelta.x = serviceForm->Width() + 2 * FORM_PADDING;
 }

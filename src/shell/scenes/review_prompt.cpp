@@ -34,17 +34,18 @@ void ShowToast(const std::string& key) {
 }
 
 void SendReview(int stars, const std::string& text, const Action& onSend) {
-    Client()->ReviewRequest(stars, text, Use<ReviewState>().Bind([onSend](const Server::ReviewResponse* answer) {
-        if (answer) Log::Info(answer->success + " " + answer->data);
-        if (answer && answer->Accepted()) {
-            ShowToast("thank_review");
-            Use<Preferences>().SetInt(REVIEW_SENT_KEY, 1);
-            StoreTime(REVIEW_TIME_KEY, UnixSeconds());
-        } else {
-            ShowToast("review_error");
-        }
-        onSend();
-    }));
+    Client()->ReviewRequest(stars, text,
+                            Use<ReviewState>().Bind([onSend](const Server::ReviewResponse* answer) {
+                                if (answer) Log::Info(answer->success + " " + answer->data);
+                                if (answer && answer->Accepted()) {
+                                    ShowToast("thank_review");
+                                    Use<Preferences>().SetInt(REVIEW_SENT_KEY, 1);
+                                    StoreTime(REVIEW_TIME_KEY, UnixSeconds());
+                                } else {
+                                    ShowToast("review_error");
+                                }
+                                onSend();
+                            }));
 }
 
 void ShowReviewForm(int stars, const Action& onSend) {
@@ -52,7 +53,8 @@ void ShowReviewForm(int stars, const Action& onSend) {
         if (!form->inputedText.empty()) SendReview(stars, form->inputedText, onSend);
         CloseDialog();
     });
-    Dialogs()->CreateReviewInputOrNull(Localized("get_view"), Localized("send"), Localized("write"), send, kReviewTrack, false);
+    Dialogs()->CreateReviewInputOrNull(Localized("get_view"), Localized("send"), Localized("write"), send,
+                                       kReviewTrack, false);
 }
 
 void OnStarsChosen(int stars, const Action& onSend) {
@@ -71,7 +73,8 @@ void OnStarsChosen(int stars, const Action& onSend) {
 }  // namespace
 
 void ShowReviewStarPopup(Action onSend) {
-    const auto onStar = Use<ReviewState>().Bind([onSend](int selectIdx) { OnStarsChosen(selectIdx + 1, onSend); });
+    const auto onStar =
+        Use<ReviewState>().Bind([onSend](int selectIdx) { OnStarsChosen(selectIdx + 1, onSend); });
     Dialogs()->CreateReviewStarOrNull(Localized("app_score"), onStar, kReviewTrack, false);
 }
 

@@ -18,11 +18,14 @@ using Localize::LocalizeResourceManager;
 constexpr float kMinimumTime = 2;
 
 void ShowError(const std::string& text, const std::string& button) {
-    Dialogs()->CreateRPCExceptionOrNull(text, button, [] { SplashScene::Quit(); })->SetActiveExitButton(false);
+    Dialogs()
+        ->CreateRPCExceptionOrNull(text, button, [] { SplashScene::Quit(); })
+        ->SetActiveExitButton(false);
 }
 
 void ShowMaintenance() {
-    const std::string text = Localize::FormatText(Localized("maintenance"), DateFields(Config().init.maintenance_info.end_date));
+    const std::string text =
+        Localize::FormatText(Localized("maintenance"), DateFields(Config().init.maintenance_info.end_date));
     Dialogs()
         ->CreateServiceExceptionOrNull(text, Localized("confirm"), [] { SplashScene::Quit(); })
         ->SetActiveExitButton(false);
@@ -64,7 +67,8 @@ void SplashScene::Awake() {
 
     Client()->SetShowLog(Native::AppInfo::IsDebug());
     StartRoutine(CStayMinimumTime());
-    GetNode()->Get<CheckInternetConnect>()->onInternetConnectChecked.Add(Bind(&SplashScene::OnInternetConnectOk));
+    GetNode()->Get<CheckInternetConnect>()->onInternetConnectChecked.Add(
+        Bind(&SplashScene::OnInternetConnectOk));
 }
 
 Routine SplashScene::CStayMinimumTime() {
@@ -87,8 +91,8 @@ Routine SplashScene::CInitRequestToServer() {
         ShowError(BuiltInText("unknown_error"), BuiltInText("confirm"));
         co_return;
     }
-    LocalizeResourceManager::Instance()->LoadBundleProcess(Bind([this](float progress) { loadingBar->SetValue(progress); }),
-                                                           Bind(&SplashScene::OnBundleLoaded));
+    LocalizeResourceManager::Instance()->LoadBundleProcess(
+        Bind([this](float progress) { loadingBar->SetValue(progress); }), Bind(&SplashScene::OnBundleLoaded));
 }
 
 void SplashScene::OnBundleLoaded(bool bundleSuccess, const Localize::bundleRequestError& errorInfo) {
@@ -104,7 +108,8 @@ void SplashScene::OnBundleLoaded(bool bundleSuccess, const Localize::bundleReque
     if (!Client()->isUseLocalData) {
         const Server::Init& init = Config().init;
         if (IsUnderMaintenance(init, Client()->CurrentTimeMS())) return ShowMaintenance();
-        if (IsUpdateForced(init, Platform()->GetVersionCode(), Native::AppInfo::Version())) return ShowForcedUpdate();
+        if (IsUpdateForced(init, Platform()->GetVersionCode(), Native::AppInfo::Version()))
+            return ShowForcedUpdate();
         RegisterNotifications();
     }
     _isBundleLoading = true;
@@ -118,8 +123,8 @@ void SplashScene::LoadNextScene() {
 }
 
 void SplashScene::AskForConsent() {
-    const std::string terms =
-        Localize::FormatText(BuiltInText("terms"), {EscapeMarkup(Config().service_url), EscapeMarkup(Config().privacy_url)});
+    const std::string terms = Localize::FormatText(
+        BuiltInText("terms"), {EscapeMarkup(Config().service_url), EscapeMarkup(Config().privacy_url)});
     const auto agree = Bind([this] {
         CloseDialog();
         Use<Scenes>().Load(nextScene);

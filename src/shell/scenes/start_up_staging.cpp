@@ -17,8 +17,10 @@ namespace {
 constexpr Vec2 kFormSize{PrivacyPolicyPopup::FORM_WIDTH_MIN, 96};
 
 void AddDozingBabies() {
-    const std::pair<const char*, Vec2> babies[] = {
-        {"mipa", {-3.3f, -2.2f}}, {"zuo", {-1.1f, -2.35f}}, {"tumo", {1.1f, -2.35f}}, {"dano", {3.3f, -2.2f}}};
+    const std::pair<const char*, Vec2> babies[] = {{"mipa", {-3.3f, -2.2f}},
+                                                   {"zuo", {-1.1f, -2.35f}},
+                                                   {"tumo", {1.1f, -2.35f}},
+                                                   {"dano", {3.3f, -2.2f}}};
     float pace = 0.85f;
     for (const auto& [name, place] : babies) {
         Skeleton* baby = AddSkeleton(nullptr, "cast/baby", place, 5, name);
@@ -44,10 +46,12 @@ struct ConsentForm {
 
 ConsentForm AddConsentForm(Node* panel, const std::string& name, const std::string& key, float y) {
     Node* form = AddImage(panel, "PopupResources/Panel/field", Place::Centered({0, y}, kFormSize))->GetNode();
-    return {form->Get<RectTransform>(),
-            AddToggle(form, name, "CommonScene/tick_box", "CommonScene/tick", Place::Around(Anchor::kLeft, {52, 0})),
-            RectOf(AddLabel(form, key, 30, Place::At(Anchor::kLeft, {100, 0}))),
-            AddButton(form, name + "Read", "CommonScene/button_read", Place::Around(Anchor::kRight, {-48, 0}))};
+    return {
+        form->Get<RectTransform>(),
+        AddToggle(form, name, "CommonScene/tick_box", "CommonScene/tick",
+                  Place::Around(Anchor::kLeft, {52, 0})),
+        RectOf(AddLabel(form, key, 30, Place::At(Anchor::kLeft, {100, 0}))),
+        AddButton(form, name + "Read", "CommonScene/button_read", Place::Around(Anchor::kRight, {-48, 0}))};
 }
 
 }  // namespace
@@ -82,7 +86,9 @@ void BuildConsentScene() {
     AddPicture(nullptr, "CommonScene/splash");
     Native::Logo::Add(nullptr, {0, 2.45f}, 0.52f, 1);
 
-    Node* panel = AddImage(AddCanvas()->GetNode(), "PopupResources/Panel/panel", Place::Centered({0, -90}, {754, 450}))->GetNode();
+    Node* panel =
+        AddImage(AddCanvas()->GetNode(), "PopupResources/Panel/panel", Place::Centered({0, -90}, {754, 450}))
+            ->GetNode();
     panel->SetActive(false);
     const ConsentForm terms = AddConsentForm(panel, "Service", "agree_service", 122);
     const ConsentForm privacy = AddConsentForm(panel, "Policy", "agree_policy", 10);
@@ -98,7 +104,8 @@ void BuildConsentScene() {
     popup->policy = privacy.toggle;
     popup->privacyText = privacy.text;
     popup->policyRead = privacy.read;
-    popup->btnOk = AddButton(panel, "EnterTitle", "PopupResources/Panel/button", Place::Centered({0, -122}, {280, 90}));
+    popup->btnOk =
+        AddButton(panel, "EnterTitle", "PopupResources/Panel/button", Place::Centered({0, -122}, {280, 90}));
     popup->okText = AddLabel(popup->btnOk->GetNode(), "confirm", 34, Place::Centered({0, 3}));
 
     auto* scene = Node::Create("PrivacyPolicyScene")->Add<PrivacyPolicyScene>();

@@ -1,9 +1,9 @@
 #include "driver/players/player_list.h"
 
-#include "driver/players/shell_player.h"
-#include "shell/scenes/shell_scenes.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
+#include "driver/players/shell_player.h"
+#include "shell/scenes/shell_scenes.h"
 
 namespace {
 

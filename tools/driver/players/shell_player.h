@@ -10,5 +10,4 @@ public:
 
 protected:
     void Act() override;
-
 };
