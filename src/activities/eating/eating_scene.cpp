@@ -29,7 +29,7 @@ void AddEatingEffects() {
         Effect(FoodDip, "eating/food_splash"),
         Effect(FoodEaten, "eating/food_crumbs"),
         Effect(MealFinished, "common/celebration", "eating_particle_party"),
-        Effect(BottleAtMouth, "common/hearts"),
+        Effect(BottleAtMouth, "eating/contentment"),
         Effect(VegetablesDone, "eating/well_done", "eating_particle_done"),
         Effect(FloretPulled, "eating/broccoli_bits"),
         Effect(CarrotCut, "eating/carrot_bits"),

@@ -19,7 +19,7 @@ Skeleton* AddSeatedBaby(Node* parent, Vec2 seat, float scale) {
 
 Skeleton* AddKitchen(Node* stage) {
     AddPicture(stage, "eating/kitchen", {0, 0}, kRoom);
-    Skeleton* baby = AddSeatedBaby(stage, {-4.2f, -0.2f}, 1);
+    Skeleton* baby = AddSeatedBaby(stage, {-4.2f, -0.3f}, 1);
     baby->Play("kitchen/idle_01", true);
     AddPicture(stage, "eating/counter_edge", {0, 0}, kEdge);
     return baby;
@@ -31,7 +31,7 @@ void AddDiningRoom(Node* stage) {
 }
 
 Skeleton* AddBabyAtTable(Node* parent, float x) {
-    return AddSeatedBaby(parent, {x, -1.85f}, 1.5f);
+    return AddSeatedBaby(parent, {x, -1.92f}, 1.5f);
 }
 
 SpriteRenderer* AddShadow(Node* parent, Vec2 position, float width) {

@@ -10,7 +10,7 @@ namespace {
 enum Order { kMat = 5, kTableBowl, kHand = 15, kHeldBowl = 20, kHeld = 25 };
 
 constexpr float kBabyX = -1.2f;
-constexpr Vec2 kMouth{kBabyX, 0.4f};
+constexpr Vec2 kMouth{kBabyX, 0.33f};
 constexpr Vec2 kChest{kBabyX, -0.6f};
 constexpr Vec2 kPlace{2, -2.75f};
 
