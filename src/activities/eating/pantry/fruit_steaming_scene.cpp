@@ -40,7 +40,7 @@ void AddFruitSteamingStage(StageManager* manager) {
     stage->steamerFront = steamer.front;
     stage->lib = steamer.lid;
     stage->particle = steamer.steam;
-    stage->target = AddZone(hob, "target", {0.7f, 2.9f}, {4.2f, 4.6f}, {-0.6f, -1});
+    stage->target = AddZone(hob, "target", {1.5f, 2.9f}, {4.2f, 4.6f}, {-1.4f, -1});
 
     stage->parent = AddSlidingHolder(root, "plateParent", {4.1f, -2});
     stage->shadow = AddShadow(stage->parent, {0, -0.58f}, 2.9f);

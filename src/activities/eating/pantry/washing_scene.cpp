@@ -15,7 +15,7 @@ void AddVegetable(Node* parent, EatingStage03_1::Vegetable& vegetable, const std
     vegetable.node = AddPicture(parent, "eating/" + name, position, kVegetable)->GetNode();
     vegetable.node->SetLocalRotation(degrees);
     vegetable.dirty = AddPicture(vegetable.node, "eating/pantry/" + name + "_dirt", {0, 0}, kDirt);
-    vegetable.target = AddZone(parent, name + "Zone", position, {3.4f, 2.8f});
+    vegetable.target = AddZone(parent, name + "Zone", position, {3.4f, 3.4f}, {-0.1f, -0.4f});
     vegetable.splash = AddIdleParticles(parent, "eating/pantry/splash", position, kSpray);
 }
 
