@@ -21,10 +21,11 @@ struct Face {
 };
 
 constexpr const char* kRounded = "Quicksand,Noto Sans,Noto Sans Arabic";
+constexpr const char* kRoundedMedium = "Quicksand Medium,Noto Sans,Noto Sans Arabic";
 constexpr const char* kPlain = "Noto Sans,Noto Sans Arabic";
 constexpr std::array<Face, 5> kFaces{{{"nubariBold", kRounded, PANGO_WEIGHT_BOLD},
                                       {"nubariBlack", kRounded, PANGO_WEIGHT_HEAVY},
-                                      {"nubariRegular", kRounded, PANGO_WEIGHT_MEDIUM},
+                                      {"nubariRegular", kRoundedMedium, PANGO_WEIGHT_NORMAL},
                                       {"NotoSans-Bold", kPlain, PANGO_WEIGHT_BOLD},
                                       {"NotoSans-Regular", kPlain, PANGO_WEIGHT_NORMAL}}};
 

@@ -43,7 +43,7 @@ private:
 
     bool _waitInitResponse = false;
     bool _waitMoreResponse = false;
-    /// Tells a page that was asked for before the last closing from one that is still wanted.
+    /// A page of apps that was asked for before the last closing is no longer wanted.
     int _closings = 0;
 };
 

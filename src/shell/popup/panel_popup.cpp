@@ -2,6 +2,14 @@
 
 namespace Vorla::Module::Popup {
 
+void PanelPopup::Start() {
+    PopupBase::Start();
+    // The texts have been set by now; measuring them at once spares the first frame a panel of the wrong
+    // size.
+    RebuildLayout(GetNode());
+    ResetPadding();
+}
+
 RectTransform* OneButtonPopup::FitButton() {
     RectTransform* button = RectOf(confirmButton);
     button->sizeDelta.x = RectOf(confirmText)->Width() + 2 * Margin::kButtonSide;

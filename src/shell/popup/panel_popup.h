@@ -23,6 +23,7 @@ public:
     void SetExitButton(const PopupCallback& callback) override { Listen(exitButton, callback); }
 
 protected:
+    void Start() override;
     void Update() override {
         if (isUpdateRefresh) ResetPadding();
     }

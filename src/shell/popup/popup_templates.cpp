@@ -95,6 +95,7 @@ void BuildPrivacyPolicy(Node* root) {
 template <class T>
 T* AddPicturePopup(Node* root) {
     T* popup = AddPopup<T>(root);
+    popup->backgroundImage->sprite = Sprite::Find(Panel("frame"));
     popup->pictureImage = AddImage(root, Panel("picture"));
     AddConfirmButton(popup);
     // Clear of the picture's corner, which is drawn over the panel.
