@@ -1,0 +1,92 @@
+#include "support/stage_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class CarryStep : public DragStep {
+public:
+    using DragStep::BringIn;
+
+    int placed = 0;
+
+private:
+    void OnPlaced() override { ++placed; }
+};
+
+class GesturesTest : public StageTest {
+protected:
+    GesturesTest() {
+        StageWithCamera([] {});
+        UseCommonSounds();
+    }
+};
+
+TEST_F(GesturesTest, AMissedPropGoesHomeAndIsOfferedAgain) {
+    for (const bool byHand : {false, true}) {
+        SCOPED_TRACE(byHand);
+        CarryStep* step = nullptr;
+        StageWithCamera([&] {
+            step = Node::Create("step")->Add<CarryStep>();
+            if (byHand) step->hand = AddHelpingHand(nullptr, {4, -1}, 0);
+            step->parent = byHand ? AddHandHolder(nullptr, "holder", step->hand)
+                                  : AddSlidingHolder(nullptr, "holder", {4, -1});
+            step->obj = step->parent->AddChild("prop");
+            step->target = AddZone(nullptr, "target", {-3, 0}, Vec2(2));
+            WireTouch(MakeDraggable(step->obj, Vec2(1)), step);
+        });
+        step->BringIn();
+        RunFor(1);
+        DragFromTo({4, -1}, {0, 2});
+        EXPECT_THAT(InputManager::Instance()->Touchables(), testing::IsEmpty());
+        RunFor(1);
+        EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
+
+        reports.Clear();
+        RunFor(kGuideDelay);
+        DragFromTo({4, -1}, {-3, 0.5f});
+        RunFor(10);
+        EXPECT_EQ(step->placed, 1);
+        EXPECT_THAT(step->obj->WorldScale(), IsAt(1, 1));
+        EXPECT_THAT(Sounds(), ElementsAre("object_guide", "object_select"));
+    }
+}
+
+TEST_F(GesturesTest, ASwipeCountsOnlyDistanceInItsDirection) {
+    struct Case {
+        Swipe swipe;
+        Vec2 move;
+        bool done;
+    };
+    Case cases[] = {
+        {Swipe::Up(0.4f), {3, 0.39f}, false},   {Swipe::Up(0.4f), {0, 0.41f}, true},
+        {Swipe::Left(1), {2, 0}, false},        {Swipe::Sideways(2), {-2.1f, 0}, true},
+        {Swipe::Sideways(2), {1.9f, 0}, false},
+    };
+    for (Case& c : cases) {
+        PressAt({1, 1});
+        c.swipe.Begin();
+        MoveTo(Vec2(1, 1) + c.move);
+        EXPECT_EQ(c.swipe.IsDone(), c.done) << c.move.x << ", " << c.move.y;
+        Release();
+    }
+}
+
+TEST_F(GesturesTest, ACrankFollowsAClockwiseFingerThatStaysNear) {
+    Node* hub = Node::Create("hub");
+    const Node* handle = hub->AddChild("handle", {1, 0});
+    Crank crank;
+    const auto turnTo = [&](float degrees) {
+        MoveTo(2.f * Direction(degrees));
+        return crank.Turn(hub, handle);
+    };
+    EXPECT_FALSE(turnTo(20));
+    EXPECT_FALSE(turnTo(-41));
+    for (int degrees = 35; degrees < 1440; degrees += 35) EXPECT_TRUE(turnTo(static_cast<float>(-degrees)));
+    EXPECT_FALSE(crank.IsDone());
+    turnTo(-1470);
+    EXPECT_TRUE(crank.IsDone());
+    EXPECT_EQ(crank.Progress(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "framework/scratch/scratch.h"
+
+#include "support/stage_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+
+class ScratchTest : public StageTest {
+protected:
+    /// A red picture, four units by one with a clear last unit, and a square brush as high as that.
+    template <class Kind>
+    Kind* AddSheet(bool isScratch = true) {
+        StageWithCamera([] {});
+        Node* node = Node::Create("scratch");
+        node->AddChild("sheet")->Add<SpriteRenderer>();
+        auto* sheet = node->Add<Kind>();
+        sheet->sketchTexture = Texture::Create(400, 100);
+        for (int i = 0; i < 400 * 100; ++i) sheet->sketchTexture->Pixels()[i] = i % 400 < 300 ? kRed : Pixel();
+        sheet->brushTexture = Texture::Create(1, 1, {kRed});
+        sheet->isScratch = isScratch;
+        sheet->onPaintComplete.Add(Note("complete"));
+        sheet->SketchInit();
+        sheet->SketchStart();
+        return sheet;
+    }
+
+    void Stroke(ScratchSurface* sheet, float fromX, float toX) {
+        sheet->isTouchReady = true;
+        DragFromTo({fromX, 0}, {toX, 0});
+    }
+};
+
+TEST_F(ScratchTest, AFastStrokeRevealsAllThatItPassedAndCountsItOnce) {
+    auto* sheet = AddSheet<Scratch>();
+    int rubbingSounds = 0;
+    sheet->PlaySound.Add(Bind([&] { ++rubbingSounds; }));
+    Stroke(sheet, -2, -1);
+    EXPECT_NEAR(sheet->EraseProgress(), 0.5f, 0.01f);
+    EXPECT_EQ(sheet->sketchTexture2->At(75, 0), kRed);
+    EXPECT_EQ(sheet->sketchTexture2->At(160, 50).a, 0);
+    EXPECT_GT(std::exchange(rubbingSounds, 0), 0);
+
+    Stroke(sheet, -1.1f, -2);
+    EXPECT_NEAR(sheet->EraseProgress(), 0.5f, 0.01f);
+    EXPECT_EQ(rubbingSounds, 0);
+}
+
+TEST_F(ScratchTest, CompletesOncePerStart) {
+    auto* sheet = AddSheet<TendraScratch>();
+    Stroke(sheet, -2, 0);
+    EXPECT_THAT(notes, IsEmpty());
+    Stroke(sheet, 0, 0.1f);
+    Stroke(sheet, 0, 1);
+    EXPECT_THAT(notes, ElementsAre("complete"));
+    EXPECT_EQ(sheet->sketchTexture2->At(290, 50).a, 0);
+
+    sheet->SketchStart();
+    EXPECT_EQ(sheet->EraseProgress(), 0);
+    EXPECT_EQ(sheet->sketchTexture2->At(10, 50), kRed);
+}
+
+TEST_F(ScratchTest, MaskModePaintsTheSurroundingsAndCountsNothing) {
+    auto* sheet = AddSheet<Scratch>(false);
+    Stroke(sheet, -2, 2);
+    EXPECT_EQ(sheet->sketchTexture2->At(100, 50).a, 0);
+    EXPECT_EQ(sheet->sketchTexture2->At(350, 50).a, 255);
+    EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(ScratchTest, TheEraserFadesWhatIsLeftBeforeItReports) {
+    auto* sheet = AddSheet<ScratchRemove>();
+    EXPECT_EQ(sheet->sketchTexture2->At(10, 50), kRed);
+    Stroke(sheet, -2, 0.2f);
+    EXPECT_EQ(sheet->sketchTexture2->At(10, 50).a, 0);
+    EXPECT_THAT(notes, IsEmpty());
+    RunFor(sheet->clearTime);
+    EXPECT_THAT(notes, ElementsAre("complete"));
+    EXPECT_EQ(sheet->GetNode()->GetInChildren<SpriteRenderer>()->color.a, 0);
+}
+
+}  // namespace

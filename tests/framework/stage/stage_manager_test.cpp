@@ -1,0 +1,142 @@
+#include "engine/audio/audio.h"
+#include "module/screen_effect/screen_effect_manager.h"
+#include "shell/popup/popup_manager.h"
+#include "support/stage_test.h"
+
+using testing::ElementsAre;
+using Vorla::Module::Popup::PopupManager;
+using Vorla::Module::ScreenEffect::ScreenEffectManager;
+
+namespace {
+
+class WaitingStep : public BaseLifeCycle {
+public:
+    void Init(int /*index*/, Action done) override { callback = std::move(done); }
+    void Init(Skeleton* sk, Action done) override {
+        skin = sk->Skin();
+        callback = std::move(done);
+        GuideTo(GetNode());
+    }
+    void Finish() const { callback(); }
+
+    std::string skin;
+};
+
+class PlayingStage : public CommonStage {};
+
+/// Three stages: two steps with the baby, one plain step, and one that plays by itself.
+class StageManagerTest : public StageTest {
+protected:
+    void Open(const std::function<void()>& adjust = [] {}) {
+        Use<Scenes>().Add(TendraGameData::Lobby, [] { AddFittedCamera(); });
+        Stage([this, adjust] {
+            manager = AddStageManager("common", "");
+            AddBackButton(manager);
+            auto* withBaby = AddStage<CommonBabyStage>(manager, "milk/");
+            withBaby->baby = AddChosenBaby(withBaby->GetNode(), "cast/baby", Vec2(0), 0);
+            steps = {AddStep<WaitingStep>(withBaby), AddStep<WaitingStep>(withBaby),
+                     AddStep<WaitingStep>(AddStage<CommonStage>(manager))};
+            AddStage<PlayingStage>(manager);
+            adjust();
+        });
+    }
+
+    static bool IsBlocked() { return ScreenEffectManager::Instance()->IsBlocking(); }
+
+    Ref<StageManager> manager;
+    std::vector<Ref<WaitingStep>> steps;
+};
+
+TEST_F(StageManagerTest, RunsStepsInOrderAndChangesStageAtFullWhite) {
+    Open();
+    EXPECT_EQ(StageAni("joy"), "milk/joy");
+    RunFor(kGuideDelay + 0.1f);
+    steps[0]->Finish();
+    EXPECT_EQ(BaseLifeCycle::Running(), steps[1]);
+    EXPECT_FALSE(steps[0]->GetNode()->ActiveSelf());
+    EXPECT_THAT(steps[0]->GetNode()->LocalScale(), IsAt(1, 1)) << "its guide was rewound";
+
+    steps[1]->Finish();
+    RunFor(0.7f);
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_EQ(manager->stage, 0);
+    RunFor(0.15f);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(BaseLifeCycle::Running(), steps[2]);
+
+    steps[2]->Finish();
+    RunFor(1);
+    EXPECT_THAT(reports.Values("step", "name"),
+                ElementsAre("WaitingStep", "WaitingStep", "WaitingStep", "PlayingStage"));
+}
+
+TEST_F(StageManagerTest, TheFirstBabyPlaysWhenNoneWasChosenUnlessTheSceneNamesOne) {
+    Open();
+    EXPECT_EQ(steps[0]->skin, "tumo");
+    Open([this] { manager->babyIndex = 3; });
+    EXPECT_EQ(steps[0]->skin, "zuo");
+}
+
+TEST_F(StageManagerTest, AStageOutsideTheListIsRefused) {
+    Open([this] { manager->stage = 2; });
+    manager->SetStage(3);
+    manager->SkipButton();
+    RunFor(1);
+    EXPECT_THAT(reports.Logged("error"), ElementsAre("index error! 3   3"));
+    EXPECT_TRUE(manager->stages[2]->ActiveSelf());
+    EXPECT_FALSE(manager->stages[0]->ActiveSelf());
+}
+
+TEST_F(StageManagerTest, SkippingKillsWhatTheStageHadPlanned) {
+    Open();
+    DelayCallback(0.5f, Note("planned"));
+    manager->SkipButton();
+    RunFor(1);
+    EXPECT_EQ(manager->stage, 1);
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(StageManagerTest, AnAdFadeKeepsTouchesBlockedUntilItIsClear) {
+    Open();
+    manager->SetAdStageWithFade(1, Note("clear"));
+    RunFor(1.7f);
+    EXPECT_EQ(manager->stage, 1);
+    EXPECT_TRUE(IsBlocked() && notes.empty());
+    RunFor(0.2f);
+    EXPECT_FALSE(IsBlocked() || notes.empty());
+    EXPECT_EQ(Use<Audio>().MasterVolume(), 1);
+}
+
+TEST_F(StageManagerTest, WithoutANetworkADialogTakesThePlaceOfTheChange) {
+    Use<Settings>().Set("network_reachable", "false");
+    Open();
+    manager->SetAdStageWithFade(1);
+    RunFor(3);
+    EXPECT_EQ(manager->stage, 0);
+    manager->FinishGame();
+    RunFor(3);
+    EXPECT_EQ(Use<Scenes>().Current(), "test");
+    EXPECT_EQ(PopupManager::Instance()->ActiveCount(), 2);
+}
+
+TEST_F(StageManagerTest, TheBackKeyLeavesOnceWhateverIsUnderWay) {
+    const std::function<void()> underWay[] = {
+        [] {},
+        [this] { manager->SetStageWithFade(1); },
+        [this] { manager->FinishGame(); },
+    };
+    for (const auto& start : underWay) {
+        Open();
+        reports.Clear();
+        start();
+        RunFor(0.2f);
+        PressBack();
+        PressBack();
+        RunFor(3);
+        EXPECT_THAT(reports.Values("scene", "name"), ElementsAre("05.Lobby"));
+        EXPECT_THAT(reports.Logged("warning"), testing::IsEmpty());
+        EXPECT_FALSE(IsBlocked());
+    }
+}
+
+}  // namespace

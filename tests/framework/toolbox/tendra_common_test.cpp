@@ -1,0 +1,123 @@
+#include "framework/toolbox/textures.h"
+#include "framework/toolbox/ui_shortcuts.h"
+#include "framework/toolbox/util.h"
+#include "module/sound/sound_manager.h"
+#include "support/stage_test.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class TendraCommonTest : public StageTest {
+protected:
+    TendraCommonTest() { UseCommonSounds(); }
+
+    Node* node = Node::Create("prop");
+};
+
+TEST_F(TendraCommonTest, ASoundCallsBackWhenItsClipIsOverOrAtOnceWithoutOne) {
+    Time::SetScale(0);
+    const auto* row = Vorla::Module::Sound::SoundManager::Instance()->GetSoundSourceByKey("object_appear");
+    PlaySound("object_appear", 0.5f, Note("over"));
+    PlaySound("no_such_key", 0, Note("nothing"));
+    RunFor(0.5f + row->clips.front()->Length() - 0.05f);
+    EXPECT_THAT(notes, ElementsAre("nothing"));
+    RunFor(0.1f);
+    EXPECT_THAT(notes, ElementsAre("nothing", "over"));
+}
+
+TEST_F(TendraCommonTest, AChainCallsBackAtTheStartOrTheEndOfItsLastLink) {
+    Skeleton* baby = AddSkeleton(node, "cast/baby");
+    for (const bool first : {true, false}) {
+        notes.clear();
+        SetSkeletonAnimation(baby, "land-surprise-yawn", false, first, Note("called"));
+        RunFor(baby->Duration("land") + baby->Duration("surprise") + 0.1f);
+        EXPECT_EQ(baby->AnimationName(), "yawn");
+        EXPECT_EQ(notes.size(), first ? 1 : 0);
+        RunFor(2 * baby->Duration("yawn"));
+        EXPECT_EQ(notes.size(), 1);
+    }
+}
+
+TEST_F(TendraCommonTest, AGroupGuidePulsesTheActiveChildrenInTurnAfterEveryDelay) {
+    for (const bool active : {true, false, true}) node->AddChild("child")->SetActive(active);
+    const Sequence guide = ObjectTouchGuideWaitScaleWave(node, "object_guide,object_put", 0.3f, true, 4, kForever,
+                                                         Note("start"), Note("end"));
+    RunFor(4.5f);
+    EXPECT_THAT(node->Child(2)->LocalScale(), IsAt(1.1f, 1.1f));
+    EXPECT_THAT(node->Child(1)->LocalScale(), IsAt(1, 1));
+    EXPECT_EQ(std::ranges::count(Sounds(), "object_put"), 2);
+    RunFor(4.5f);
+    EXPECT_THAT(notes, ElementsAre("start", "end"));
+
+    RunFor(0.3f);
+    EXPECT_GT(node->Child(0)->LocalScale().x, 1.05f);
+    guide.RewindAndKill();
+    EXPECT_THAT(node->Child(0)->LocalScale(), IsAt(1, 1));
+}
+
+TEST_F(TendraCommonTest, ARandomGuidePicksAnActiveChildWhosePulseOutlivesIt) {
+    for (int i = 0; i < 6; ++i) node->AddChild("child")->SetActive(i == 4);
+    const Sequence guide = ObjectTouchGuideRandom(node);
+    RunFor(kGuideDelay + 0.1f);
+    guide.RewindAndKill();
+    RunFor(0.1f);
+    EXPECT_GT(node->Child(4)->LocalScale().x, 1.05f);
+    RunFor(10);
+    EXPECT_THAT(node->Child(4)->LocalScale(), IsAt(1, 1));
+    EXPECT_THAT(Sounds(), ElementsAre("object_guide"));
+}
+
+TEST_F(TendraCommonTest, MovesCurveAndEndExactly) {
+    DoMoveVertical(node, {4, 4}, 1);
+    RunFor(0.5f);
+    EXPECT_THAT(node->Position(), IsAt(1, 3));
+    RunFor(0.5f);
+    ScreenShake(node);
+    RunFor(1.2f);
+    EXPECT_EQ(node->Position(), Vec2(4, 4));
+    GoToOutSide(node, Side::Bottom, 9);
+    RunFor(0.8f);
+    EXPECT_EQ(node->Position(), Vec2(4, -9));
+}
+
+TEST_F(TendraCommonTest, ShortcutsSettleWhereTheyShould) {
+    node->SetLocalScale(2);
+    UISetter::Tween_Jelly(node, false);
+    RunFor(0.1f);
+    EXPECT_THAT(node->LocalScale(), IsAt(2.2f, 1.8f));
+    RunFor(0.2f);
+    UISetter::StarGetEffect(node, {3, 1}, 1, false, false, Note("arrived"));
+    RunFor(1);
+    EXPECT_THAT(node->LocalScale(), IsAt(1.6f, 1.6f));
+    EXPECT_THAT(node->Position(), IsAt(3, 1));
+    EXPECT_THAT(notes, ElementsAre("arrived"));
+}
+
+TEST_F(TendraCommonTest, AnglesCountFromUp) {
+    EXPECT_NEAR(GetAngle({1, 1}, {1, 5}), 0, 1e-3);
+    EXPECT_NEAR(GetAngle({1, 1}, {0, 1}), 90, 1e-3);
+    EXPECT_NEAR(GetAngle({1, 1}, {3, 1}), 270, 1e-3);
+}
+
+TEST_F(TendraCommonTest, DrawsWithoutRepeats) {
+    RandArr order;
+    order.Init(5);
+    EXPECT_THAT(order.index, UnorderedElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(order.index[order.GetItemIndex(3)], 3);
+    EXPECT_EQ(order.GetItemIndex(7), -1);
+    EXPECT_THAT(Util::GetRandomArray(5, 0, 3), UnorderedElementsAre(0, 1, 2));
+}
+
+TEST_F(TendraCommonTest, ResizingAveragesAndCloningClearsUnseenColour) {
+    const TexturePtr source = Texture::Create(4, 4);
+    for (std::uint8_t i = 0; i < 16; ++i) source->Pixels()[i] = {static_cast<std::uint8_t>(10 * i), 9, 0, i};
+    const TexturePtr half = ResizeTexture(*source, {2, 2});
+    EXPECT_EQ(half->At(0, 0), source->At(0, 0));
+    EXPECT_EQ(half->At(1, 1).r, (50 + 60 + 90 + 100) / 4);
+    EXPECT_EQ(GetClone(*source)->At(0, 0), Pixel());
+    EXPECT_EQ(GetClone(*source)->At(1, 0), source->At(1, 0));
+}
+
+}  // namespace

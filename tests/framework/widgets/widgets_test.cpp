@@ -1,0 +1,123 @@
+#include "engine/render/line_renderer.h"
+#include "framework/widgets/curve_lines.h"
+#include "support/stage_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class WidgetsTest : public StageTest {
+protected:
+    WidgetsTest() {
+        StageWithCamera([] {});
+        UseCommonSounds();
+    }
+    void TearDown() override { EXPECT_THAT(reports.Problems(), IsEmpty()); }
+
+    /// Builds as a scene does: nothing wakes before it is wired.
+    static auto* Build(auto add) {
+        const BuildScope scope;
+        return add();
+    }
+};
+
+TEST_F(WidgetsTest, ThePoolGrowsWhenBusyAndReusesWhatIsSpent) {
+    auto* pool = Build([] { return AddEffects({{3, "common/stars", "object_put"}, {4, "diaper/wiping"}}); });
+    Node* first = pool->PlayEffect(3, {1, 0});
+    Node* second = pool->PlayEffect(3, {2, 0});
+    Node* looping = pool->PlayEffect(4, Vec2(0));
+    EXPECT_THAT(first->Position(), IsAt(1, 0));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pool->PlayEffect(3, Vec2(0), 2), nullptr);
+    EXPECT_THAT(Sounds(), ElementsAre("object_put", "object_put"));
+
+    RunFor(5);
+    EXPECT_EQ(pool->PlayEffect(3, Vec2(0)), first);
+    EXPECT_TRUE(looping->ActiveSelf());
+    pool->EmissionOff(4);
+    RunFor(2);
+    EXPECT_EQ(looping->GetInChildren<ParticleSystem>()->ParticleCount(), 0);
+}
+
+TEST_F(WidgetsTest, AStoppedEffectsTimerDoesNotCutItsNextPlayShort) {
+    auto* pool = Build([] { return AddEffects({{1, "common/stars"}}); });
+    pool->PlayEffect(1, Vec2(0));
+    RunFor(1);
+    pool->StopEffect(1);
+    const Node* again = pool->PlayEffect(1, Vec2(0));
+    RunFor(1);
+    EXPECT_TRUE(again->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TheGaugeJumpsOrEasesAndAnEmptyRangeMeansItsStart) {
+    auto* gauge = Build([] { return AddGauge(nullptr, {0, 3}, 0); });
+    const auto share = [gauge] {
+        return InverseLerp(gauge->movePos[0]->Position().x, gauge->movePos[1]->Position().x,
+                           gauge->gaugePos->Position().x);
+    };
+    gauge->SetCount(3, 10, true);
+    Step();
+    EXPECT_NEAR(share(), 0.3f, 1e-4);
+    gauge->SetCount(50, 10, false, 0.5f);
+    Step();
+    EXPECT_NEAR(share(), 0.65f, 1e-4);
+    gauge->SetCount(0, 0, true);
+    Step();
+    EXPECT_EQ(share(), 0);
+}
+
+TEST_F(WidgetsTest, ThePopupRunsWhatItKeptAndThenWhatClosedIt) {
+    auto* popup = Build([] { return AddPopup(nullptr, 0); });
+    popup->PopupIn(Note("kept"));
+    EXPECT_THAT(popup->popup->LocalScale(), IsAt(0, 0));
+    RunFor(1);
+    EXPECT_THAT(notes, IsEmpty());
+    popup->PopupOut(Note("closed"));
+    RunFor(0.5f);
+    EXPECT_THAT(notes, ElementsAre("kept", "closed"));
+    EXPECT_FALSE(popup->GetNode()->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TheDoneButtonDropsOnceAndTakesOnlyAReleaseOverIt) {
+    auto* done = Build([] { return AddDoneButton(nullptr, {5, 2}, 0); });
+    done->act = Note("done");
+    for (int frame = 0; frame < 60; ++frame) {
+        done->ShowDoneButton();
+        Step();
+    }
+    EXPECT_THAT(Sounds(), ElementsAre("object_appear"));
+    DragFromTo({5, 2}, {0, 0});
+    EXPECT_THAT(notes, IsEmpty());
+    DragFromTo({5, 2}, {5, 2});
+    DragFromTo({5, 2}, {5, 2});
+    EXPECT_THAT(notes, ElementsAre("done"));
+}
+
+TEST_F(WidgetsTest, AFlightChangesOrderHalfWayAndFollowsItsEnd) {
+    BezierMove* flight = AddBezierMove(nullptr, {9, 4}, Vec2(0));
+    SpriteRenderer* prop = AddPicture(nullptr, "common/star");
+    flight->SetPos(Vec2(-2, 0), Vec2(2, 0));
+    flight->MoveBezier(prop->GetNode(), 7, 1, 0.5f, Note("half"), Note("landed"));
+    RunFor(0.5f);
+    EXPECT_THAT(prop->GetNode()->Position(), IsAt(0, 2));
+    EXPECT_EQ(prop->sortingOrder, 7);
+    flight->pos[2]->SetPosition({3, 1});
+    RunFor(0.5f);
+    EXPECT_EQ(prop->GetNode()->Position(), Vec2(3, 1));
+    EXPECT_THAT(notes, ElementsAre("half", "landed"));
+}
+
+TEST_F(WidgetsTest, ALineIsSpreadEvenlyFromEndToEndOfItsCurve) {
+    Node* node = Node::Create("hose");
+    for (const float x : {0.f, 0.1f, 0.2f, 4.f}) node->AddChild("control", {x, 0});
+    const auto* line = node->Add<LineRenderer>();
+    auto* draw = node->Add<DrawBezier>();
+    draw->bezier = node->Add<BezierCurve>();
+    draw->pathCount = 3;
+    draw->Init();
+    draw->SetLine();
+    EXPECT_THAT(line->points, ElementsAre(IsAt(0, 0), IsAt(2, 0), IsAt(4, 0)));
+}
+
+}  // namespace
