@@ -101,12 +101,13 @@ void AddFreshDiaperStep(DiaperStage* stage) {
     auto* step = AddStep<DiaperNewDiaper>(stage);
     Node* node = step->GetNode();
 
-    step->hand = AddHelpingHand(node, kSupplyPlace + Vec2(0, 0.5f), kHandOrder);
+    step->hand = AddHelpingHand(node, kSupplyPlace - Vec2(0, 0.3f), kHandOrder);
     step->parent = AddHandHolder(node, "pack", step->hand);
-    AddPicture(step->parent, "diaper/pack_back", {0, -0.7f}, kHandOrder + 1);
-    AddPicture(step->parent, "diaper/pack_front", {0, -0.7f}, kHandOrder + 2);
-    step->parent->Child(0)->SetLocalY(0.4f);
-    step->obj = AddPicture(step->parent, "diaper/fresh_diaper", {0, 0.4f}, kCarriedOrder)->GetNode();
+    AddPicture(step->parent, "diaper/pack_back", {0, 0.3f}, kHandOrder + 1);
+    AddPicture(step->parent, "diaper/pack_front", {0, 0.3f}, kHandOrder + 2);
+    const Vec2 onPack(0, 1.45f);
+    step->parent->Child(0)->SetLocalPosition(onPack);
+    step->obj = AddPicture(step->parent, "diaper/fresh_diaper", onPack, kCarriedOrder)->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.4f, 2}, {0, -0.2f}), step);
 
     step->newDiaper = node->AddChild("under baby", kHips)->AddChild("open diaper");

@@ -19,7 +19,8 @@ protected:
         node->AddChild("sheet")->Add<SpriteRenderer>();
         auto* sheet = node->Add<Kind>();
         sheet->sketchTexture = Texture::Create(400, 100);
-        for (int i = 0; i < 400 * 100; ++i) sheet->sketchTexture->Pixels()[i] = i % 400 < 300 ? kRed : Pixel();
+        for (int i = 0; i < 400 * 100; ++i)
+            sheet->sketchTexture->Pixels()[i] = i % 400 < 300 ? kRed : Pixel();
         sheet->brushTexture = Texture::Create(1, 1, {kRed});
         sheet->isScratch = isScratch;
         sheet->onPaintComplete.Add(Note("complete"));

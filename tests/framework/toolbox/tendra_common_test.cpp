@@ -42,8 +42,8 @@ TEST_F(TendraCommonTest, AChainCallsBackAtTheStartOrTheEndOfItsLastLink) {
 
 TEST_F(TendraCommonTest, AGroupGuidePulsesTheActiveChildrenInTurnAfterEveryDelay) {
     for (const bool active : {true, false, true}) node->AddChild("child")->SetActive(active);
-    const Sequence guide = ObjectTouchGuideWaitScaleWave(node, "object_guide,object_put", 0.3f, true, 4, kForever,
-                                                         Note("start"), Note("end"));
+    const Sequence guide = ObjectTouchGuideWaitScaleWave(node, "object_guide,object_put", 0.3f, true, 4,
+                                                         kForever, Note("start"), Note("end"));
     RunFor(4.5f);
     EXPECT_THAT(node->Child(2)->LocalScale(), IsAt(1.1f, 1.1f));
     EXPECT_THAT(node->Child(1)->LocalScale(), IsAt(1, 1));

@@ -24,7 +24,8 @@ protected:
             }
             strip->itemParent = node->AddChild("copies");
             strip->itemParent->AddChild("copy")->SetActive(false);
-            strip->onDragSticker = Bind([this](int id, Node*) { notes.push_back(fmt::format("pull {}", id)); });
+            strip->onDragSticker =
+                Bind([this](int id, Node*) { notes.push_back(fmt::format("pull {}", id)); });
             strip->OnReleaseSticker = Note("drop");
         });
     }

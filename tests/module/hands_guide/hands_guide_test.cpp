@@ -12,7 +12,9 @@ protected:
         return guide;
     }
 
-    static const SpriteRenderer* Hand(const auto* guide) { return guide->handle->template Get<SpriteRenderer>(); }
+    static const SpriteRenderer* Hand(const auto* guide) {
+        return guide->handle->template Get<SpriteRenderer>();
+    }
 };
 
 TEST_F(HandsGuideTest, ADragStopsAtOnceWhenHiddenAndBeginsAnewWhenShown) {
@@ -36,7 +38,9 @@ TEST_F(HandsGuideTest, ADragStopsAtOnceWhenHiddenAndBeginsAnewWhenShown) {
 }
 
 TEST_F(HandsGuideTest, ATwoSidedDragGoesThereAndBack) {
-    auto* guide = Show<HandsGuideDragTwoSide>([] { return AddBackAndForthGuide(nullptr, {-1, 0}, {1, 0}, 0); });
+    auto* guide = Show<HandsGuideDragTwoSide>([] {
+        return AddBackAndForthGuide(nullptr, {-1, 0}, {1, 0}, 0);
+    });
     RunFor(1.02f);
     EXPECT_THAT(guide->handle->Position(), IsAt(1, 0));
     RunFor(0.9f);

@@ -20,7 +20,8 @@ protected:
         UserInput* input = MakeDraggable(node, Vec2(1));
         input->onPress.Add(Note("press " + name));
         input->onDrag.Add(Note("drag"));
-        input->onRelease.Add(Bind([this, input] { notes.push_back(input->IsEnter() ? "lift on" : "lift off"); }));
+        input->onRelease.Add(
+            Bind([this, input] { notes.push_back(input->IsEnter() ? "lift on" : "lift off"); }));
         input->SetEnabled(true);
         return input;
     }
@@ -117,7 +118,8 @@ TEST_F(InputManagerTest, KeepsTheColliderInTheViewOrInALivingBoundary) {
 }
 
 TEST_F(InputManagerTest, MeasuresAScaledPolygonWithItsPadding) {
-    box->touchCollider = box->GetNode()->Add<PolygonCollider>(std::vector<Vec2>{{1, 0}, {-1, 0.5f}, {-1, -0.5f}});
+    box->touchCollider =
+        box->GetNode()->Add<PolygonCollider>(std::vector<Vec2>{{1, 0}, {-1, 0.5f}, {-1, -0.5f}});
     box->GetNode()->SetLocalScale(2);
     box->customPaddingTop = -0.5f;
     box->RefreshColliderData();
