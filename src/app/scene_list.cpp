@@ -3,6 +3,7 @@
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "engine/prelude.h"
+#include "play_room/lobby/lobby_scene.h"
 #include "shell/scenes/shell_scenes.h"
 
 void AddGameScenes() {
@@ -11,6 +12,7 @@ void AddGameScenes() {
     scenes.Add(kSplashScene, BuildSplashScene);
     scenes.Add(kConsentScene, BuildConsentScene);
     scenes.Add(kHomeScene, BuildHomeScene);
+    scenes.Add("05.Lobby", BuildLobbyScene);
     scenes.Add("101Eating", BuildEatingScene);
     scenes.Add("102Diaper", BuildDiaperScene);
 }

@@ -1,6 +1,6 @@
 #include "framework/widgets/common_popup.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 #include "framework/toolbox/timing.h"
 
 namespace {

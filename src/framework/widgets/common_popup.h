@@ -3,7 +3,7 @@
 #include "engine/prelude.h"
 
 namespace Engine {
-class SpriteRenderer;
+class Renderer;
 }
 
 /// A panel that pops up over the dimmed scene, for a close-up game.
@@ -14,7 +14,7 @@ public:
     /// Once closed it runs what `PopupIn` was given, and then `act`.
     virtual void PopupOut(Action act = {});
 
-    Ref<SpriteRenderer> background;
+    Ref<Renderer> background;
     /// The panel, which holds the content.
     Ref<Node> popup;
     float duration = 0.5f;

@@ -2,6 +2,7 @@
 
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
+#include "driver/players/lobby_player.h"
 #include "driver/players/shell_player.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -25,6 +26,7 @@ std::vector<Entry> Players() {
         {kSplashScene, Make<ShellPlayer>},
         {kConsentScene, Make<ShellPlayer>},
         {kHomeScene, Make<ShellPlayer>},
+        {"05.Lobby", Make<LobbyPlayer>, {"bubble", "drop", "tap", "reward"}},
         {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
         {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
     };

@@ -1,0 +1,104 @@
+#include "play_room/common/room_staging.h"
+
+#include "framework/toolbox/canvas_back_button.h"
+#include "module/core/button_staging.h"
+#include "module/resolution/resolution_manager.h"
+
+using namespace Vorla::Module::Core;
+
+namespace {
+
+/// More than any screen shows.
+constexpr Vec2 kWholeView{20, 12};
+
+class ViewAnchor : public Component {
+public:
+    explicit ViewAnchor(Vec2 place) : _place(place) {}
+
+protected:
+    void Awake() override { Update(); }
+    void Update() override {
+        using Vorla::Module::Resolution::ResolutionManager;
+        GetNode()->SetLocalPosition(_place * ResolutionManager::Instance()->GameRealSize());
+    }
+
+private:
+    Vec2 _place;
+};
+
+}  // namespace
+
+void AddFurnishings(Node* parent, std::span<const Furnishing> furnishings, int order) {
+    for (const Furnishing& furnishing : furnishings) {
+        AddPicture(parent, furnishing.picture, furnishing.position, order)
+            ->GetNode()
+            ->SetLocalScale(furnishing.scale);
+    }
+}
+
+void AddStrip(Node* parent, std::string_view picture, float left, float right, float y, float pitch,
+              int order) {
+    const int count = static_cast<int>(std::ceil((right - left) / pitch));
+    for (int i = 0; i < count; ++i) {
+        AddPicture(parent, picture, {left + (static_cast<float>(i) + 0.5f) * pitch, y}, order);
+    }
+}
+
+UserInput* AddTouchArea(Node* parent, std::string name, Vec2 size, int order, Vec2 position) {
+    Node* node = Node::Create(std::move(name), parent, position);
+    node->Add<SpriteRenderer>(Sprite(), order);  // Touchables are ranked by their sprites.
+    UserInput* input = MakeTappable(node, size);
+    input->SetEnabled(true);
+    return input;
+}
+
+Node* AddBlocker(Camera* camera, int order) {
+    return AddTouchArea(camera->GetNode(), "block", kWholeView, order)->GetNode();
+}
+
+UserInput* WireScrolling(RoomCamera* scroller, Camera* camera, float width, int order) {
+    scroller->cam = camera;
+    scroller->backgroundWidth = width * kPixelsPerUnit;
+    scroller->ratio = 1 / kPixelsPerUnit;
+    return WireTouch(AddTouchArea(nullptr, "room", {width, kWholeView.y}, order),
+                     scroller->Bind(&RoomCamera::OnClickBackground), {},
+                     scroller->Bind(&RoomCamera::OnReleaseBackground));
+}
+
+UserInput* FurnishCharacter(RoomCharacter* character, const CharacterLook& look, RoomCamera* scroller,
+                            BoxCollider* floor, int order, int shadowOrder) {
+    Node* node = character->GetNode();
+    character->cam = scroller->cam;
+    character->cameraMove = scroller;
+    character->floor = floor;
+
+    character->sk = AddSkeleton(node, look.rig, Vec2(0), order, look.skin);
+    character->sk->Play(look.restAnimation, true);
+    character->Body()->SetName(node->Name() + "_body");
+    character->Body()->SetLocalScale(look.scale);
+
+    character->mark = AddPicture(node, "lobby/shadow", Vec2(0), shadowOrder);
+    character->mark->GetNode()->SetActive(false);
+    character->particle =
+        AddParticles(node, "lobby/tail", {0, look.touchSize.y * look.scale / 4}, shadowOrder);
+    character->SetTailEffect(false);
+
+    UserInput* input = MakeSwipeable(character->Body(), look.touchSize, {0, look.touchSize.y * 0.45f});
+    input->SetEnabled(true);
+    return input;
+}
+
+Node* AddViewAnchor(Camera* camera, std::string name, Vec2 place) {
+    Node* node = camera->GetNode()->AddChild(std::move(name));
+    node->Add<ViewAnchor>(place);
+    return node;
+}
+
+CustomUIButton* AddLeaveButton(std::string scene, int order) {
+    CustomUIButton* button =
+        AddCornerButton(AddCanvas("Buttons", order)->GetNode(), "back", Anchor::kTopLeft);
+    button->once = true;
+    button->GetNode()->Add<BackKey>();
+    button->GetNode()->Add<CanvasBackButton>()->sceneName = std::move(scene);
+    return button;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class LobbyBaby;
+
+/// The second tutorial: the child slides the first baby up onto the eating object. It reads the pointer
+/// itself, since the room is blocked meanwhile.
+class DragTutorial : public Component {
+public:
+    static constexpr Vec2 kBabySpot{-1.25f, -2.91f};
+    static constexpr float kCameraX = -1.92f;
+
+    /// Presses count after `delay` seconds; `solved` runs when the baby is let go near enough to the object.
+    void Begin(float delay, Action solved);
+    bool IsWaitingForPress() const { return _touchTimer <= 0 && _state == EState::Waiting; }
+
+    Ref<LobbyBaby> baby;
+    Ref<Node> target;
+    Ref<Node> hand;
+
+protected:
+    void Update() override;
+
+private:
+    enum class EState { Off, Waiting, Dragging, SlidingBack };
+
+    void Lift();
+    void Follow();
+    void Drop();
+
+    EState _state = EState::Off;
+    float _touchTimer = 0;
+    /// How far the pointer has come from the baby's spot (0) to the object (1).
+    float _progress = 0;
+    Action _solved;
+};

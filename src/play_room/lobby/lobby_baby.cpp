@@ -1,0 +1,179 @@
+#include "play_room/lobby/lobby_baby.h"
+
+#include "play_room/lobby/lobby_effects.h"
+#include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_orders.h"
+#include "play_room/lobby/lobby_vovud.h"
+
+namespace {
+
+struct Pastime {
+    const char* animation;
+    bool hasVoice;
+    bool isJoyful;
+};
+
+constexpr std::array<Pastime, 5> kPastimes{{
+    {"laugh", true, true},
+    {"sit", false, false},
+    {"yawn", true, false},
+    {"cry", true, false},
+    {"clap", true, true},
+}};
+
+constexpr float kSwollen = 1.1f;
+constexpr float kHopHeight = 1.5f;
+constexpr float kHopSeconds = 0.5f;
+constexpr float kReturnSeconds = 1.8f;
+constexpr float kRestAfterReturn = 2;
+/// In the viewport: how far from the edge, and how high, a returning baby stops.
+constexpr Vec2 kReturnPlace{0.25f, 0.2f};
+
+}  // namespace
+
+std::string LobbyBaby::Voice(std::string_view what) const {
+    return fmt::format("contents_{}_{}", TendraGameData::Instance()->GetBabyGender(babyIndex), what);
+}
+
+void LobbyBaby::SetAni() {
+    StopMove();
+    const std::size_t draw = Random::Int(0, kPastimes.size() + 1);
+    if (draw == kPastimes.size()) {
+        SetMove();
+        return;
+    }
+    const Pastime& pastime = kPastimes[draw];
+    if (pastime.isJoyful) LobbyEffect::Play(LobbyEffect::kJoy, Position());
+    if (pastime.hasVoice) PlaySound(Voice(pastime.animation));
+    PlayThenWalk(pastime.animation);
+}
+
+void LobbyBaby::SetOrder(int order) {
+    CommonCharDrag::SetOrder(order);
+    talk->sortingOrder = order + LobbyOrder::kBubbles - LobbyOrder::kCharacters;
+    Bubble()->Get<SpriteRenderer>()->sortingOrder = talk->sortingOrder;
+}
+
+void LobbyBaby::BabyStop() {
+    tw.Kill();
+    StopMove();
+}
+
+void LobbyBaby::SetBaby(bool isNew) {
+    if (isNew) effect->SetActive(true);
+}
+
+void LobbyBaby::OnClick() {
+    CommonCharDrag::OnClick();
+    PlaySound("object_select");
+    PlaySound(Voice("float"));
+}
+
+void LobbyBaby::OnDrag() {
+    CommonCharDrag::OnDrag();
+    CheckObjectOverlapPoint(Position(), true);
+}
+
+void LobbyBaby::OnRelease() {
+    CommonCharDrag::OnRelease();
+    StopSound(Voice("float"));
+    LobbyVovud* vovud = manager->vovud;
+    if (const std::optional<int> game = manager->GameAt(Position())) {
+        EnterGame(*game);
+    } else if (vovud->BodyCollider()->Bounds().Contains(Position()) && !vovud->IsCuddling()) {
+        PlaySound(Voice("rub"));
+        vovud->Cuddle(this, LobbyVovud::kRoomEndForDroppedBaby);
+    } else {
+        ReturnToShadow(Bind(&LobbyBaby::Land));
+    }
+    CheckObjectOverlapPoint(Position(), false);
+}
+
+void LobbyBaby::CheckObjectOverlapPoint(Vec2 pos, bool highlight) {
+    for (Node* object : manager->objects) {
+        object->SetLocalScale(highlight && object->Get<Collider>()->OverlapPoint(pos) ? kSwollen : 1);
+    }
+}
+
+void LobbyBaby::Land() {
+    PlaySound(Voice("land"));
+    PlayLanding();
+}
+
+void LobbyBaby::TutoLand(const Action& act) {
+    LobbyEffect::Play(LobbyEffect::kLanding, Position());
+    PlaySound(Voice("land"));
+    SetSkeletonAnimation(sk, "land-sit", true, true, act);
+}
+
+void LobbyBaby::ReturnBaby(bool fromLeft) {
+    Interrupt();
+    returnAni = true;
+    sk->Play("crawl", true);
+    Face(fromLeft);
+
+    const auto inView = [&](float fromEdge) {
+        return cam->ViewportToWorld({fromLeft ? fromEdge : 1 - fromEdge, kReturnPlace.y});
+    };
+    const Vec2 scatter{Random::Range(-1, 1), Random::Range(-1, 0.2f)};
+    Tweens::Move(GetNode(), inView(kReturnPlace.x) + scatter, kReturnSeconds)
+        .From(inView(-kFarOutside))
+        .SetEase(Ease::Linear)
+        .OnComplete(Bind(&LobbyBaby::ArriveInView));
+}
+
+void LobbyBaby::ArriveInView() {
+    returnAni = false;
+    const bool laughs = GetProbability(50);
+    if (laughs) PlaySound(Voice("laugh"));
+    sk->Play(laughs ? "laugh" : "sit", true);
+    tw = DelayCallback(kRestAfterReturn, Bind(&LobbyBaby::SetAni));
+}
+
+void LobbyBaby::EnterGame(int gameIndex) {
+    manager->SetBlock(true);
+    PlaySound(Voice("laugh"));
+    sk->Play("laugh", true);
+    OffTalk();
+
+    const Vec2 target = manager->objects.at(gameIndex)->Position();
+    Sequence(this)
+        .Append(Tweens::MoveY(GetNode(), target.y + kHopHeight, kHopSeconds / 2).SetEase(Ease::OutQuad))
+        .Append(Tweens::MoveY(GetNode(), target.y, kHopSeconds / 2).SetEase(Ease::InQuad))
+        .Insert(0, Tweens::MoveX(GetNode(), target.x, kHopSeconds).SetEase(Ease::Linear))
+        .OnComplete(Bind([this, gameIndex] {
+            TendraGameData* data = TendraGameData::Instance();
+            if (gameIndex == Wish()) data->addExp = 1;
+            data->babyIndex = babyIndex;
+            manager->EnterGame(gameIndex, Vec2(0), true);
+        }));
+}
+
+int LobbyBaby::Wish() const {
+    return TendraGameData::Instance()->gameCommand.at(TendraGameData::BABYINDEX.at(babyIndex));
+}
+
+void LobbyBaby::SetTalk() {
+    Tweens::Scale(Bubble(), 1, 0.8f)
+        .From(Vec2(0))
+        .SetEase(Ease::OutBack)
+        .OnComplete(Bind(&LobbyBaby::OnReleaseTalk));
+}
+
+void LobbyBaby::OffTalk() {
+    Tweens::Kill(Bubble());
+    Tweens::Scale(Bubble(), 0, 0.5f);
+}
+
+void LobbyBaby::OnClickTalk() {
+    Tweens::Kill(Bubble());
+    Tweens::Scale(Bubble(), kSwollen, 0.3f);
+}
+
+void LobbyBaby::OnReleaseTalk() {
+    Tweens::Kill(Bubble());
+    Tweens::Scale(Bubble(), kSwollen, 1)
+        .From(Vec2(1))
+        .SetEase(Ease::Linear)
+        .SetLoops(kForever, LoopType::Yoyo);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "play_room/lobby/common_char_drag.h"
+
+/// A baby of the play room, with the bubble that shows its wish.
+class LobbyBaby : public CommonCharDrag {
+public:
+    /// Of the view's width: a baby this far beyond an edge has been left behind.
+    static constexpr float kFarOutside = 0.2f;
+
+    LobbyBaby() : CommonCharDrag("crawl", "sit") {}
+
+    void OnClick() override;
+    void OnDrag() override;
+    void OnRelease() override;
+    void Land() override;
+    void SetAni() override;
+    void SetOrder(int order) override;
+
+    /// Lands and stays seated.
+    void TutoLand(const Action& act);
+    /// Crawls back into view.
+    void ReturnBaby(bool fromLeft);
+    /// Hops onto that game's object, and enters the game.
+    void EnterGame(int gameIndex);
+    /// With `highlight`, the activity objects at `pos` swell; all others take their own size.
+    void CheckObjectOverlapPoint(Vec2 pos, bool highlight);
+
+    void BabyStop();
+    void SetBabyMove(float angle) { SetMove(angle); }
+    void SetBaby(bool isNew);
+
+    // The talk bubble.
+    /// A game id, or `TendraGameData::kNone`.
+    int Wish() const;
+    Node* Bubble() const { return talk->GetNode()->Parent(); }
+    void SetTalk();
+    void OffTalk();
+    void OnClickTalk();
+    void OnReleaseTalk();
+
+    /// The sound key of this baby's gender for "laugh", "land" and the like.
+    std::string Voice(std::string_view what) const;
+
+    int babyIndex = 0;
+    /// The picture inside the bubble.
+    Ref<SpriteRenderer> talk;
+    /// Shown when it is new to the room.
+    Ref<Node> effect;
+
+private:
+    void ArriveInView();
+};

@@ -1,0 +1,141 @@
+#include "play_room/lobby/lobby_staging.h"
+
+namespace {
+
+/// Where the walls meet the floor, and the height of an activity object's middle.
+constexpr float kWallFoot = -0.6f;
+constexpr float kObjectY = 0.1f;
+constexpr Vec2 kObjectSize{2.9f, 2.9f};
+constexpr float kBalloonY = 1.72f;
+constexpr float kBalloonScale = 0.7f;
+constexpr float kBalloonNeck = 0.98f;
+
+struct Wall {
+    const char* picture;
+    float right;
+};
+
+/// From the left: the bathroom, the bedroom, the day room and the garden corner.
+constexpr Wall kWalls[] = {
+    {"lobby/wall_tiles", -15},
+    {"lobby/wall_stars", -9},
+    {"lobby/wall_cream", 9},
+    {"lobby/wall_meadow", kLobbyWidth / 2},
+};
+
+constexpr Furnishing kFurnishings[] = {
+    {"lobby/washstand", {-20.05f, -0.72f}},
+    {"lobby/picture_whale", {-17.9f, 2.35f}},
+    {"lobby/towels", {-15.95f, 1.35f}, 0.85f},
+    {"lobby/bath_mat", {-17.7f, -2.1f}},
+
+    {"lobby/book_shelf", {-13.45f, 2}},
+    {"lobby/rug_cloud", {-12.1f, -2.3f}},
+
+    {"lobby/plant", {-8.25f, -0.8f}},
+    {"lobby/drawings", {-7.3f, 2.6f}},
+    {"lobby/fridge", {-3.5f, -0.75f}},
+    {"lobby/kitchen_shelf", {-2.1f, 1.85f}, 0.9f},
+    {"lobby/toy_shelf", {1.2f, -0.72f}, 0.8f},
+    {"lobby/picture_rainbow", {3.5f, 1.85f}, 0.85f},
+    {"lobby/rug_round", {2.2f, -2.6f}},
+    {"lobby/plant", {8.3f, -0.8f}, 0.72f},
+    {"lobby/ball", {6.3f, -0.9f}},
+
+    {"lobby/wall_sun", {10.3f, 2.35f}},
+    {"lobby/wall_cloud", {11.3f, 2.05f}, 0.7f},
+    {"lobby/wall_tree", {16.5f, kWallFoot}, 0.95f},
+    {"lobby/wall_cloud", {14.4f, 2.7f}},
+    {"lobby/garden_door", {20, kWallFoot}},
+    {"lobby/play_mat", {13.2f, -2.45f}},
+};
+
+struct ActivityPlace {
+    float x;
+    /// Where its balloon's string goes behind it, from its middle.
+    Vec2 knot;
+};
+
+/// By game id.
+constexpr std::array<ActivityPlace, TendraGameData::kGameCount> kActivityPlaces{{
+    {-1.25f, {1.14f, 0.08f}},
+    {3.85f, {1.28f, 0}},
+    {11.1f, {1.1f, 0.6f}},
+    {18.1f, {0.9f, 0}},
+    {-17.7f, {-1.08f, 0.1f}},
+    {-6.2f, {1.15f, -0.8f}},
+    {14.9f, {-0.95f, -0.8f}},
+    {-12.6f, {1.3f, 0.5f}},
+}};
+
+void StageBackdrop() {
+    constexpr float kRight = kLobbyWidth / 2;
+    Node* room = Node::Create("backdrop");
+    AddStrip(room, "lobby/floor", -kRight, kRight, kWallFoot, 4, LobbyOrder::kWalls);
+    float left = -kRight;
+    for (const Wall& wall : kWalls) {
+        AddStrip(room, wall.picture, left, wall.right, kWallFoot, 2, LobbyOrder::kWalls);
+        if (wall.right < kRight)
+            AddPicture(room, "lobby/pillar", {wall.right, kWallFoot}, LobbyOrder::kWalls + 2);
+        left = wall.right;
+    }
+    AddStrip(room, "lobby/bunting", -kRight, kRight, 3.7f, 4, LobbyOrder::kWalls + 1);
+    AddFurnishings(room, kFurnishings, LobbyOrder::kFurniture);
+}
+
+void MakeTouchable(Node* node, Vec2 size, Callback<Node*> click, Callback<Node*> release = {}) {
+    WireTouch(MakeTappable(node, size), std::move(click), {}, std::move(release))->SetEnabled(true);
+}
+
+void StageFittings(LobbyManager* manager) {
+    Skeleton* clock = AddSkeleton(nullptr, "lobby/clock", {1.75f, 1.72f}, LobbyOrder::kFittings);
+    clock->Play("idle", true);
+    MakeTouchable(clock->GetNode(), Vec2(1.3f), manager->Bind(&LobbyManager::OnClickWatch));
+
+    Node* lamp = AddPicture(nullptr, "lobby/lamp", {-9.95f, 0.4f}, LobbyOrder::kFittings)->GetNode();
+    AddPicture(lamp, "lobby/lamp_glow", {0, 0.8f}, LobbyOrder::kFittings - 1);
+    MakeTouchable(lamp, {1.3f, 2.9f}, manager->Bind(&LobbyManager::OnClickLamp));
+
+    Skeleton* window = AddSkeleton(nullptr, "lobby/window", {7.2f, 1.2f}, LobbyOrder::kFittings);
+    window->Play("on");
+    window->GetNode()->SetLocalScale(0.92f);
+    MakeTouchable(window->GetNode(), {3, 2.3f}, manager->Bind(&LobbyManager::OnClickWindow));
+}
+
+void StageActivities(LobbyManager* manager) {
+    Node* entrances = Node::Create("EnterActivity");
+    for (int game = 0; game < TendraGameData::kGameCount; ++game) {
+        const char* name = kLobbyGameNames.at(game);
+        const ActivityPlace& place = kActivityPlaces.at(game);
+        Skeleton* object = AddSkeleton(entrances, fmt::format("lobby/objects/{}", name), {place.x, kObjectY},
+                                       LobbyOrder::kObjects);
+        object->GetNode()->SetName(TendraGameData::GameName.at(game));
+        object->Play("idle", true);
+        MakeTouchable(object->GetNode(), kObjectSize, manager->Bind(&LobbyManager::OnClickObject),
+                      manager->Bind(&LobbyManager::OnReleaseObject));
+        manager->objects.at(game) = object->GetNode();
+
+        Node* balloon =
+            AddPicture(nullptr, "lobby/balloon", {place.x + place.knot.x, kBalloonY}, LobbyOrder::kBalloons)
+                ->GetNode();
+        balloon->SetLocalScale(kBalloonScale);
+        const float stringLength = (kBalloonY - kObjectY - place.knot.y) / kBalloonScale - kBalloonNeck;
+        AddPicture(balloon, "lobby/balloon_string", {0, -kBalloonNeck}, LobbyOrder::kBalloons)
+            ->GetNode()
+            ->SetLocalScale({1, stringLength});
+        manager->iconSprites.at(game) =
+            AddPicture(balloon, fmt::format("lobby/wish_{}", name), {0, 0.03f}, LobbyOrder::kBalloons)
+                ->sprite;
+        MakeTouchable(balloon, Vec2(1.7f), manager->Bind(&LobbyManager::OnClickIcon),
+                      manager->Bind(&LobbyManager::OnReleaseIcon));
+        manager->gameIcons.emplace_back(balloon);
+    }
+}
+
+}  // namespace
+
+void StageLobbyRoom(LobbyManager* manager) {
+    StageBackdrop();
+    StageFittings(manager);
+    StageActivities(manager);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The play room, "05.Lobby".
+void BuildLobbyScene();
