@@ -55,12 +55,25 @@ Node* AddCuttingTrail(Node* parent) {
 
 /// The setting "eating_start" lets a developer begin in the middle of a meal.
 void ApplyStartSetting(StageManager* manager, EatingStageData* data) {
-    std::istringstream numbers(Use<Settings>().GetString("eating_start"));
-    int step = 0;
-    int meal = 0;
-    numbers >> manager->stage >> step >> meal >> data->pureeFruit;
+    const std::string setting = Use<Settings>().GetString("eating_start");
+    std::istringstream numbers(setting);
+    unsigned stage = 0;
+    unsigned step = 0;
+    unsigned meal = 0;
+    int fruits = 0;
+    numbers >> stage >> step >> meal >> fruits;
+
+    const bool known =
+        numbers.eof() && stage < manager->stages.size() && meal <= static_cast<int>(Meal::Puree);
+    auto* host = known ? manager->stages[stage]->Get<CommonStage>() : nullptr;
+    if (!known || (step > 0 && (!host || step >= host->objects.size()))) {
+        Log::Error(fmt::format("eating_start: there is no place \"{}\"", setting));
+        return;
+    }
+    manager->stage = static_cast<int>(stage);
+    if (host) host->step = static_cast<int>(step);
     data->eatingMenu = static_cast<Meal>(meal);
-    if (step > 0) manager->stages.at(manager->stage)->Get<CommonStage>()->step = step;
+    data->pureeFruit = fruits;
 }
 
 }  // namespace
