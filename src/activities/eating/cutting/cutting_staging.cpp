@@ -1,0 +1,96 @@
+#include "activities/eating/cutting/cutting_staging.h"
+
+#include <bit>
+
+namespace {
+
+constexpr Vec2 kPlatePlace{4.55f, -2};
+constexpr float kBoardWaitY = -5.57f;
+constexpr float kBoardScale = 1.12f;
+constexpr float kTreeDepth = 3;
+/// A swipe that just misses a piece still cuts it.
+constexpr Vec2 kCutMargin{0.16f, 0.5f};
+/// How far the halves lean apart as they leave the knife.
+constexpr float kLeanDegrees = 16;
+
+struct HeapSlot {
+    Vec2 place;
+    float degrees;
+};
+
+/// From the back to the front, as the pieces are drawn.
+constexpr std::array<HeapSlot, 8> kHeap{{{{-0.36f, 0.52f}, 14},
+                                         {{0.4f, 0.5f}, -18},
+                                         {{-0.86f, 0.16f}, 24},
+                                         {{0.86f, 0.16f}, -22},
+                                         {{0, 0.16f}, 6},
+                                         {{-0.58f, -0.2f}, -10},
+                                         {{0.62f, -0.2f}, 14},
+                                         {{0.02f, -0.28f}, -6}}};
+
+/// Its origin is its middle.
+Node* AddPiece(Node* parent, const std::string& picture, const Rect& bounds, bool cuttable) {
+    Node* piece = parent->AddChild("piece");
+    AddPicture(piece, picture, -bounds.Center(), CuttingOrder::Food);
+    if (cuttable) piece->Add<BoxCollider>(bounds.Size() + kCutMargin)->SetEnabled(false);
+    return piece;
+}
+
+}  // namespace
+
+void AddCuttingBoard(CuttingStep* step) {
+    Node* root = step->GetNode();
+    step->board = root->AddChild("boardParent", kBoardPlace)->AddChild("board", {0, kBoardWaitY});
+    AddPicture(step->board, "eating/board", {0, 0}, CuttingOrder::Board)
+        ->GetNode()
+        ->SetLocalScale(kBoardScale);
+
+    step->plate = AddSlidingHolder(root, "plate", kPlatePlace);
+    AddShadow(step->plate, {0, -0.58f}, 2.9f);
+    AddPicture(step->plate, "eating/plate", {0, 0}, CuttingOrder::Plate);
+    step->plateCollider = AddZone(step->plate, "plateCollider", {0, 0.12f}, {5, 4.4f}, {-0.3f, 0.4f});
+
+    step->pieceParent = root->AddChild("heapHome", kBoardPlace)->AddChild("heap");
+    UserInput* heap = MakeDraggable(step->pieceParent, {5.8f, 2.4f});
+    // It is as wide as the board to pick up, but must reach a plate near the edge of the screen.
+    heap->customPaddingLeft = heap->customPaddingRight = -1.7f;
+    WireTouch(heap, step->Bind(&CuttingStep::OnClickPiece), {}, step->Bind(&CuttingStep::OnReleasePiece));
+
+    step->hand =
+        AddDragGuide(root, kBoardPlace + Vec2(0.4f, 1.4f), kBoardPlace + Vec2(-0.2f, -1), CuttingOrder::Hand)
+            ->GetNode();
+}
+
+void AddToHeap(CuttingStep* step, Node* piece, Vec2 place, float degrees) {
+    Node* slot = piece->Parent()->AddChild("slot");
+    slot->SetPosition(step->pieceParent->ToWorld(place));
+    slot->SetLocalRotation(degrees);
+    step->heapPieces.emplace_back(piece);
+    step->movePos.emplace_back(slot);
+}
+
+void AddPieceTree(SplitTreeStep* step, Node* wholeParent, const std::string& picture, Vec2 spread) {
+    // How far each piece lies from where it is drawn.
+    std::array<Vec2, SplitTreeStep::kPieces> shift{};
+    for (int i = 0; i < SplitTreeStep::kPieces; ++i) {
+        const std::string name = fmt::format("{}_{}", picture, i);
+        const Rect bounds = Sprite::Find(name).Bounds();
+        const auto depth = static_cast<float>(std::bit_width(static_cast<unsigned>(i + 1)) - 1);
+        shift[i] = bounds.Center() * (spread - 1.f) * depth / kTreeDepth;
+
+        Node* hopper =
+            (i == 0 ? wholeParent : step->pieceParent.Get())->AddChild("hop", bounds.Center() + shift[i]);
+        Node* slider = hopper->AddChild("slide");
+        Node* piece = AddPiece(slider->AddChild("holder"), name, bounds, i < SplitTreeStep::kCuts);
+        step->pieces[i] = piece;
+        if (i == 0) continue;
+
+        if (i >= SplitTreeStep::kCuts) {
+            const HeapSlot& slot = kHeap[i - SplitTreeStep::kCuts];
+            AddToHeap(step, piece, slot.place, slot.degrees);
+        }
+        slider->SetLocalPosition(shift[(i - 1) / 2] - shift[i]);
+        piece->SetLocalRotation(i % 2 == 1 ? kLeanDegrees : -kLeanDegrees);
+        piece->SetActive(false);
+    }
+}

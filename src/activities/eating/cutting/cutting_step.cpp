@@ -1,0 +1,113 @@
+#include "activities/eating/cutting/cutting_step.h"
+
+namespace {
+
+constexpr float kGatherSeconds = 0.15f;
+constexpr float kReturnSeconds = 0.3f;
+constexpr float kServedScale = 0.8f;
+constexpr float kBoardAwayY = -5.57f;
+constexpr float kServedDistance = 10;
+
+}  // namespace
+
+void CuttingStep::StartSequence() {
+    if (state == State::Cutting) SetGuide(HandGuideSequence(hand, handSound, kGuideDelay, kForever));
+    if (state == State::Plating) GuideTo(pieceParent);
+}
+
+void CuttingStep::StopSequence() {
+    hand->SetActive(false);
+    BaseLifeCycle::StopSequence();
+}
+
+Tween CuttingStep::RaiseBoard(float seconds) const {
+    return Tweens::LocalMoveY(board, 0, seconds).SetEase(Ease::OutBack);
+}
+
+void CuttingStep::ShowHandOnce() const {
+    HandGuideSequence(hand, "", 0, 1);
+}
+
+void CuttingStep::Update() {
+    if (state != State::Cutting) return;
+    const Vec2 point = GetMouseWorldPosition();
+    if (Engine::Input::PointerDown()) {
+        StopSequence();
+        EatingData()->InitTailEffect(point);
+        OnStrokeBegin(point);
+    } else if (Engine::Input::PointerHeld()) {
+        StopSequence();
+        EatingData()->SetTailEffect(true, point);
+        OnStroke(point);
+    } else if (Engine::Input::PointerUp()) {
+        EatingData()->SetTailEffect(false);
+        StartSequence();
+        OnStrokeEnd();
+    }
+}
+
+void CuttingStep::FinishCutting() {
+    state = State::Plating;
+    StopSequence();
+    EatingData()->SetTailEffect(false);
+    PlayEffect(EatingEffect::Done);
+    StartRoutine(BringPlate());
+}
+
+Routine CuttingStep::BringPlate() {
+    co_await After(2);
+    PlaySound("object_appear");
+    co_await SlideIn(plate, 1);
+    SetUserTouch(pieceParent, true);
+    if (!sequenceGuide.IsActive()) StartSequence();
+}
+
+void CuttingStep::OnClickPiece() {
+    first = false;
+    PlaySound("object_select");
+    StopSequence();
+    for (std::size_t i = 0; i < heapPieces.size(); ++i) {
+        Tweens::LocalMove(heapPieces[i], movePos[i]->LocalPosition(), kGatherSeconds).SetEase(Ease::Linear);
+        Tweens::LocalRotate(heapPieces[i], movePos[i]->LocalRotation(), kGatherSeconds).SetEase(Ease::Linear);
+    }
+}
+
+void CuttingStep::OnReleasePiece() {
+    SetUserTouch(pieceParent, false);
+    StartRoutine(IsInside(pieceParent, plateCollider) ? Serve() : SpreadOut());
+}
+
+Routine CuttingStep::Serve() {
+    PlaySound("object_stick");
+    Tweens::Scale(pieceParent, kServedScale, 0.5f);
+    co_await DoMoveHorizontal(pieceParent, plateCollider->GetNode()->Position(), 0.5f);
+    ObjectCommonAnimationWave(plate, plateWaveRatio);
+    ObjectCommonAnimationWave(pieceParent, kServedScale);
+    co_await After(0.5f);
+
+    Tweens::LocalMoveY(board, kBoardAwayY, 0.5f).SetEase(Ease::InBack).OnComplete(Bind([this] {
+        if (boardStains) boardStains->SetActive(false);
+    }));
+    PlaySound("object_disappear");
+    GoToOutSide(plate, Side::Left, kServedDistance);
+    co_await GoToOutSide(pieceParent, Side::Left, kServedDistance);
+    callback();
+}
+
+Routine CuttingStep::SpreadOut() {
+    PlaySound("object_put");
+    for (Node* piece : heapPieces) {
+        Tweens::LocalMove(piece, Vec2(0), kReturnSeconds).SetEase(Ease::Linear);
+        Tweens::LocalRotate(piece, 0, kReturnSeconds).SetEase(Ease::Linear);
+    }
+    co_await DoLocalMoveHorizontal(pieceParent, Vec2(0), kReturnSeconds);
+    SetUserTouch(pieceParent, true);
+    StartSequence();
+}
+
+void SpreadStain(SpriteRenderer* stain) {
+    Sequence(stain)
+        .Append(Tweens::Scale(stain->GetNode(), 1, 0.5f))
+        .Join(Tweens::Fade(stain, 1, 0.5f))
+        .Append(Tweens::Fade(stain, 0.5f, 0.5f));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "activities/eating/eating.h"
+
+/// Base of a step in which food is cut on the board by swipes, and then carried to a plate in a heap.
+/// The step makes the food ready, sets `state` to `Cutting`, says in `OnStroke` what a swipe cuts, and calls
+/// `FinishCutting` after the last cut. The rest is done for it, up to the completion callback.
+class CuttingStep : public BaseLifeCycle, public UserInputInterface {
+public:
+    enum class State { Preparing, Cutting, Plating };
+
+    State GetState() const { return state; }
+
+    /// The heap's press gathers the pieces, and its release serves them or spreads them out again.
+    void OnClickPiece();
+    void OnReleasePiece();
+
+    /// The hand while cutting, and the heap's pulse while plating. The step guides its own preparing.
+    void StartSequence() override;
+    void StopSequence() override;
+
+    /// Shows how to cut.
+    Ref<Node> hand;
+    /// They wait out of view; local x 0 and local y 0 bring them on.
+    Ref<Node> plate;
+    Ref<Node> board;
+    Ref<Collider> plateCollider;
+    /// The heap, which takes the touches. Its home is local (0, 0).
+    Ref<Node> pieceParent;
+    /// What the heap is made of. A piece lies at local (0, 0), and gathers to the local pose of its slot.
+    std::vector<Ref<Node>> heapPieces;
+    std::vector<Ref<Node>> movePos;
+    /// Optional: hidden once the board has left.
+    Ref<Node> boardStains;
+    /// Played whenever the hand shows again.
+    std::string handSound;
+    /// The scale round which the plate wobbles when the heap lands on it.
+    float plateWaveRatio = 1;
+
+protected:
+    /// Reads the pointer itself, so that a swipe may begin anywhere.
+    void Update() override;
+
+    virtual void OnStrokeBegin(Vec2 /*point*/) {}
+    /// In every later frame in which the finger is down.
+    virtual void OnStroke(Vec2 point) = 0;
+    virtual void OnStrokeEnd() {}
+
+    /// The board comes up from below.
+    Tween RaiseBoard(float seconds) const;
+    /// Shows the hand once now, without a sound.
+    void ShowHandOnce() const;
+    /// Cheers, brings the plate and offers the heap.
+    void FinishCutting();
+
+    State state = State::Preparing;
+
+private:
+    Routine BringPlate();
+    Routine Serve();
+    Routine SpreadOut();
+};
+
+/// Juice spreads where a cut was made, and then soaks in. The stain starts small and unseen.
+void SpreadStain(SpriteRenderer* stain);

@@ -1,0 +1,57 @@
+#include "activities/eating/cutting/split_tree_step.h"
+
+namespace {
+
+/// A resting finger cuts nothing.
+constexpr float kLeastTravel = 0.05f;
+
+}  // namespace
+
+Curve HopCurve() {
+    return {{0, 0}, {0.12f, 0.45f}, {0.4f, 1}, {0.66f, 0.5f}, {0.8f, 0}, {0.9f, 0.08f}, {1, 0}};
+}
+
+void SplitTreeStep::OfferWhole() {
+    state = State::Cutting;
+    ShowHandOnce();
+    pieces[0]->Get<Collider>()->SetEnabled(true);
+}
+
+bool SplitTreeStep::IsCuttable(int index) const {
+    return state == State::Cutting && index < kCuts && pieces[index]->ActiveSelf() &&
+           pieces[index]->Get<Collider>()->Enabled();
+}
+
+void SplitTreeStep::OnStroke(Vec2 point) {
+    if (glm::distance(_tempPos, point) <= kLeastTravel) return;
+    _tempPos = point;
+    for (int i = 0; i < kCuts; ++i) {
+        if (IsCuttable(i) && pieces[i]->Get<Collider>()->OverlapPoint(point)) {
+            Cut(i);
+            return;
+        }
+    }
+}
+
+void SplitTreeStep::Cut(int index) {
+    PlaySound(cutSound);
+    PlayEffect(cutEffect, pieces[index]->Position());
+    pieces[index]->SetActive(false);
+    MovePiece(2 * index + 1);
+    MovePiece(2 * index + 2);
+    OnCut(index);
+    if (++_pieceCount == kCuts) FinishCutting();
+}
+
+void SplitTreeStep::MovePiece(int index) {
+    Node* piece = pieces[index];
+    Node* slider = piece->Parent()->Parent();
+    const float seconds = Random::Range(0.5f, 0.8f);
+    const float height = Random::Range(0.5f, 0.9f);
+    piece->SetActive(true);
+    Tweens::LocalMove(slider, Vec2(0), seconds);
+    Tweens::LocalMoveY(slider->Parent(), height, seconds).SetRelative().SetEase(HopCurve());
+    Tweens::LocalRotate(piece, 0, seconds).OnComplete(piece->Bind([piece] {
+        if (auto* collider = piece->Get<Collider>()) collider->SetEnabled(true);
+    }));
+}
