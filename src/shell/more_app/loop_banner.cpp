@@ -47,13 +47,13 @@ Node* LoopBanner::CreateBanner(const Banner& banner) {
 void LoopBanner::LastBannerMoveToFirst() {
     if (bannerList.empty()) return;
     PlaceOf(bannerList.back()) = PlaceOf(bannerList.front()) - kBannerDistance;
-    std::ranges::rotate(bannerList, bannerList.end() - 1);
+    std::rotate(bannerList.begin(), bannerList.end() - 1, bannerList.end());
 }
 
 void LoopBanner::FirstBannerMoveToLast() {
     if (bannerList.empty()) return;
     PlaceOf(bannerList.front()) = PlaceOf(bannerList.back()) + kBannerDistance;
-    std::ranges::rotate(bannerList, bannerList.begin() + 1);
+    std::rotate(bannerList.begin(), bannerList.begin() + 1, bannerList.end());
 }
 
 void LoopBanner::Update() {
