@@ -28,19 +28,19 @@ void Perform(Skeleton* actor, std::vector<std::string> animations) {
 
 void AddBaby(const char* name, Vec2 place, std::vector<std::string> animations) {
     Skeleton* baby = AddSkeleton(nullptr, "cast/baby", place, kCastOrder + 1, name);
-    baby->GetNode()->SetLocalScale(0.84f);
+    baby->GetNode()->SetLocalScale(0.76f);
     Perform(baby, std::move(animations));
 }
 
 void AddCast() {
-    Skeleton* vovud = AddSkeleton(nullptr, "cast/vovud", {5.25f, -2.75f}, kCastOrder);
-    vovud->GetNode()->SetLocalScale({-0.8f, 0.8f});
+    Skeleton* vovud = AddSkeleton(nullptr, "cast/vovud", {4.98f, -2.8f}, kCastOrder);
+    vovud->GetNode()->SetLocalScale({-0.78f, 0.78f});
     Perform(vovud, {"wave", "talk", "point", "idle", "clap", "idle", "laugh", "idle"});
 
-    AddBaby("mipa", {-4.05f, -3.15f}, {"clap", "clap", "look_around", "giggle", "idle"});
-    AddBaby("tumo", {-2.15f, -2.95f}, {"wave", "wave", "idle", "joy", "idle", "clap"});
-    AddBaby("dano", {2.05f, -2.95f}, {"laugh", "idle", "wave", "bounce", "look_around"});
-    AddBaby("zuo", {3.9f, -3.2f}, {"bounce", "giggle", "idle", "reach", "wave", "idle"});
+    AddBaby("mipa", {-3.85f, -3.2f}, {"clap", "clap", "look_around", "giggle", "idle"});
+    AddBaby("tumo", {-2.1f, -2.85f}, {"wave", "wave", "idle", "joy", "idle", "clap"});
+    AddBaby("dano", {1.95f, -2.85f}, {"laugh", "idle", "wave", "bounce", "look_around"});
+    AddBaby("zuo", {3.6f, -3.25f}, {"bounce", "giggle", "idle", "reach", "wave", "idle"});
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void BuildHomeScene() {
     // The play button lies above the block, so that a slow download never keeps a child waiting.
     home->popups->hiddenBlock = AddCover(canvas, "HiddenBlock")->GetNode();
     home->playButton =
-        AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({-5, -200}));
+        AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({0, -205}));
     home->playButton->onClick.Wire(sound->Bind(&HomeSound::PlayButtonSound));
 
     home->sideAds = MoreApp::AddSideAds(canvas);
