@@ -70,8 +70,7 @@ void BuildHomeScene() {
 
     // The play button lies above the block, so that a slow download never keeps a child waiting.
     home->popups->hiddenBlock = AddCover(canvas, "HiddenBlock")->GetNode();
-    home->playButton =
-        AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({0, -205}));
+    home->playButton = AddButton(canvas, "EnterGame", "CommonScene/button_start", Place::Centered({0, -205}));
     home->playButton->onClick.Wire(sound->Bind(&HomeSound::PlayButtonSound));
 
     home->sideAds = MoreApp::AddSideAds(canvas);

@@ -89,7 +89,7 @@ TEST_F(HomeTest, TheChainShowsEachPopupInTurnAndOnlyOnce) {
                       "img_url": @, "interval": 60000},
                      {"tbl_key": "b", "event_name": "sale", "btn_text": "Look", "interval": 60000}]}})");
     StartUp([] { Use<Preferences>().SetInt("review_count", 3); });
-    Back();
+    EXPECT_FALSE(Spot("Exit"));
     EXPECT_EQ(Shown(), "SimpleOneButton | <link=\"x\">News</link> | OK");
     Tap("Confirm");
     EXPECT_EQ(Shown(), "Affiliate | Visit");
