@@ -27,7 +27,7 @@ void AddBibStep(CommonStage* stage, ObjectHand* hand) {
     for (const char* name : TendraGameData::babyName) {
         step->bibSprites.push_back(Sprite::Find(fmt::format("eating/feeding/bib_{}", name)));
     }
-    const Vec2 home = PutOnHand(step, hand, 0.65f);
+    const Vec2 home = PutOnHand(step, hand, 0.3f);
     step->obj = step->parent->AddChild("bib", home);
     step->bibSprite = step->obj->Add<SpriteRenderer>(step->bibSprites.front(), kHeld);
     step->target = AddZone(step->GetNode(), "chest", kChest, {3.6f, 3.8f}, {0, 0.4f});
@@ -37,7 +37,7 @@ void AddBibStep(CommonStage* stage, ObjectHand* hand) {
 void AddBottleStep(CommonStage* stage, ObjectHand* hand) {
     auto* step = AddStep<Eating0405Bottle>(stage);
     Node* root = step->GetNode();
-    const Vec2 home = PutOnHand(step, hand, 1.35f);
+    const Vec2 home = PutOnHand(step, hand, 1);
     step->obj = AddProp(step->parent, "eating/feeding/bottle", kHeld, "milk", home)->GetNode();
     step->target = AddZone(root, "mouth", kMouth, {3.8f, 4.2f});
     WireTouch(MakeDraggable(step->obj, {2.2f, 3.1f}, {0, 0.1f}), step);
@@ -51,7 +51,7 @@ void AddBottleStep(CommonStage* stage, ObjectHand* hand) {
 void AddSpoonStep(CommonStage* stage, ObjectHand* hand) {
     auto* step = AddStep<Eating0405Spoon>(stage);
     Node* root = step->GetNode();
-    const Vec2 home = PutOnHand(step, hand, 1.3f);
+    const Vec2 home = PutOnHand(step, hand, 1);
     step->obj = AddProp(step->parent, "eating/feeding/spoon", kHeld, "idle", home)->GetNode();
     step->obj->AddChild("tip", {-0.1f, 0});
     step->heldScale = 1.1f;
