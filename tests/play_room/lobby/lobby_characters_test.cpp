@@ -1,0 +1,124 @@
+#include "lobby_test.h"
+#include "play_room/lobby/camera_move.h"
+
+namespace {
+
+class LobbyCharactersTest : public LobbyTest {
+protected:
+    /// Four babies and Vovud, all still, in a row across the view.
+    void OpenWithEveryoneParked() {
+        Open({{"BabyLock", kAllBabies}});
+        for (int i = 0; i < TendraGameData::kBabyCount; ++i) {
+            Park(Baby(i), {-2.5f + 2 * static_cast<float>(i), -3.2f});
+        }
+        Park(Vovud(), {5.8f, -3.2f});
+    }
+
+    static LobbyVovud* Vovud() { return Room()->vovud; }
+    static Vec2 VovudsLap() { return Vovud()->Position() + Vec2(0, 1); }
+};
+
+TEST_F(LobbyCharactersTest, LeftAloneTheyKeepMovingAndStayOnTheFloor) {
+    Open({{"BabyLock", kAllBabies}});
+    const std::vector<CommonCharDrag*> all = FindAll<CommonCharDrag>();
+    ASSERT_EQ(all.size(), 5);
+    const Rect floor = Baby()->floor->Bounds();
+    for (int spell = 0; spell < 6; ++spell) {
+        std::vector<bool> walked(all.size());
+        for (int second = 0; second < 20; ++second) {
+            driver->Wait(1);
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                walked[i] = walked[i] || all[i]->IsWalking();
+                ASSERT_TRUE(floor.Contains(all[i]->Position()));
+                ASSERT_GT(all[i]->Position().y, -3.31f);
+            }
+        }
+        EXPECT_THAT(walked, testing::Each(true));
+    }
+}
+
+TEST_F(LobbyCharactersTest, WithNoFloorInReachABabyIdlesAndWalksAgainOnceThereIs) {
+    Open();
+    Baby()->floor->SetEnabled(false);
+    driver->Wait(10);
+    EXPECT_FALSE(Baby()->IsWalking());
+
+    Baby()->floor->SetEnabled(true);
+    const Vec2 before = Baby()->Position();
+    driver->Wait(12);
+    EXPECT_NE(Baby()->Position(), before);
+}
+
+TEST_F(LobbyCharactersTest, DroppedInTheAirTheyFallToTheFloorAndLandOnce) {
+    OpenWithEveryoneParked();
+    const std::pair<CommonCharDrag*, const char*> rows[] = {{Baby(2), "contents_boy_land"},
+                                                            {Vovud(), "contents_vovud_land"}};
+    for (const auto& [character, sound] : rows) {
+        Carry(character, {1.2f, 2});
+        EXPECT_EQ(character->sk->AnimationName(), "float");
+        driver->Wait(0.9f);
+        EXPECT_NEAR(character->Position().y, -1.679f, 0.01f);
+        EXPECT_EQ(Heard(sound), 1);
+        Park(character, {-10, -3});
+    }
+}
+
+TEST_F(LobbyCharactersTest, EachBabyGetsItsCuddleAndBothWalkOnAfterwards) {
+    OpenWithEveryoneParked();
+    for (int i = 0; i < TendraGameData::kBabyCount; ++i) {
+        SCOPED_TRACE(i);
+        const Vec2 place = Baby(i)->Position();
+        i % 2 == 0 ? Carry(Baby(i), VovudsLap()) : Carry(Vovud(), place + Vec2(0, 0.8f));
+        const std::string cuddle = fmt::format("rub_{}", TendraGameData::babyName.at(i));
+        EXPECT_EQ(Vovud()->sk->AnimationName(), cuddle);
+        EXPECT_FALSE(Baby(i)->GetNode()->ActiveSelf());
+
+        driver->Wait(Vovud()->sk->Duration(cuddle) + 0.1f);
+        EXPECT_TRUE(Baby(i)->IsWalking());
+        EXPECT_TRUE(Vovud()->IsWalking());
+        Park(Baby(i), {-10, -3});
+        Park(Vovud(), {5.8f, -3.2f});
+    }
+}
+
+TEST_F(LobbyCharactersTest, ASecondBabyDoesNotBreakIntoACuddle) {
+    OpenWithEveryoneParked();
+    Carry(Baby(0), VovudsLap());
+    Carry(Baby(1), VovudsLap());
+    EXPECT_EQ(Vovud()->sk->AnimationName(), "rub_tumo");
+    EXPECT_TRUE(Baby(1)->GetNode()->ActiveSelf());
+}
+
+TEST_F(LobbyCharactersTest, ABabyGivenToVovudAsSheFallsIsNotLost) {
+    OpenWithEveryoneParked();
+    Carry(Vovud(), {1.2f, 1.5f});
+    // Quicker than any finger: the baby is let go in her arms before she has landed.
+    Park(Baby(), VovudsLap());
+    Baby()->OnRelease();
+    ASSERT_TRUE(Vovud()->IsCuddling());
+
+    driver->Wait(6);
+    EXPECT_TRUE(Baby()->GetNode()->ActiveSelf());
+}
+
+TEST_F(LobbyCharactersTest, AThrowStopsAtTheEndBouncesBackAndOneBabyFollows) {
+    OpenWithEveryoneParked();
+    const float end = Room()->camMove->MaxMoveDistance();
+    EXPECT_FLOAT_EQ(end, 14.6f);
+
+    driver->Press({1200, 5});
+    driver->Move({900, 5}, 0.3f);
+    EXPECT_NEAR(CameraX(), Room()->startX + 3, 0.01f) << "the room follows the finger";
+    driver->Move({400, 5}, 0.05f);
+    driver->Release();
+    float furthest = 0;
+    for (int frame = 0; frame < FramesIn(3); ++frame) {
+        driver->Step();
+        furthest = std::max(furthest, CameraX());
+    }
+    EXPECT_FLOAT_EQ(furthest, end);
+    EXPECT_FLOAT_EQ(CameraX(), end - 1);
+    EXPECT_EQ(std::ranges::count_if(Room()->baby, [](const LobbyBaby* baby) { return baby->IsInView(0); }), 1);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "lobby_test.h"
+#include "play_room/lobby/drag_tutorial.h"
+
+namespace {
+
+constexpr int kEating = 0;
+constexpr int kDiaper = 1;
+
+class LobbyPlayTest : public LobbyTest {
+protected:
+    /// A saved game in which that one has been played least.
+    static Saved Wishing(int game) {
+        Saved counts;
+        for (int other = 0; other < TendraGameData::kGameCount; ++other) {
+            counts[fmt::format("GameCount{}", other)] = other == game ? 0 : 1;
+        }
+        return counts;
+    }
+};
+
+TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
+    Start(TendraGameData::Lobby);
+    driver->Play();
+    ASSERT_EQ(Scene(), "102Diaper");
+    driver->Play();
+    ASSERT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
+    driver->Play();
+    EXPECT_EQ(Scene(), "101Eating");
+    EXPECT_EQ(Stored("ExpData"), 1);
+    EXPECT_EQ(Data()->addExp, 1);
+    EXPECT_EQ(Heard("narr_babysitter_05"), 1);
+
+    Start(TendraGameData::Lobby);
+    driver->Wait(kOpeningSeconds);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) {
+    Start(TendraGameData::Lobby, [] { Use<Preferences>().SetInt("LobbyTuto0", 1); });
+    const auto dragUp = [this](float height) {
+        driver->Press(ToPixel(DragTutorial::kBabySpot + Vec2(0, 0.3f)));
+        driver->Move(ToPixel(DragTutorial::kBabySpot + Vec2(2, height)), 0.3f);
+        EXPECT_FLOAT_EQ(Baby()->Position().x, DragTutorial::kBabySpot.x);
+        driver->Release();
+        driver->Wait(2.5f);
+    };
+    dragUp(3);
+    driver->Wait(0.5f);
+    EXPECT_EQ(Heard("contents_girl_float"), 0);
+
+    dragUp(1.4f);
+    EXPECT_EQ(Heard("contents_girl_float"), 1);
+    EXPECT_EQ(Baby()->Position(), DragTutorial::kBabySpot);
+    EXPECT_TRUE(Room()->dragTutorial->hand->ActiveInHierarchy());
+
+    dragUp(1.6f);
+    driver->Wait(3);
+    EXPECT_EQ(Scene(), "101Eating");
+}
+
+TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
+    struct Row {
+        const char* route;
+        int point;
+        int baby;
+        int wishLeft;
+        int gameId;
+    };
+    const Row rows[] = {{"bubble", 1, 0, -1, kDiaper}, {"drop", 1, 0, -1, kDiaper}, {"tap", 0, -1, kDiaper, 102}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.route);
+        Open(Wishing(kDiaper));
+        driver->Play(row.route);
+        EXPECT_EQ(Scene(), "102Diaper");
+        EXPECT_EQ(Data()->addExp, row.point);
+        EXPECT_EQ(Data()->babyIndex, row.baby);
+        EXPECT_EQ(Data()->gameCommand[0], row.wishLeft);
+        EXPECT_EQ(Data()->gameId, row.gameId);
+        EXPECT_EQ(Stored("GameCount1"), 1);
+    }
+}
+
+TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLeft) {
+    Open();
+    Park(Room()->vovud, {8, -3});
+    const Vec2 chair = Room()->objects[kEating]->Position();
+    Carry(Baby(), chair + Vec2(0.8f, 0));
+    driver->Wait(5);
+    ASSERT_EQ(Scene(), "101Eating");
+    EXPECT_EQ(Data()->addExp, 0);
+
+    Use<Scenes>().Load(TendraGameData::Lobby);
+    driver->Step();
+    EXPECT_NEAR(CameraX(), chair.x, 0.01f);
+    EXPECT_LT(glm::distance(Baby()->Position(), {chair.x, -1.679f}), 0.05f);
+    EXPECT_TRUE(Room()->vovud->IsInView(0));
+}
+
+TEST_F(LobbyPlayTest, ABabyCanBeCarriedToEveryObject) {
+    for (int game = 0; game < TendraGameData::kGameCount; ++game) {
+        Open(Wishing(game));
+        driver->PlayUntil(IsBlocked, "drop");
+        driver->Wait(1);
+        EXPECT_EQ(Data()->gameId, game);
+        EXPECT_EQ(Data()->addExp, 1);
+    }
+}
+
+TEST_F(LobbyPlayTest, TheBackKeyLeavesForTheTitleButNotOnceAnActivityIsOpening) {
+    Open();
+    Tap(Baby()->Bubble());
+    driver->Back();
+    driver->Wait(5);
+    EXPECT_EQ(Scene(), "102Diaper");
+
+    Open();
+    driver->Back();
+    driver->Wait(2);
+    EXPECT_EQ(Scene(), TendraGameData::Home);
+}
+
+TEST_F(LobbyPlayTest, WithoutANetworkTheRoomStaysUnderADialog) {
+    Open();
+    Use<Settings>().Set("network_reachable", "false");
+    Tap(Baby()->Bubble());
+    driver->Wait(5);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_TRUE(TopDialog());
+}
+
+TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {
+    const Saved games[] = {{{"LobbyTuto0", 0}, {"LobbyTuto1", 0}}, {{"LobbyTuto1", 0}}, {{"ExpData", 0}}, {{"ExpData", 17}}};
+    for (const Saved& saved : games) {
+        ++options.seed;
+        Open(saved);
+        // A monkey that drops a baby on an object leaves the room, and is put back in.
+        while (Time::UnscaledNow() < 120) {
+            driver->Monkey(10);
+            if (Scene() != TendraGameData::Lobby) ComeBack(Data()->GetBabyCount() > 1);
+        }
+        const int loads = Use<Scenes>().LoadCount();
+        driver->Play();
+        EXPECT_GT(Use<Scenes>().LoadCount(), loads);
+    }
+}
+
+}  // namespace
