@@ -60,6 +60,10 @@ void RoomCharacter::Update() {
     mark->GetNode()->SetPosition(Ground());
 }
 
+void RoomCharacter::LateUpdate() {
+    Figure()->SetLocalY(-std::min((Position().y - Ground().y) / 2, hangDepth));
+}
+
 Vec2 RoomCharacter::Ground() const {
     return {Position().x, std::min(Position().y, floor->Bounds().max.y)};
 }

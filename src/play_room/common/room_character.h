@@ -20,6 +20,8 @@ public:
     Vec2 Position() const { return GetNode()->Position(); }
     /// The skeleton's node: it takes the touches, and turns to face the way.
     Node* Body() const { return sk->GetNode(); }
+    /// Carries the body, and what should stay with it in the air.
+    Node* Figure() const { return Body()->Parent(); }
     const Collider* BodyCollider() const { return Body()->Get<Collider>(); }
 
     Ref<Camera> cam;
@@ -31,11 +33,14 @@ public:
     Ref<ParticleSystem> particle;
     /// It reaches below the bottom of every view.
     Ref<BoxCollider> floor;
+    /// In the air it hangs this far below its position, so that the finger holds it by the middle.
+    float hangDepth = 0;
     bool isClick = false;
     bool isDrag = false;
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
     /// The lowest y that it may stand on.
     virtual float LowestY() const = 0;

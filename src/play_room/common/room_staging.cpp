@@ -10,6 +10,8 @@ namespace {
 
 /// More than any screen shows.
 constexpr Vec2 kWholeView{20, 12};
+/// A character's middle, as a share of its height.
+constexpr float kGripHeight = 0.45f;
 
 class ViewAnchor : public Component {
 public:
@@ -72,7 +74,8 @@ UserInput* FurnishCharacter(RoomCharacter* character, const CharacterLook& look,
     character->cameraMove = scroller;
     character->floor = floor;
 
-    character->sk = AddSkeleton(node, look.rig, Vec2(0), order, look.skin);
+    character->hangDepth = look.touchSize.y * look.scale * kGripHeight;
+    character->sk = AddSkeleton(node->AddChild("figure"), look.rig, Vec2(0), order, look.skin);
     character->sk->Play(look.restAnimation, true);
     character->Body()->SetName(node->Name() + "_body");
     character->Body()->SetLocalScale(look.scale);
@@ -80,10 +83,10 @@ UserInput* FurnishCharacter(RoomCharacter* character, const CharacterLook& look,
     character->mark = AddPicture(node, "lobby/shadow", Vec2(0), shadowOrder);
     character->mark->GetNode()->SetActive(false);
     character->particle =
-        AddParticles(node, "lobby/tail", {0, look.touchSize.y * look.scale / 4}, shadowOrder);
+        AddParticles(node, "lobby/tail", Vec2(0), shadowOrder);
     character->SetTailEffect(false);
 
-    UserInput* input = MakeSwipeable(character->Body(), look.touchSize, {0, look.touchSize.y * 0.45f});
+    UserInput* input = MakeSwipeable(character->Body(), look.touchSize, {0, look.touchSize.y * kGripHeight});
     input->SetEnabled(true);
     return input;
 }

@@ -36,7 +36,7 @@ Character* AddCharacter(LobbyManager* manager, std::string name, Vec2 place, con
 
 void AddBubble(LobbyManager* manager, LobbyBaby* baby) {
     Node* bubble =
-        AddPicture(baby->GetNode(), "lobby/talk_bubble", kBubbleTip, LobbyOrder::kBubbles)->GetNode();
+        AddPicture(baby->Figure(), "lobby/talk_bubble", kBubbleTip, LobbyOrder::kBubbles)->GetNode();
     bubble->SetName("EnterWish");
     bubble->SetLocalScale(0);
     baby->talk = bubble->AddChild("wish", kBubbleMiddle)->Add<SpriteRenderer>(Sprite(), LobbyOrder::kBubbles);

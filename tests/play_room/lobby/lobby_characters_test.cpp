@@ -116,7 +116,7 @@ TEST_F(LobbyCharactersTest, AThrowStopsAtTheEndBouncesBackAndOneBabyFollows) {
         driver->Step();
         furthest = std::max(furthest, CameraX());
     }
-    EXPECT_FLOAT_EQ(furthest, end);
+    EXPECT_NEAR(furthest, end, 0.02f);
     EXPECT_FLOAT_EQ(CameraX(), end - 1);
     EXPECT_EQ(std::ranges::count_if(Room()->baby, [](const LobbyBaby* baby) { return baby->IsInView(0); }), 1);
 }

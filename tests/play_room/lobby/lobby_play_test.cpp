@@ -1,3 +1,4 @@
+#include "engine/core/settings.h"
 #include "lobby_test.h"
 #include "play_room/lobby/drag_tutorial.h"
 

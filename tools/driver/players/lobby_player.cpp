@@ -8,6 +8,7 @@ namespace {
 
 /// Things this near to the middle of the view are on screen at any shape of it.
 constexpr float kReach = 4.5f;
+constexpr float kNearEnough = 0.4f;
 
 float CameraX(const LobbyManager* room) {
     return room->cam->GetNode()->Position().x;
@@ -75,12 +76,7 @@ void LobbyPlayer::CarryToWish(const LobbyManager* room, const LobbyBaby* baby) {
     }
     const Vec2 target = room->objects.at(baby->Wish())->Position();
     Press(SpotOn(baby->Body()));
-    if (baby->isClick) {
-        // At the screen's edge the room scrolls, until the object is near or the room ends.
-        MoveTo(target);
-        WaitUntil([&] { return std::abs(target.x - CameraX(room)) < kReach; });
-        MoveTo(target);
-        WaitUntil([&] { return room->GameAt(baby->Position()) == baby->Wish(); }, 2);
-    }
+    // While the object is out of view the pointer stops at the screen's edge, where the room scrolls.
+    while (baby->isClick && glm::distance(baby->Position(), target) > kNearEnough) MoveTo(target, 0.1f);
     Release();
 }
