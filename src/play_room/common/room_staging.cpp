@@ -82,8 +82,7 @@ UserInput* FurnishCharacter(RoomCharacter* character, const CharacterLook& look,
 
     character->mark = AddPicture(node, "lobby/shadow", Vec2(0), shadowOrder);
     character->mark->GetNode()->SetActive(false);
-    character->particle =
-        AddParticles(node, "lobby/tail", Vec2(0), shadowOrder);
+    character->particle = AddParticles(node, "lobby/tail", Vec2(0), shadowOrder);
     character->SetTailEffect(false);
 
     UserInput* input = MakeSwipeable(character->Body(), look.touchSize, {0, look.touchSize.y * kGripHeight});

@@ -118,7 +118,8 @@ TEST_F(LobbyCharactersTest, AThrowStopsAtTheEndBouncesBackAndOneBabyFollows) {
     }
     EXPECT_NEAR(furthest, end, 0.02f);
     EXPECT_FLOAT_EQ(CameraX(), end - 1);
-    EXPECT_EQ(std::ranges::count_if(Room()->baby, [](const LobbyBaby* baby) { return baby->IsInView(0); }), 1);
+    EXPECT_EQ(std::ranges::count_if(Room()->baby, [](const LobbyBaby* baby) { return baby->IsInView(0); }),
+              1);
 }
 
 }  // namespace

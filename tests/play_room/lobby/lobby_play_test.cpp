@@ -1,6 +1,7 @@
 #include "engine/core/settings.h"
 #include "lobby_test.h"
 #include "play_room/lobby/drag_tutorial.h"
+#include "shell/popup/popup_base.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
         int wishLeft;
         int gameId;
     };
-    const Row rows[] = {{"bubble", 1, 0, -1, kDiaper}, {"drop", 1, 0, -1, kDiaper}, {"tap", 0, -1, kDiaper, 102}};
+    const Row rows[] = {
+        {"bubble", 1, 0, -1, kDiaper}, {"drop", 1, 0, -1, kDiaper}, {"tap", 0, -1, kDiaper, 102}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.route);
         Open(Wishing(kDiaper));
@@ -127,11 +129,12 @@ TEST_F(LobbyPlayTest, WithoutANetworkTheRoomStaysUnderADialog) {
     Tap(Baby()->Bubble());
     driver->Wait(5);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_TRUE(TopDialog());
+    EXPECT_TRUE(FindFirst<Vorla::Module::Popup::PopupBase>());
 }
 
 TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {
-    const Saved games[] = {{{"LobbyTuto0", 0}, {"LobbyTuto1", 0}}, {{"LobbyTuto1", 0}}, {{"ExpData", 0}}, {{"ExpData", 17}}};
+    const Saved games[] = {
+        {{"LobbyTuto0", 0}, {"LobbyTuto1", 0}}, {{"LobbyTuto1", 0}}, {{"ExpData", 0}}, {{"ExpData", 17}}};
     for (const Saved& saved : games) {
         ++options.seed;
         Open(saved);
