@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/activity.h"
+
+/// The child gives the drowsy baby its pacifier.
+class IntroBinkie : public DragStep {
+public:
+    void Init(int index, Action done) override;
+
+    Ref<Skeleton> sk;
+    /// Shines round the pacifier once it has arrived.
+    Ref<ParticleSystem> particle;
+
+private:
+    void Offer() override;
+    void OnPlaced() override;
+};
