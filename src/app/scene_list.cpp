@@ -4,6 +4,7 @@
 #include "activities/eating/eating_scene.h"
 #include "engine/prelude.h"
 #include "play_room/lobby/lobby_scene.h"
+#include "play_room/intro/intro_scene.h"
 #include "shell/scenes/shell_scenes.h"
 
 void AddGameScenes() {
@@ -13,6 +14,7 @@ void AddGameScenes() {
     scenes.Add(kConsentScene, BuildConsentScene);
     scenes.Add(kHomeScene, BuildHomeScene);
     scenes.Add("05.Lobby", BuildLobbyScene);
+    scenes.Add("04.Intro", BuildIntroScene);
     scenes.Add("101Eating", BuildEatingScene);
     scenes.Add("102Diaper", BuildDiaperScene);
 }

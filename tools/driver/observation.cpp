@@ -5,6 +5,7 @@
 #include "engine/ui/pointer.h"
 #include "framework/stage/base_life_cycle.h"
 #include "module/input/input_manager.h"
+#include "shell/popup/popup_manager.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ std::string RunningStepName() {
 }
 
 std::optional<Dialog> TopDialog() {
-    return std::nullopt;
+    using Vorla::Module::Popup::PopupManager;
+    const auto* top = PopupManager::Exist() ? PopupManager::Instance()->Top() : nullptr;
+    if (!top) return std::nullopt;
+    return Dialog{TypeNameOf(*top), top->VisibleTexts()};
 }
 
 Vec2 ToPixel(Vec2 worldPoint) {

@@ -17,16 +17,20 @@ StageManager* AddStageManager(std::string soundFolder, std::string bgmKey) {
     return manager;
 }
 
-void AddBackButton(StageManager* manager) {
-    Core::CustomUIButton* button = Core::AddCornerButton(AddCanvas()->GetNode(), "back", Anchor::kTopLeft);
+Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corner) {
+    Core::CustomUIButton* button = Core::AddCornerButton(AddCanvas()->GetNode(), sign, corner);
     button->once = true;
     button->onComplete.Wire(manager->Bind(&StageManager::BackButton));
     manager->backButton = button->GetNode();
 
-    button->GetNode()->Add<Core::BackKey>();
     auto* way = button->GetNode()->Add<CanvasBackButton>();
     way->sceneName = TendraGameData::Lobby;
     way->effectType = ScreenData::ScreenEffectType::LoadingProgress;
+    return button->GetNode();
+}
+
+void AddBackButton(StageManager* manager) {
+    AddLeavingButton(manager, "back", Anchor::kTopLeft)->Add<Core::BackKey>();
 }
 
 Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale) {

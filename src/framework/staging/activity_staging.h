@@ -12,6 +12,9 @@
 
 /// The fitted camera and the stage manager, with the sound table of that asset folder and the music's key.
 StageManager* AddStageManager(std::string soundFolder, std::string bgmKey);
+/// A round button with that sign ("back", "skip"), in a corner of the screen, that leaves for the play room.
+Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corner);
+
 /// In the top left corner. It and the back key return to the play room.
 void AddBackButton(StageManager* manager);
 

@@ -68,11 +68,11 @@ void IntroBody::GoToNextScene() {
     // Skipping now would start a second scene change on top of this one.
     GetNode()->GetInParents<IntroStage01>()->skipButton->SetActive(false);
     AdmobController::HideBannerAds();
-    ScreenEffectManager::Instance()->Extension->FadeInWithBlack(
+    ScreenEffectManager::Instance()->Extension()->FadeInWithBlack(
         [] {
             Tweens::KillAllExcept(UISetter::kFadeAnim);
             Use<Scenes>().Load(TendraGameData::Lobby);
             AdmobController::HideBannerAds();
         },
-        [] { ScreenEffectManager::Instance()->Extension->FadeOut(); });
+        [] { ScreenEffectManager::Instance()->Extension()->FadeOut(); });
 }

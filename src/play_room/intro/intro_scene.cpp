@@ -1,5 +1,6 @@
 #include "play_room/intro/intro_scene.h"
 
+#include "engine/ui/staging.h"
 #include "framework/staging.h"
 #include "play_room/intro/intro_binkie.h"
 #include "play_room/intro/intro_body.h"
@@ -119,7 +120,7 @@ void BuildIntroScene() {
     });
 
     auto* stage = AddStage<IntroStage01>(manager);
-    stage->skipButton = AddSkipToLobbyButton(manager);
+    stage->skipButton = AddLeavingButton(manager, "skip", Anchor::kTopRight);
     const Nursery nursery = AddNursery(stage->GetNode());
     AddBottleStep(stage, nursery);
     AddRattleStep(stage, nursery);

@@ -3,6 +3,7 @@
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
 #include "driver/players/lobby_player.h"
+#include "driver/players/intro_player.h"
 #include "driver/players/shell_player.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -27,6 +28,7 @@ std::vector<Entry> Players() {
         {kConsentScene, Make<ShellPlayer>},
         {kHomeScene, Make<ShellPlayer>},
         {"05.Lobby", Make<LobbyPlayer>, {"bubble", "drop", "tap", "reward"}},
+        {"04.Intro", Make<IntroPlayer>, {"care", "skip"}},
         {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
         {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
     };
