@@ -3,8 +3,8 @@
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "engine/prelude.h"
-#include "play_room/lobby/lobby_scene.h"
 #include "play_room/intro/intro_scene.h"
+#include "play_room/lobby/lobby_scene.h"
 #include "shell/scenes/shell_scenes.h"
 
 void AddGameScenes() {

@@ -58,7 +58,7 @@ std::optional<Dialog> TopDialog() {
     using Vorla::Module::Popup::PopupManager;
     const auto* top = PopupManager::Exist() ? PopupManager::Instance()->Top() : nullptr;
     if (!top) return std::nullopt;
-    return Dialog{TypeNameOf(*top), top->VisibleTexts()};
+    return Dialog{top->GetNode()->Name(), top->VisibleTexts()};
 }
 
 Vec2 ToPixel(Vec2 worldPoint) {

@@ -21,7 +21,7 @@ constexpr int kCarriedOrder = 30;
 
 constexpr Vec2 kBabyPlace{0, -2};
 constexpr float kBabyScale = 1.15f;
-constexpr Vec2 kHandPlace{4.5f, -2.2f};
+constexpr Vec2 kHandPlace{4.5f, -1.9f};
 /// What hangs from the ceiling waits this far above its place.
 constexpr Vec2 kUpOutOfView{0, 7};
 
@@ -39,7 +39,8 @@ Nursery AddNursery(Node* parent) {
     baby->GetNode()->SetLocalScale(kBabyScale);
     baby->Play("sleep_01", true);
     AddPicture(room, "intro/cot_foot", Vec2(0), kBabyOrder + 1);
-    return {room, baby, AddZone(room, "cot", Vec2(0), {4.6f, 5}, {0, -0.4f}), AddHelpingHand(parent, kHandPlace, kHandOrder)};
+    return {room, baby, AddZone(room, "cot", Vec2(0), {4.6f, 5}, {0, -0.4f}),
+            AddHelpingHand(parent, kHandPlace, kHandOrder)};
 }
 
 /// A step whose prop the hand brings, `height` above its palm. The caller adds the prop under `parent`.
@@ -55,17 +56,18 @@ Step* AddHandStep(IntroStage01* stage, const Nursery& nursery, float height) {
 }
 
 void AddBottleStep(IntroStage01* stage, const Nursery& nursery) {
-    auto* step = AddHandStep<IntroBottles>(stage, nursery, 0.7f);
+    auto* step = AddHandStep<IntroBottles>(stage, nursery, 0.4f);
     step->stage = nursery.room;
-    step->obj = AddPicture(step->parent, "intro/bottle", {0, 0.7f}, kCarriedOrder)->GetNode();
+    step->obj = AddPicture(step->parent, "intro/bottle", {0, 0.4f}, kCarriedOrder)->GetNode();
     step->emptyBottle = Sprite::Find("intro/bottle_empty");
     WireTouch(MakeDraggable(step->obj, {2, 2.4f}), step);
 }
 
 void AddRattleStep(IntroStage01* stage, const Nursery& nursery) {
-    auto* step = AddHandStep<IntroRattle>(stage, nursery, 1);
-    step->obj = AddSkeleton(step->parent, "intro/rattle", {0, 1}, kCarriedOrder)->GetNode();
-    step->pos = {step->GetNode()->AddChild("right", {2.3f, 0}), step->GetNode()->AddChild("left", {-2.7f, 0.1f})};
+    auto* step = AddHandStep<IntroRattle>(stage, nursery, 0.7f);
+    step->obj = AddSkeleton(step->parent, "intro/rattle", {0, 0.7f}, kCarriedOrder)->GetNode();
+    step->pos = {step->GetNode()->AddChild("right", {2.3f, 0}),
+                 step->GetNode()->AddChild("left", {-2.7f, 0.1f})};
     WireTouch(MakeTappable(step->obj, {2.2f, 2.8f}), step);
 }
 
@@ -79,8 +81,8 @@ void AddMobileStep(IntroStage01* stage, const Nursery& nursery) {
 }
 
 void AddPacifierStep(IntroStage01* stage, const Nursery& nursery) {
-    auto* step = AddHandStep<IntroBinkie>(stage, nursery, 0.65f);
-    step->obj = AddPicture(step->parent, "intro/pacifier", {0, 0.65f}, kCarriedOrder)->GetNode();
+    auto* step = AddHandStep<IntroBinkie>(stage, nursery, 0.25f);
+    step->obj = AddPicture(step->parent, "intro/pacifier", {0, 0.25f}, kCarriedOrder)->GetNode();
     step->particle = AddParticles(step->obj, "intro/shine", Vec2(0), kCarriedOrder + 1);
     step->particle->emitting = false;
     WireTouch(MakeDraggable(step->obj, {2.2f, 2}), step);

@@ -12,7 +12,8 @@ class IntroTest : public GameTest {
 protected:
     static bool CanSkip() {
         const std::vector<Touchable> touchables = Touchables();
-        return std::any_of(touchables.begin(), touchables.end(), [](const Touchable& t) { return t.isInterface; });
+        return std::any_of(touchables.begin(), touchables.end(),
+                           [](const Touchable& t) { return t.isInterface; });
     }
 
     void DragAway(Vec2 from, Vec2 to) {

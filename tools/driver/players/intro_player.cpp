@@ -11,7 +11,8 @@ void IntroPlayer::Act() {
     if (const auto* giving = dynamic_cast<const DragStep*>(step); giving && CanTouch(giving->obj)) {
         Drag(giving->obj, giving->target->Center(), 1);
     }
-    if (const auto* lamp = dynamic_cast<const IntroBody*>(step); lamp && !Tweens::IsTweening(lamp->objParent)) {
+    if (const auto* lamp = dynamic_cast<const IntroBody*>(step);
+        lamp && !Tweens::IsTweening(lamp->objParent)) {
         if (CanTouch(lamp->line)) Swipe(lamp->line->Position(), lamp->line->Position() - Vec2(0, 0.8f));
     }
 }

@@ -2,8 +2,8 @@
 
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
-#include "driver/players/lobby_player.h"
 #include "driver/players/intro_player.h"
+#include "driver/players/lobby_player.h"
 #include "driver/players/shell_player.h"
 #include "shell/scenes/shell_scenes.h"
 
