@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float kTrailWidth = 0.22f;
-constexpr Color kTrailColor = Color::Hex(0xffffff, 0.85f);
+constexpr Color kTrailColor = Color::Hex(0xffc93d, 0.85f);
 
 template <class Guide>
 Guide* AddGuide(Node* parent, Vec2 position, int order) {

@@ -32,7 +32,8 @@ ObjectHand* AddHelpingHand(Node* parent, Vec2 raised, int order) {
 }
 
 Node* AddSlidingHolder(Node* parent, std::string name, Vec2 place, float waitX) {
-    return Node::Create(name + " place", parent, place)->AddChild(std::move(name), {waitX, 0});
+    Node* anchor = Node::Create(name + " place", parent, place);
+    return anchor->AddChild(std::move(name), {waitX, 0});
 }
 
 Node* AddHandHolder(Node* parent, std::string name, const ObjectHand* hand) {

@@ -31,7 +31,7 @@ Popup* AddPopup(Node* parent, int order) {
 
 /// A track with a heart on it. It waits above the screen until `InGaugeVertical` brings it to `shown`.
 Gauge* AddGauge(Node* parent, Vec2 shown, int order);
-/// Waits above the screen until `ShowDoneButton` drops it to `shown`.
+/// Waits above the screen until `ShowDoneButton` drops it to `shown`, which should be near the top.
 CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order);
 /// A flight over `control` to `end`. Move its start, `pos[0]`, to the prop before each flight.
 BezierMove* AddBezierMove(Node* parent, Vec2 control, Vec2 end);
