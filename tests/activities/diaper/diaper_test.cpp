@@ -1,0 +1,154 @@
+#include "activities/diaper/diaper_diaper.h"
+#include "activities/diaper/diaper_new_diaper.h"
+#include "activities/diaper/diaper_tissue.h"
+#include "engine/storage/preferences.h"
+#include "module/native/firebase_manager.h"
+#include "support/game_test.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class DiaperTest : public GameTest {
+protected:
+    void Enter() {
+        Start("102Diaper", [] {
+            FirebaseManager::Instance()->Init();
+            TendraGameData::Instance()->addExp = 1;
+        });
+    }
+
+    /// Plays until that step waits for its first touch.
+    template <class Step>
+    Step* Reach() {
+        Enter();
+        driver->PlayUntil([] {
+            return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
+                   !InputManager::Instance()->Touchables().empty();
+        });
+        reports.Clear();
+        return FindFirst<Step>();
+    }
+
+    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
+    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
+
+    std::vector<std::string> SoundsWith(const std::string& text) const {
+        std::vector<std::string> keys = reports.Values("sound", "key");
+        std::erase_if(keys, [&](const std::string& key) { return key.find(text) == key.npos; });
+        return keys;
+    }
+};
+
+struct Visit {
+    int baby;
+    std::string name;
+    std::string route;
+    int width;
+    int height;
+};
+
+class DiaperVisit : public DiaperTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(DiaperVisit, EndsInThePlayRoomWithOnePoint) {
+    const Visit& visit = GetParam();
+    options.baby = visit.baby;
+    options.game.width = visit.width;
+    options.game.height = visit.height;
+    Enter();
+    driver->Play(visit.route);
+
+    EXPECT_EQ(Scene(), "05.Lobby");
+    EXPECT_THAT(reports.Values("step", "name"),
+                ElementsAre("DiaperDiaper", "DiaperTissue", "DiaperNewDiaper"));
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_diaper_" + visit.name));
+    EXPECT_THAT(SoundsWith("_fresh"),
+                ElementsAre("diaper_0_" + visit.name + "_fresh", "diaper_effect_fresh"));
+    EXPECT_THAT(SoundsWith("narr_"),
+                testing::IsSupersetOf({"narr_babysitter_17", "narr_babysitter_30_diaper"}));
+    EXPECT_EQ(SoundsWith("box_select").size(), visit.route == "clumsy" ? 2 : 1);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiaperVisit,
+                         testing::Values(Visit{-1, "tumo", "clean", 1280, 720},
+                                         Visit{0, "tumo", "clumsy", 2340, 1080},
+                                         Visit{1, "mipa", "clumsy", 1024, 768},
+                                         Visit{2, "dano", "clean", 2340, 1080},
+                                         Visit{3, "zuo", "clean", 1024, 768}),
+                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+
+TEST_F(DiaperTest, MashingStrandsNobodyInAnyStep) {
+    for (const std::string step : {"DiaperDiaper", "DiaperTissue", "DiaperNewDiaper"}) {
+        SCOPED_TRACE(step);
+        ++options.seed;
+        Enter();
+        driver->PlayUntil([&] { return RunningStepName() == step; });
+        for (int seconds = 0; seconds < 60 && Scene() == "102Diaper"; seconds += 5) driver->Monkey(5);
+        if (Scene() == "102Diaper") driver->Play();
+        EXPECT_THAT(reports.Values("scene", "name"), Contains("05.Lobby"));
+        EXPECT_THAT(reports.Problems(), testing::IsEmpty());
+        reports.Clear();
+    }
+}
+
+TEST_F(DiaperTest, LeavingEarlyEarnsNothing) {
+    Reach<DiaperTissue>();
+    driver->Back();
+    driver->Wait(2);
+    EXPECT_EQ(Scene(), "05.Lobby");
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 0);
+}
+
+TEST_F(DiaperTest, AWaitingBabyFussesInTwoWaysUntilItIsHelped) {
+    const auto* step = Reach<DiaperDiaper>();
+    driver->Wait(36);
+    EXPECT_THAT(SoundsWith("cry"), ElementsAre("diaper_0_tumo_cry_02", "diaper_0_tumo_cry_01",
+                                               "diaper_0_tumo_cry_01", "diaper_0_tumo_cry_02"));
+    Press(step->input->GetNode()->Position());
+    reports.Clear();
+    driver->Wait(20);
+    EXPECT_THAT(SoundsWith("cry"), testing::IsEmpty());
+}
+
+TEST_F(DiaperTest, TheLidSoundsOnlyWhenItMoves) {
+    const auto* step = Reach<DiaperDiaper>();
+    Press(step->input->GetNode()->Position());
+    MoveTo(step->trash->obj->Position(), 1);
+    MoveTo({2, 0}, 1);
+    EXPECT_THAT(SoundsWith("trashcan"), ElementsAre("diaper_1_trashcan_open", "diaper_1_trashcan_close"));
+}
+
+TEST_F(DiaperTest, OnlyThreeSecondsOfMovingWipeTheBabyClean) {
+    const auto* step = Reach<DiaperTissue>();
+    const Vec2 bottom = step->target->Center();
+    Press(step->input->GetNode()->Position());
+    MoveTo(bottom, 0);
+    driver->Wait(10);
+    MoveTo(bottom + Vec2(1, 0), 2.8f);
+    EXPECT_FALSE(step->IsCrumpled());
+    MoveTo(bottom, 0.3f);
+    EXPECT_TRUE(step->IsCrumpled());
+    driver->Release();
+    driver->Wait(10);
+    EXPECT_EQ(RunningStepName(), "DiaperTissue") << "the last tissue has not been thrown away";
+}
+
+TEST_F(DiaperTest, ThePointIsEarnedAsTheSecondStrapSticks) {
+    const DiaperPopup* popup = Reach<DiaperNewDiaper>()->popup;
+    driver->PlayUntil([popup] { return popup->IsActiveAndEnabled(); });
+    driver->Wait(1);
+    const auto swipe = [&](DiaperPopup::Strap strap, float by) {
+        Press(popup->target[strap]->Position());
+        MoveTo(popup->target[strap]->Position() + Vec2(by, 0));
+        driver->Release();
+        return Use<Preferences>().GetInt("ExpData");
+    };
+    EXPECT_EQ(swipe(DiaperPopup::kLeft, 1), 0);
+    EXPECT_EQ(swipe(DiaperPopup::kLeft, 1), 0);
+    EXPECT_EQ(swipe(DiaperPopup::kRight, 1), 0);
+    EXPECT_EQ(swipe(DiaperPopup::kRight, -1), 1);
+}
+
+}  // namespace
