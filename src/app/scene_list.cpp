@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "play_room/intro/intro_scene.h"
 #include "play_room/lobby/lobby_scene.h"
+#include "play_room/reward/reward_scene.h"
 #include "shell/scenes/shell_scenes.h"
 
 void AddGameScenes() {
@@ -15,6 +16,7 @@ void AddGameScenes() {
     scenes.Add(kHomeScene, BuildHomeScene);
     scenes.Add("05.Lobby", BuildLobbyScene);
     scenes.Add("04.Intro", BuildIntroScene);
+    scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add("101Eating", BuildEatingScene);
     scenes.Add("102Diaper", BuildDiaperScene);
 }

@@ -18,6 +18,8 @@ public:
     void SetTailEffect(bool value);
 
     Vec2 Position() const { return GetNode()->Position(); }
+    /// The place on the floor straight below it.
+    Vec2 Ground() const;
     /// The skeleton's node: it takes the touches, and turns to face the way.
     Node* Body() const { return sk->GetNode(); }
     /// Carries the body, and what should stay with it in the air.
@@ -52,8 +54,6 @@ protected:
 
     void PickUp();
     void LetGo();
-    /// The place on the floor straight below it.
-    Vec2 Ground() const;
     void ReturnToShadow(const Action& landed);
 
     /// In place of any walk that is running.

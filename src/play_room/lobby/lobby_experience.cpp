@@ -92,7 +92,7 @@ void LobbyManager::SendGift(int rewardCode) {
         data->rewardCount = rewardCode;
         data->SetRewardCount();
     }
-    data->SetTutorial(kNewestReward, rewardCode);
+    data->SetTutorial(Rewards::kNewestKey, rewardCode);
     PlaySound("contents_gift_get");
 
     const LobbyGauge::Icon icon =

@@ -30,7 +30,6 @@ public:
     static constexpr const char* kDragTutorialShown = "LobbyTuto1";
     static constexpr const char* kRewardTutorialShown = "LobbyRewardTuto";
     static constexpr const char* kGreeted = "LobbyFirstSound";
-    static constexpr const char* kNewestReward = "RewardCamPos";
 
     // The room (lobby_manager.cpp).
     void SetCam();

@@ -10,6 +10,8 @@ constexpr int kFinal = 14;
 constexpr int kHeartsPerLevel = 5;
 /// The heart of each level that brings a gift; the last brings the level's other reward.
 constexpr int kGiftHeart = 3;
+/// The saved flag with the code of a reward that the reward room has yet to show.
+constexpr const char* kNewestKey = "RewardCamPos";
 
 constexpr bool IsGift(int code) {
     return code >= 1 && code <= 9;

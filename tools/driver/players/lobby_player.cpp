@@ -6,14 +6,6 @@
 
 namespace {
 
-/// Things this near to the middle of the view are on screen at any shape of it.
-constexpr float kReach = 4.5f;
-constexpr float kNearEnough = 0.4f;
-
-float CameraX(const LobbyManager* room) {
-    return room->cam->GetNode()->Position().x;
-}
-
 /// A baby whose bubble is up, by preference one whose wish the game can grant.
 const LobbyBaby* Asker(const LobbyManager* room) {
     const LobbyBaby* found = nullptr;
@@ -37,9 +29,10 @@ void LobbyPlayer::Act() {
     const LobbyBaby* baby = Asker(room);
     if (!baby || !baby->GetNode()->ActiveSelf()) return;
     if (route == "drop") {
-        CarryToWish(room, baby);
+        CarryOrApproach(baby, room->objects.at(baby->Wish())->Position(),
+ [&] { return room->GameAt(baby->Position()) == baby->Wish(); });
     } else {
-        TapOrApproach(room, route == "tap" ? room->objects.at(baby->Wish()).Get() : baby->Bubble());
+        TapOrApproach(route == "tap" ? room->objects.at(baby->Wish()).Get() : baby->Bubble());
     }
 }
 
@@ -49,34 +42,4 @@ bool LobbyPlayer::FollowTutorial(const LobbyManager* room) {
     if (!tutorial->IsWaitingForPress()) return false;
     Swipe(tutorial->baby->BodyCollider()->Center(), tutorial->target->Position(), 0.8f);
     return true;
-}
-
-void LobbyPlayer::TapOrApproach(const LobbyManager* room, const Node* node) {
-    if (CanTouch(node)) {
-        Tap(node);
-    } else {
-        ScrollTowards(room, node->Position().x);
-    }
-}
-
-void LobbyPlayer::ScrollTowards(const LobbyManager* room, float x) {
-    // Along the bottom edge, below everyone's feet.
-    const float distance = std::clamp(x - CameraX(room), -2 * kReach, 2 * kReach);
-    const Vec2 middle{CameraX(room), room->cam->WorldBounds().min.y};
-    Press(middle + Vec2(distance / 2, 0));
-    MoveTo(middle - Vec2(distance / 2, 0), 0.5f);
-    Wait(0.1f);
-    Release();
-}
-
-void LobbyPlayer::CarryToWish(const LobbyManager* room, const LobbyBaby* baby) {
-    if (!CanTouch(baby->Body())) {
-        ScrollTowards(room, baby->Position().x);
-        return;
-    }
-    const Vec2 target = room->objects.at(baby->Wish())->Position();
-    Press(SpotOn(baby->Body()));
-    // While the object is out of view the pointer stops at the screen's edge, where the room scrolls.
-    while (baby->isClick && glm::distance(baby->Position(), target) > kNearEnough) MoveTo(target, 0.1f);
-    Release();
 }

@@ -4,6 +4,7 @@
 #include "driver/players/eating_player.h"
 #include "driver/players/intro_player.h"
 #include "driver/players/lobby_player.h"
+#include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -29,6 +30,7 @@ std::vector<Entry> Players() {
         {kHomeScene, Make<ShellPlayer>},
         {"05.Lobby", Make<LobbyPlayer>, {"bubble", "drop", "tap", "reward"}},
         {"04.Intro", Make<IntroPlayer>, {"care", "skip"}},
+        {"06.Reward", Make<RewardPlayer>},
         {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
         {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
     };

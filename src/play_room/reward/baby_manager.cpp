@@ -1,0 +1,46 @@
+#include "play_room/reward/baby_manager.h"
+
+#include "framework/data/tendra_game_data.h"
+#include "play_room/reward/baby_script.h"
+
+namespace {
+
+constexpr int kOrderAtOrigin = 10000;
+constexpr float kOrdersPerUnit = 1000;
+
+}  // namespace
+
+int BabyManager::DepthOrder(float y) {
+    return kOrderAtOrigin - static_cast<int>(y * kOrdersPerUnit);
+}
+
+void BabyManager::Start() {
+    for (SortingGroup* object : objectSk) object->sortingOrder = DepthOrder(object->GetNode()->Position().y);
+
+    TendraGameData* data = TendraGameData::Instance();
+    for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
+        if (!data->CheckBabyLock(index)) continue;
+        BabyScript* baby = babyScripts.at(index);
+        baby->GetNode()->SetActive(true);
+        if (const std::optional<Vec2>& place = data->rewardBabyPos.at(index)) {
+            baby->GetNode()->SetPosition(*place);
+            baby->AniStart();
+        } else {
+            baby->sk->Play("land", false, baby->Bind(&BabyScript::AniStart));
+        }
+    }
+}
+
+void BabyManager::SetOrder() {
+    for (const BabyScript* baby : babyScripts) {
+        // One that is on its way down is already as near as the place where it will land.
+        baby->sk->sortingOrder = baby->isClick ? kHeldOrder : DepthOrder(baby->Ground().y);
+    }
+}
+
+void BabyManager::SaveBabyPos() const {
+    for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
+        const BabyScript* baby = babyScripts.at(index);
+        if (baby->IsShown()) TendraGameData::Instance()->rewardBabyPos.at(index) = baby->Ground();
+    }
+}

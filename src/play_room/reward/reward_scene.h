@@ -1,0 +1,4 @@
+#pragma once
+
+/// The reward room, "06.Reward".
+void BuildRewardScene();

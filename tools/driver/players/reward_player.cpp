@@ -1,0 +1,35 @@
+#include "driver/players/reward_player.h"
+
+#include "play_room/reward/baby_script.h"
+#include "play_room/reward/object_manager.h"
+#include "play_room/reward/reward_manager.h"
+
+void RewardPlayer::Act() {
+    const auto* gifts = FindFirst<ObjectManager>();
+    if (gifts->manager->block->ActiveSelf()) return;
+    for (const RewardObject& object : gifts->objects) {
+        if (object.toy->Baby()) _played.insert(object.toy);
+    }
+    for (const RewardObject& object : gifts->objects) {
+        if (object.box->GetNode()->ActiveSelf()) {
+            if (object.box->AnimationName() == "idle") TapOrApproach(object.box->GetNode());
+            return;
+        }
+        if (object.opened->ActiveSelf() && !_played.contains(object.toy)) {
+            BringBaby(gifts->manager, object.toy);
+            return;
+        }
+    }
+    const auto inUse = [](const RewardObject& object) { return object.toy->Baby() != nullptr; };
+    if (std::ranges::none_of(gifts->objects, inUse)) TapIfThere("Back");
+}
+
+void RewardPlayer::BringBaby(const RewardManager* room, const ObjectScript* toy) {
+    const Vec2 target = toy->GetNode()->Position();
+    const auto distance = [target](const BabyScript* baby) { return glm::distance(baby->Position(), target); };
+    const BabyScript* nearest = nullptr;
+    for (const BabyScript* baby : room->babys) {
+        if (baby->IsShown() && (!nearest || distance(baby) < distance(nearest))) nearest = baby;
+    }
+    if (nearest) CarryOrApproach(nearest, target, [&] { return toy->playSpot->OverlapPoint(nearest->Position()); });
+}
