@@ -7,7 +7,8 @@
 
 class RewardManager;
 
-/// One place of the reward room: empty at first, then with a gift box, and at last with the toy from that box.
+/// One place of the reward room: empty at first, then with a gift box, and at last with the toy from that
+/// box.
 struct RewardObject {
     Ref<Node> root;
     /// The mat, which is also the obstacle.

@@ -10,7 +10,8 @@
 class ObjectScript : public Component {
 public:
     /// The baby `tr` arrives. It plays, unless another one does; `act` runs when it stands beside the toy.
-    void SetAnimation(const std::string& name, const std::string& gender, bool setSound, Node* tr, Action act);
+    void SetAnimation(const std::string& name, const std::string& gender, bool setSound, Node* tr,
+                      Action act);
     void PlayAnimation(const std::string& name, const std::string& gender, bool setSound, Node* tr,
                        Action act);
     /// Shows one of the effects, by chance, or hides them all.

@@ -95,18 +95,18 @@ void AddRewardObject(ObjectManager* manager, Node* parent, const ToyPlan& plan) 
     object.root->Add<SortingGroup>();
 
     // Outside the group, so that a baby behind the toy is not under the mat.
-    object.spot = AddPicture(parent, fmt::format("reward/mat@{}", plan.wrapping), object.root->Position(),
-                             kMatOrder)
-                      ->GetNode();
+    object.spot =
+        AddPicture(parent, fmt::format("reward/mat@{}", plan.wrapping), object.root->Position(), kMatOrder)
+            ->GetNode();
 
     // Its order ranks its touches among the babies'.
     const int order = BabyManager::DepthOrder(plan.row.y);
     object.box = AddSkeleton(object.root, "reward/gift", Vec2(0), order, plan.wrapping);
     Node* box = object.box->GetNode();
     box->SetName(fmt::format("gift{}", index));
-    WireTouch(MakeTappable(box, {2.1f, 2.3f}, {0, 0.9f}),
-              manager->Bind([manager, index] { manager->OnClickBox(index); }))
-        ->SetEnabled(true);
+    WireTouch(MakeTappable(box, {2.1f, 2.3f}, {0, 0.9f}), manager->Bind([manager, index] {
+        manager->OnClickBox(index);
+    }))->SetEnabled(true);
     object.sparkle = AddParticles(object.root, "reward/gift_sparkle", Vec2(0), order + 1);
     manager->SetEffect(index, false);
 

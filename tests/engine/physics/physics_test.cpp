@@ -1,3 +1,4 @@
+#include "engine/physics/ray.h"
 #include "engine/physics/rigidbody.h"
 #include "support/world_test.h"
 
@@ -22,6 +23,17 @@ TEST_F(PhysicsTest, CollidersFollowTheirNodeAndVanishWithIt) {
     EXPECT_FALSE(box->OverlapPoint({8, 0}) || box->Bounds().Contains({8, 0}));
     node->SetActive(false);
     EXPECT_FALSE(circle->OverlapPoint({8, 0}));
+}
+
+TEST_F(PhysicsTest, ARayFindsTheNearestShownBoxThatItEnters) {
+    const auto boxAt = [](float x) { return Node::Create("box", nullptr, {x, 0})->Add<BoxCollider>(); };
+    const std::vector<Ref<BoxCollider>> boxes{boxAt(0), boxAt(6), boxAt(3)};
+    boxes[2]->GetNode()->SetLocalScale(2);
+
+    EXPECT_FLOAT_EQ(Raycast({0, 0}, {1, 0}, 10, boxes).value().distance, 2);
+    EXPECT_FALSE(Raycast({0, 0}, {1, 0}, 1.9f, boxes));
+    boxes[2]->GetNode()->SetActive(false);
+    EXPECT_EQ(Raycast({0, 0}, {1, 0}, 10, boxes).value().collider, boxes[1].Get());
 }
 
 TEST_F(PhysicsTest, PiecesFallIntoABowlPileUpAndRideAlongWithIt) {

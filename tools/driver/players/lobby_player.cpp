@@ -30,7 +30,7 @@ void LobbyPlayer::Act() {
     if (!baby || !baby->GetNode()->ActiveSelf()) return;
     if (route == "drop") {
         CarryOrApproach(baby, room->objects.at(baby->Wish())->Position(),
- [&] { return room->GameAt(baby->Position()) == baby->Wish(); });
+                        [&] { return room->GameAt(baby->Position()) == baby->Wish(); });
     } else {
         TapOrApproach(route == "tap" ? room->objects.at(baby->Wish()).Get() : baby->Bubble());
     }

@@ -26,10 +26,13 @@ void RewardPlayer::Act() {
 
 void RewardPlayer::BringBaby(const RewardManager* room, const ObjectScript* toy) {
     const Vec2 target = toy->GetNode()->Position();
-    const auto distance = [target](const BabyScript* baby) { return glm::distance(baby->Position(), target); };
+    const auto distance = [target](const BabyScript* baby) {
+        return glm::distance(baby->Position(), target);
+    };
     const BabyScript* nearest = nullptr;
     for (const BabyScript* baby : room->babys) {
         if (baby->IsShown() && (!nearest || distance(baby) < distance(nearest))) nearest = baby;
     }
-    if (nearest) CarryOrApproach(nearest, target, [&] { return toy->playSpot->OverlapPoint(nearest->Position()); });
+    if (nearest)
+        CarryOrApproach(nearest, target, [&] { return toy->playSpot->OverlapPoint(nearest->Position()); });
 }
