@@ -1,0 +1,46 @@
+#include "activities/eating/puree/eating0404_plate.h"
+
+namespace {
+
+constexpr int kCarriedOrder = 20;
+/// Between the two halves of the baby's bowl.
+constexpr int kPouringOrder = 16;
+
+}  // namespace
+
+void Eating0404Plate::Init(Skeleton* sk, Action /*done*/) {
+    _baby = sk;
+    const std::string variant = EatingData()->PureeVariant();
+    for (Skeleton* half : bowlSk) ChangeSkeletonSkin(half, variant);
+    for (Skeleton* half : plate) {
+        ChangeSkeletonSkin(half, variant);
+        SetSkeletonAnimationTime(half, "up", 0);
+    }
+    SetBowlOrder(kCarriedOrder);
+    Tweens::MoveX(obj->Parent(), bowlPos->Position().x, 0.5f).SetEase(Ease::OutQuart);
+    BringIn();
+}
+
+void Eating0404Plate::SetBowlOrder(int order) const {
+    for (Skeleton* half : bowlSk) ChangeSkeletonOrder(half, order++);
+}
+
+Routine Eating0404Plate::Pour() {
+    co_await DoMoveHorizontal(obj, target->GetNode()->Position(), 0.5f);
+    PlaySound("puree_7_meal_put_in");
+    mask->SetEnabled(true);
+    SetBowlOrder(kPouringOrder);
+    for (Skeleton* half : bowlSk) SetAnimation(half, "pour", false);
+    for (Skeleton* half : plate) half->SetTimeScale(1);
+    co_await After(2);
+
+    for (Skeleton* half : bowlSk) SetAnimation(half, "empty", false);
+    PlayEffect(EatingEffect::Done);
+    PlaySound(BabyKey("puree_7_meal_{0}_joy"));
+    SetAnimation(_baby, StageAni("joy"), true);
+    Tweens::MoveX(parent, platePos->Position().x, 0.5f);
+    co_await SendAway(obj);
+    co_await After(1.2f);
+    EatingData()->eatingMenu = Meal::Puree;
+    StageManager::Instance()->SetStageWithFade(EatingStages::Feeding);
+}

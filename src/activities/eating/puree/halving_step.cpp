@@ -1,0 +1,64 @@
+#include "activities/eating/puree/halving_step.h"
+
+#include "activities/eating/cutting/split_tree_step.h"
+
+void HalvingStep::Init(Skeleton* sk, Action done) {
+    callback = std::move(done);
+    EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
+    StartRoutine(BringIn());
+}
+
+Routine HalvingStep::BringIn() {
+    PlaySound("object_appear");
+    co_await Tweens::LocalMoveY(board, 0, 0.5f).SetEase(Ease::OutBack);
+    co_await SlideIn(whole);
+    SetUserTouch(whole, true);
+    _firstGuide = SetTouchGuide01(0, 1);
+    StartSequence();
+}
+
+void HalvingStep::StartSequence() {
+    SetGuide(SetTouchGuide01(kGuideDelay, kForever));
+}
+
+void HalvingStep::StopSequence() {
+    _firstGuide.Kill();
+    hand->SetActive(false);
+    BaseLifeCycle::StopSequence();
+}
+
+void HalvingStep::OnClick(Node* /*sender*/) {
+    StopSequence();
+    _cut.Begin();
+    EatingData()->InitTailEffect(_cut.Origin());
+}
+
+void HalvingStep::OnDrag(Node* /*sender*/) {
+    EatingData()->SetTailPosition(GetMouseWorldPosition());
+    if (!_halved && _cut.IsDone()) StartRoutine(Halve());
+}
+
+void HalvingStep::OnRelease(Node* /*sender*/) {
+    EatingData()->SetTailEffect(false);
+    // A child who only taps still needs to be shown the swipe.
+    if (!_halved) StartSequence();
+}
+
+Routine HalvingStep::Halve() {
+    _halved = true;
+    whole->Get<SpriteRenderer>()->SetEnabled(false);
+    PlayEffect(halvingEffect, whole->Position());
+    PlaySound(halvingSound);
+    for (Node* half : halves) {
+        const float seconds = Random::Range(0.4f, 0.6f);
+        half->SetActive(true);
+        Tweens::LocalMoveX(half, 0, seconds).SetEase(Ease::Linear);
+        Tweens::LocalMoveY(half, Random::Range(0.5f, 0.8f), seconds).SetEase(HopCurve());
+    }
+    co_await After(1);
+
+    whole->SetActive(false);
+    EatingData()->SetTailEffect(false);
+    PlaySound("object_disappear");
+    co_await UseHalves();
+}
