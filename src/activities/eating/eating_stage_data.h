@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -24,6 +25,8 @@ class EatingStageData : public Vorla::Module::Core::Singleton<EatingStageData> {
 public:
     /// The pairs of fruit there are.
     static constexpr std::array<int, 6> FRUIT_INDEX{3, 5, 6, 9, 10, 12};
+    /// The variant in which each pair's puree is drawn.
+    static constexpr std::array<const char*, 6> kPureeVariants{"apple_banana", "apple_avocado", "banana_avocado", "apple_lemon", "banana_lemon", "avocado_lemon"};
 
     // The baby's cycles, with the key of the sound that it makes in each round. Any other animation ends one.
     void BabyIdleAni(Skeleton* baby, const std::string& str);
@@ -35,6 +38,8 @@ public:
     bool GetPureeFruit(int index) const { return (pureeFruit & index) == index; }
     /// The chosen pair's place in `FRUIT_INDEX`, or -1.
     int GetFruitIndex() const;
+    /// That of the chosen pair, and until there is one that of the first.
+    std::string PureeVariant() const { return kPureeVariants.at(std::max(GetFruitIndex(), 0)); }
 
     void SetShadow(bool value, SpriteRenderer* shadow) const;
     void SetBottleAni(const std::string& str, bool value) const;

@@ -15,6 +15,18 @@ Skeleton* AddSeatedBaby(Node* parent, Vec2 seat, float scale) {
     return AddChosenBaby(parent, "eating/baby", seat, kBaby, scale);
 }
 
+/// Puree that is staged before the fruits are chosen, and takes their colours when it is shown.
+class PureePicture : public SpriteRenderer {
+public:
+    PureePicture(std::string picture, int order) : SpriteRenderer({}, order), _picture(std::move(picture)) {}
+
+protected:
+    void OnEnable() override { sprite = Sprite::Find(_picture + "@" + EatingData()->PureeVariant()); }
+
+private:
+    std::string _picture;
+};
+
 }  // namespace
 
 Skeleton* AddKitchen(Node* stage) {
@@ -90,9 +102,18 @@ Bowl AddBowl(Node* parent, Meal meal, Vec2 position, int order) {
     AddPicture(node, dish + "_bowl_back", {0, 0}, order);
     Node* levels = node->AddChild("levels");
     for (int level = 0; level < kBowlLevels; ++level) {
-        const SpriteRenderer* food = AddPicture(levels, fmt::format("{}_{}", dish, level), {0, 0}, order + 1);
+        const std::string picture = fmt::format("{}_{}", dish, level);
+        const SpriteRenderer* food = meal == Meal::Puree ? levels->AddChild("puree")->Add<PureePicture>(picture, order + 1) : AddPicture(levels, picture, {0, 0}, order + 1);
         food->GetNode()->SetActive(level == 0);
     }
     AddPicture(node, dish + "_bowl_front", {0, 0}, order + 3);
     return {node, levels};
+}
+
+std::vector<std::string> FruitPiecePictures(int pair) {
+    std::vector<std::string> pictures;
+    if ((pair & Fruit::Apple) != 0) pictures.emplace_back("eating/apple_piece");
+    if ((pair & Fruit::Banana) != 0) pictures.emplace_back("eating/banana_piece");
+    if ((pair & Fruit::Avocado) != 0) pictures.emplace_back("eating/avocado_piece");
+    return pictures;
 }

@@ -70,3 +70,6 @@ struct Bowl {
 
 /// The bowl in which the baby food or the puree is served.
 Bowl AddBowl(Node* parent, Meal meal, Vec2 position, int order);
+
+/// A piece of each of the pair's fruits, but for the lemon, which is juice. Each has a "_steamed" form.
+std::vector<std::string> FruitPiecePictures(int pair);

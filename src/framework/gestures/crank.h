@@ -30,8 +30,10 @@ private:
 /// Two arrows that circle clockwise, to show that something wants turning. They are its node's children.
 class TurnArrows : public Component {
 public:
-    /// A guide in which they fade in, go round twice and fade out. A step may insert a nudge of its own.
+    /// A guide in which they fade in, go round twice and fade out.
     Sequence Guide(const std::string& soundId, float delay, int loop) const;
+    /// The same, while the hub of a crank is nudged twice by `degrees`.
+    Sequence CrankGuide(Node* hub, float degrees, const std::string& soundId, float delay, int loop) const;
 
     std::array<Ref<SpriteRenderer>, 2> arrows;
 };

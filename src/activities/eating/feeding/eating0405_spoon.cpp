@@ -18,7 +18,7 @@ bool IsPuree() {
 void Eating0405Spoon::Init(Skeleton* sk, Action done) {
     InitFood(true);
     auto* spoon = obj->Get<Skeleton>();
-    ChangeSkeletonSkin(spoon, IsPuree() ? "puree" : "food");
+    ChangeSkeletonSkin(spoon, IsPuree() ? "puree@" + EatingData()->PureeVariant() : "food");
     spoon->Play("idle", true);
     FeedingStep::Init(sk, std::move(done));
 }

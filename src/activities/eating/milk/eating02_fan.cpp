@@ -25,9 +25,7 @@ void Eating02Fan::Init(Skeleton* /*sk*/, Action done) {
 }
 
 Sequence Eating02Fan::SetTouchGuide(const std::string& soundId) const {
-    const Curve twice{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}};
-    return arrows->Guide(soundId, kGuideDelay, kForever)
-        .Insert(0, Tweens::Rotate(center, kNudgeDegrees, 1).SetRelative().SetEase(twice));
+    return arrows->CrankGuide(center, kNudgeDegrees, soundId, kGuideDelay, kForever);
 }
 
 void Eating02Fan::Update() {

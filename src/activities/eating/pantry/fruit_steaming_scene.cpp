@@ -7,17 +7,11 @@ namespace {
 
 enum Order { kSteamer = 9, kPlate = 12, kPiece, kSteamedPiece };
 
-/// The fruits that arrive in pieces, in the order of their bits. The lemon is juice by now.
-constexpr std::array<const char*, 3> kPieces{"eating/apple_piece", "eating/banana_piece",
-                                             "eating/avocado_piece"};
 constexpr std::array<Vec2, 7> kHeap{Vec2{-0.56f, 0.5f}, {0, 0.54f},     {0.56f, 0.5f}, {-0.84f, 0.04f},
                                     {-0.28f, 0.02f},    {0.28f, 0.02f}, {0.84f, 0.04f}};
 
 void AddFruitGroup(Node* groups, int pair) {
-    std::vector<std::string> pictures;
-    for (int i = 0; i < std::ssize(kPieces); ++i) {
-        if ((pair & 1 << i) != 0) pictures.emplace_back(kPieces[i]);
-    }
+    const std::vector<std::string> pictures = FruitPiecePictures(pair);
     Node* group = groups->AddChild("fruit");
     for (std::size_t i = 0; i < kHeap.size(); ++i) {
         const std::string& picture = pictures[i % pictures.size()];

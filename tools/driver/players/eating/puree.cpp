@@ -34,7 +34,7 @@ void SqueezeAndPour(EatingPlayer& player, const Eating0402Lemon& lemon) {
     }
 }
 
-void Blend(Player& player, const Eating0404Blender& blender) {
+void Stir(Player& player, const Eating0404Blender& blender) {
     const Node* node = blender.obj->GetNode();
     if (!player.CanTouch(node)) return;
     player.Press(player.SpotOn(node));
@@ -50,5 +50,5 @@ void EatingPlayer::PlayPuree(BaseLifeCycle* step) {
     if (auto* fruit = dynamic_cast<HalvingStep*>(step); fruit && !fruit->IsHalved()) Stroke(fruit->whole, kDown);
     if (auto* avocado = dynamic_cast<Eating0402Avocado*>(step)) Scoop(*this, *avocado);
     if (auto* lemon = dynamic_cast<Eating0402Lemon*>(step)) SqueezeAndPour(*this, *lemon);
-    if (auto* blender = dynamic_cast<Eating0404Blender*>(step)) Blend(*this, *blender);
+    if (auto* blender = dynamic_cast<Eating0404Blender*>(step)) Stir(*this, *blender);
 }
