@@ -38,16 +38,25 @@ Node* AddPiece(Node* parent, const std::string& picture, const Rect& bounds, boo
 
 }  // namespace
 
-void AddCuttingBoard(CuttingStep* step) {
-    Node* root = step->GetNode();
-    step->board = root->AddChild("boardParent", kBoardPlace)->AddChild("board", {0, kBoardWaitY});
-    AddPicture(step->board, "eating/board", {0, 0}, CuttingOrder::Board)
+Node* AddWaitingBoard(Node* root) {
+    Node* board = root->AddChild("boardParent", kBoardPlace)->AddChild("board", {0, kBoardWaitY});
+    AddPicture(board, "eating/board", {0, 0}, CuttingOrder::Board)
         ->GetNode()
         ->SetLocalScale(kBoardScale);
+    return board;
+}
 
-    step->plate = AddSlidingHolder(root, "plate", kPlatePlace);
-    AddShadow(step->plate, {0, -0.58f}, 2.9f);
-    AddPicture(step->plate, "eating/plate", {0, 0}, CuttingOrder::Plate);
+Node* AddWaitingPlate(Node* root) {
+    Node* plate = AddSlidingHolder(root, "plate", kPlatePlace);
+    AddShadow(plate, {0, -0.58f}, 2.9f);
+    AddPicture(plate, "eating/plate", {0, 0}, CuttingOrder::Plate);
+    return plate;
+}
+
+void AddCuttingBoard(CuttingStep* step) {
+    Node* root = step->GetNode();
+    step->board = AddWaitingBoard(root);
+    step->plate = AddWaitingPlate(root);
     step->plateCollider = AddZone(step->plate, "plateCollider", {0, 0.12f}, {5, 4.4f}, {-0.3f, 0.4f});
 
     step->pieceParent = root->AddChild("heapHome", kBoardPlace)->AddChild("heap");

@@ -10,6 +10,10 @@ namespace CuttingOrder {
 enum : int { Board = 6, Stain, Plate, Food = 10, Hand = 70 };
 }
 
+/// They wait out of view; local y 0 brings the board on, and local x 0 the plate.
+Node* AddWaitingBoard(Node* root);
+Node* AddWaitingPlate(Node* root);
+
 /// Gives the step its board, its plate, an empty heap in the middle of the board and a hand that swipes down
 /// across it.
 void AddCuttingBoard(CuttingStep* step);
