@@ -26,7 +26,8 @@ public:
     /// The pairs of fruit there are.
     static constexpr std::array<int, 6> FRUIT_INDEX{3, 5, 6, 9, 10, 12};
     /// The variant in which each pair's puree is drawn.
-    static constexpr std::array<const char*, 6> kPureeVariants{"apple_banana", "apple_avocado", "banana_avocado", "apple_lemon", "banana_lemon", "avocado_lemon"};
+    static constexpr std::array<const char*, 6> kPureeVariants{
+        "apple_banana", "apple_avocado", "banana_avocado", "apple_lemon", "banana_lemon", "avocado_lemon"};
 
     // The baby's cycles, with the key of the sound that it makes in each round. Any other animation ends one.
     void BabyIdleAni(Skeleton* baby, const std::string& str);

@@ -103,7 +103,9 @@ Bowl AddBowl(Node* parent, Meal meal, Vec2 position, int order) {
     Node* levels = node->AddChild("levels");
     for (int level = 0; level < kBowlLevels; ++level) {
         const std::string picture = fmt::format("{}_{}", dish, level);
-        const SpriteRenderer* food = meal == Meal::Puree ? levels->AddChild("puree")->Add<PureePicture>(picture, order + 1) : AddPicture(levels, picture, {0, 0}, order + 1);
+        const SpriteRenderer* food = meal == Meal::Puree
+                                         ? levels->AddChild("puree")->Add<PureePicture>(picture, order + 1)
+                                         : AddPicture(levels, picture, {0, 0}, order + 1);
         food->GetNode()->SetActive(level == 0);
     }
     AddPicture(node, dish + "_bowl_front", {0, 0}, order + 3);

@@ -36,7 +36,9 @@ Sequence TurnArrows::Guide(const std::string& soundId, float delay, int loop) co
     return guide;
 }
 
-Sequence TurnArrows::CrankGuide(Node* hub, float degrees, const std::string& soundId, float delay, int loop) const {
+Sequence TurnArrows::CrankGuide(Node* hub, float degrees, const std::string& soundId, float delay,
+                                int loop) const {
     const Curve twice{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}};
-    return Guide(soundId, delay, loop).Insert(0, Tweens::Rotate(hub, degrees, 1).SetRelative().SetEase(twice));
+    return Guide(soundId, delay, loop)
+        .Insert(0, Tweens::Rotate(hub, degrees, 1).SetRelative().SetEase(twice));
 }

@@ -40,9 +40,7 @@ Node* AddPiece(Node* parent, const std::string& picture, const Rect& bounds, boo
 
 Node* AddWaitingBoard(Node* root) {
     Node* board = root->AddChild("boardParent", kBoardPlace)->AddChild("board", {0, kBoardWaitY});
-    AddPicture(board, "eating/board", {0, 0}, CuttingOrder::Board)
-        ->GetNode()
-        ->SetLocalScale(kBoardScale);
+    AddPicture(board, "eating/board", {0, 0}, CuttingOrder::Board)->GetNode()->SetLocalScale(kBoardScale);
     return board;
 }
 

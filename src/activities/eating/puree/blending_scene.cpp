@@ -29,8 +29,8 @@ GlassBowl AddGlassBowl(const BaseLifeCycle* step, std::string_view animation) {
 
 /// The steamed pieces of a pair, heaped on the floor of the bowl.
 void AddSteamedFruit(Node* fruitParent, int pair) {
-    constexpr std::array<Vec2, 11> kHeap{Vec2{-0.4f, 1.84f}, {0.46f, 1.8f},  {-1.3f, 1.26f}, {-0.44f, 1.3f},
-                                         {0.44f, 1.26f},     {1.3f, 1.3f},   {-0.92f, 0.76f}, {0, 0.82f},
+    constexpr std::array<Vec2, 11> kHeap{Vec2{-0.4f, 1.84f}, {0.46f, 1.8f},   {-1.3f, 1.26f},  {-0.44f, 1.3f},
+                                         {0.44f, 1.26f},     {1.3f, 1.3f},    {-0.92f, 0.76f}, {0, 0.82f},
                                          {0.92f, 0.76f},     {-0.42f, 0.38f}, {0.42f, 0.38f}};
     const std::vector<std::string> pictures = FruitPiecePictures(pair);
     Node* group = fruitParent->AddChild("fruit");
@@ -90,7 +90,7 @@ void AddBottleStep(CommonStage* stage) {
     step->returnSeconds = 0.5f;
     WireTouch(MakeDraggable(step->obj, {2, 2.6f}), step);
 
-    step->target = AddZone(bowl.node, "target", {0.6f, 0.1f}, {5, 5}, {-0.6f, 0.2f});
+    step->target = AddZone(bowl.node, "target", {0.6f, 1.5f}, {5, 5.4f}, {-0.6f, -1});
     step->effObject = AddIdleParticles(bowl.node, "eating/puree/juice_trickle", {0.14f, 1.05f}, kJuice);
 }
 

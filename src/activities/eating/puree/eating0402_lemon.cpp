@@ -53,7 +53,8 @@ void Eating0402Lemon::OnDragLemon() {
 
 Routine Eating0402Lemon::Squeeze() {
     SetUserTouch(squeezLemon->GetNode(), false);
-    const Vec2 aside{Random::Range(-kTwinkleReach, kTwinkleReach), Random::Range(-kTwinkleReach, kTwinkleReach)};
+    const Vec2 aside{Random::Range(-kTwinkleReach, kTwinkleReach),
+                     Random::Range(-kTwinkleReach, kTwinkleReach)};
     PlayEffect(EatingEffect::Twist, squeezer->GetNode()->Position() + aside);
     ObjectCommonAnimationWave(squeezer->GetNode());
     PlaySound("puree_4_lemon_squeeze");

@@ -2,7 +2,8 @@
 
 #include "activities/eating/eating.h"
 
-/// The child pours the puree from the glass bowl (`obj`) into the baby's own (`parent`), and the feeding begins.
+/// The child pours the puree from the glass bowl (`obj`) into the baby's own (`parent`), and the feeding
+/// begins.
 class Eating0404Plate : public DragStep {
 public:
     void Init(Skeleton* sk, Action done) override;

@@ -26,7 +26,8 @@ enum Order {
 
 SpriteRenderer* AddStain(CuttingStep* step, Vec2 position) {
     if (!step->boardStains) step->boardStains = step->board->AddChild("stains");
-    SpriteRenderer* stain = AddPicture(step->boardStains, "eating/puree/juice_stain", position, CuttingOrder::Stain);
+    SpriteRenderer* stain =
+        AddPicture(step->boardStains, "eating/puree/juice_stain", position, CuttingOrder::Stain);
     stain->color.a = 0;
     stain->GetNode()->SetLocalScale(0.2f);
     return stain;
@@ -65,11 +66,14 @@ void AddAppleStep(CommonStage* stage) {
 /// Each line has a zone, a stain and a slice; one more slice is what is left at the end.
 void AddBananaCuts(Eating0402Banana* step, Vec2 lying) {
     constexpr std::array<Vec2, 4> kLines{Vec2{-1.2f, 0.04f}, {-0.4f, -0.16f}, {0.4f, -0.16f}, {1.2f, 0.04f}};
-    constexpr std::array<Vec2, 5> kHeap{Vec2{-0.4f, 0.36f}, {0.4f, 0.36f}, {-0.78f, -0.1f}, {0.78f, -0.1f}, {0, -0.16f}};
-    constexpr std::array<Vec2, 5> kFallen{Vec2{-2.2f, -0.3f}, {-1.2f, -0.48f}, {-0.2f, -0.5f}, {0.8f, -0.44f}, {1.8f, -0.3f}};
+    constexpr std::array<Vec2, 5> kHeap{
+        Vec2{-0.4f, 0.36f}, {0.4f, 0.36f}, {-0.78f, -0.1f}, {0.78f, -0.1f}, {0, -0.16f}};
+    constexpr std::array<Vec2, 5> kFallen{
+        Vec2{-2.2f, -0.3f}, {-1.2f, -0.48f}, {-0.2f, -0.5f}, {0.8f, -0.44f}, {1.8f, -0.3f}};
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         step->cutLine[i] = AddZone(step->GetNode(), "cutLine", lying + kLines[i], {1.4f, 3.2f});
-        step->cutLineSprite[i] = AddPicture(step->cutLine[i]->GetNode(), "eating/puree/cut_line", {0, 0}, kTool);
+        step->cutLineSprite[i] =
+            AddPicture(step->cutLine[i]->GetNode(), "eating/puree/cut_line", {0, 0}, kTool);
         step->cutLineSprite[i]->GetNode()->SetActive(false);
         step->stain[i] = AddStain(step, {kLines[i].x - 0.3f, i % 2 == 0 ? 0.1f : -0.2f});
     }
@@ -121,11 +125,13 @@ struct Half {
 };
 
 /// The board, the fruit on it, its halves and the hand.
-void AddHalving(HalvingStep* step, const std::string& picture, float height, const std::array<Half, 2>& halves) {
+void AddHalving(HalvingStep* step, const std::string& picture, float height,
+                const std::array<Half, 2>& halves) {
     Node* root = step->GetNode();
     const Vec2 place = kBoardPlace + Vec2(0, height);
     step->board = AddWaitingBoard(root);
-    step->whole = AddPicture(root->AddChild("wholeParent", place), picture, {kOutOfView, 0}, kFruit)->GetNode();
+    step->whole =
+        AddPicture(root->AddChild("wholeParent", place), picture, {kOutOfView, 0}, kFruit)->GetNode();
     WireTouch(MakeSwipeable(step->whole, {4, 5}, {0, 0.4f}), step);
     for (std::size_t i = 0; i < halves.size(); ++i) {
         Node* holder = root->AddChild("halfParent", place + Vec2(halves[i].x, 0));
@@ -145,22 +151,24 @@ void AddAvocadoStep(CommonStage* stage) {
 
     step->plate = AddWaitingPlate(root);
     // The walls go on unseen above the rim, so that no scoop rolls off.
-    step->plate->Add<Barrier>(std::vector<Vec2>{
-        {-1.25f, 3}, {-1.25f, 0}, {-0.5f, -0.26f}, {0.5f, -0.26f}, {1.25f, 0}, {1.25f, 3}});
+    step->plate->Add<Barrier>(
+        std::vector<Vec2>{{-1.25f, 3}, {-1.25f, 0}, {-0.5f, -0.26f}, {0.5f, -0.26f}, {1.25f, 0}, {1.25f, 3}});
     step->plateTarget = AddZone(step->plate, "plateTarget", {0, 0.8f}, {4.4f, 4.6f}, {0.4f, 0});
-    step->spoonPos = step->plate->AddChild("spoonPos", {0.7f, 1.4f});
+    step->spoonPos = step->plate->AddChild("spoonPos", {0.35f, 1.4f});
 
     Node* home = root->AddChild("spoonParent", kBoardPlace + Vec2(3.1f, 0.9f));
     step->spoon = AddProp(home, "eating/puree/spoon", kCarried, "idle", {kOutOfView, 0});
     WireTouch(MakeDraggable(step->spoon->GetNode(), {3, 1.9f}, {0.15f, 0.1f}),
-              step->Bind(&Eating0402Avocado::OnClickSpoon), {}, step->Bind(&Eating0402Avocado::OnReleaseSpoon));
+              step->Bind(&Eating0402Avocado::OnClickSpoon), {},
+              step->Bind(&Eating0402Avocado::OnReleaseSpoon));
     Node* load = step->spoon->GetNode()->AddChild("load");
     step->spoon->Follow("hollow", load);
 
     constexpr std::array<Vec2, 3> kHollows{Vec2{0, 0.34f}, {-0.42f, -0.6f}, {0.42f, -0.6f}};
-    constexpr std::array<float, 3> kTossed{-1.3f, 1.3f, 0};
+    constexpr std::array<float, 3> kTossed{-0.4f, 1.9f, 0.7f};
     for (std::size_t i = 0; i < kHollows.size(); ++i) {
-        step->dig[i] = AddPicture(step->halves[0], "eating/puree/avocado_hollow", kHollows[i], kPeel)->GetNode();
+        step->dig[i] =
+            AddPicture(step->halves[0], "eating/puree/avocado_hollow", kHollows[i], kPeel)->GetNode();
         step->dig[i]->SetActive(false);
         step->scoops[i] = AddPicture(load, "eating/puree/avocado_scoop", {0, 0.2f}, kOnCarried)->GetNode();
         step->scoops[i]->Add<CircleCollider>(0.33f);
@@ -188,11 +196,11 @@ void AddLemonStep(CommonStage* stage) {
               step->Bind(&Eating0402Lemon::OnDragLemon), step->Bind(&Eating0402Lemon::OnReleaseLemon));
 
     constexpr Vec2 kSqueezing{0.6f, -1.7f};
-    step->squeezer = AddProp(root->AddChild("squeezerParent", kSqueezing), "eating/puree/squeezer", kCarried, "idle",
-                             {kOutOfView, 0});
+    step->squeezer = AddProp(root->AddChild("squeezerParent", kSqueezing), "eating/puree/squeezer", kCarried,
+                             "idle", {kOutOfView, 0});
     Node* jug = step->squeezer->GetNode();
-    WireTouch(MakeDraggable(jug, {3.4f, 2.9f}, {-0.1f, 0.3f}), step->Bind(&Eating0402Lemon::OnClickSqueezer), {},
-              step->Bind(&Eating0402Lemon::OnReleaseSqueezer));
+    WireTouch(MakeDraggable(jug, {3.4f, 2.9f}, {-0.1f, 0.3f}), step->Bind(&Eating0402Lemon::OnClickSqueezer),
+              {}, step->Bind(&Eating0402Lemon::OnReleaseSqueezer));
     step->squeezerShadow = AddShadow(jug, {0, -1.04f}, 2.7f);
     step->squeezerLemonPos = jug->AddChild("lemonPos", {0, 0.72f});
     step->particle = AddIdleParticles(step->squeezerLemonPos, "eating/puree/squirts", {0, 0}, kDrops);
@@ -207,7 +215,7 @@ void AddLemonStep(CommonStage* stage) {
     step->bottleSk = {AddProp(step->bottle, "eating/puree/flask_back", kBottleBack, "empty"),
                       AddProp(step->bottle, "eating/puree/flask_front", kBottleFront, "empty")};
     step->bottleTarget = AddZone(step->bottle, "bottleTarget", {0, 1}, {5.4f, 5.4f});
-    step->squeezerBottlePos = step->bottle->AddChild("squeezerBottlePos", {-1.52f, 1.1f});
+    step->squeezerBottlePos = step->bottle->AddChild("squeezerBottlePos", {-2.32f, 1.5f});
     step->effect = AddParticles(step->bottle, "eating/puree/juice_stream", {0, 1.36f}, kStream)->GetNode();
     step->effect->SetActive(false);
 }

@@ -47,7 +47,8 @@ void Stir(Player& player, const Eating0404Blender& blender) {
 void EatingPlayer::PlayPuree(BaseLifeCycle* step) {
     if (auto* apple = dynamic_cast<Eating0402Apple*>(step)) Wind(apple->stick, apple->center);
     if (auto* banana = dynamic_cast<Eating0402Banana*>(step)) PeelAndSlice(*this, *banana);
-    if (auto* fruit = dynamic_cast<HalvingStep*>(step); fruit && !fruit->IsHalved()) Stroke(fruit->whole, kDown);
+    if (auto* fruit = dynamic_cast<HalvingStep*>(step); fruit && !fruit->IsHalved())
+        Stroke(fruit->whole, kDown);
     if (auto* avocado = dynamic_cast<Eating0402Avocado*>(step)) Scoop(*this, *avocado);
     if (auto* lemon = dynamic_cast<Eating0402Lemon*>(step)) SqueezeAndPour(*this, *lemon);
     if (auto* blender = dynamic_cast<Eating0404Blender*>(step)) Stir(*this, *blender);
