@@ -33,7 +33,7 @@ void DragStep::StartSequence() {
 
 void DragStep::OnClick(Node* /*sender*/) {
     first = false;
-    PlaySound("object_select");
+    PlaySound(selectSound);
     StopSequence();
     if (hand) hand->HandDown();
     if (shadow) ShowShadow(shadow, false);

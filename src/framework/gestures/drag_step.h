@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/stage/base_life_cycle.h"
 #include "framework/stage/user_input_interface.h"
 #include "framework/widgets/object_hand.h"
@@ -27,6 +29,7 @@ public:
     Ref<ObjectHand> hand;
     /// Optional: hidden while the prop is away from home.
     Ref<SpriteRenderer> shadow;
+    std::string selectSound = "object_select";
     float heldScale = 1.2f;
     float returnSeconds = 0.3f;
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "activities/eating/cutting/split_tree_step.h"
+
+/// A steak drops onto the board and is cut into cubes.
+class Eating0302Meat : public SplitTreeStep {
+public:
+    void Init(Skeleton* sk, Action done) override;
+
+    /// Waits above the screen; local y 0 lays it on the board. Its child 0 holds the whole piece.
+    Ref<Node> meat01;
+
+private:
+    Routine Intro();
+};

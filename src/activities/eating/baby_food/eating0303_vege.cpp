@@ -1,0 +1,50 @@
+#include "activities/eating/baby_food/eating0303_vege.h"
+
+#include "activities/eating/baby_food/tipping.h"
+
+namespace {
+
+constexpr float kSteamSeconds = 4;
+constexpr float kAwayDistance = 10;
+
+}  // namespace
+
+void Eating0303Vege::Init(int /*index*/, Action done) {
+    callback = std::move(done);
+    PlaySound("object_appear");
+    SlideIn(parent, 0.8f, Bind(&Eating0303Vege::Offer));
+}
+
+Routine Eating0303Vege::TipIn() {
+    co_await MoveOnto(obj, target);
+    PlaySound("meal_2_ingredient_put_in");
+    fruitParent->SetParent(steamerFront->GetNode());
+    steamerFront->SetEnabled(true);
+    SetFalling(fruitParent, true);
+    co_await Tip(obj, 2.5f);
+
+    co_await SendAway(obj);
+    PlaySound("object_land");
+    co_await Tweens::LocalMoveY(lib, 0, 0.5f).SetEase(Ease::Linear);
+    ObjectCommonAnimationWave(lib);
+    OfferButton();
+}
+
+Routine Eating0303Vege::Cook() {
+    PlaySound("meal_2_induction_on");
+    for (const Node* piece : fruitParent->Children()) {
+        Tweens::Fade(piece->Child(0)->Get<SpriteRenderer>(), 1, kSteamSeconds);
+    }
+    co_await After(kSteamSeconds);
+
+    SwitchOff();
+    PlayEffect(EatingEffect::Done);
+    PlaySound("object_disappear_02");
+    co_await GoToOutSide(lib, Side::Top, kAwayDistance);
+    SetFalling(fruitParent, false);
+    co_await After(2);
+
+    PlaySound("object_disappear_02");
+    co_await GoToOutSide(saucepan, Side::Bottom, kAwayDistance);
+    callback();
+}

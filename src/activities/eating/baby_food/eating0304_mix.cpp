@@ -1,0 +1,68 @@
+#include "activities/eating/baby_food/eating0304_mix.h"
+
+#include "activities/eating/baby_food/tipping.h"
+#include "activities/eating/hob_step.h"
+
+namespace {
+
+constexpr float kChopSeconds = 2.5f;
+constexpr float kWhirlDegrees = 1440;
+constexpr float kShakeReach = 0.02f;
+constexpr float kShakeSeconds = 0.03f;
+
+}  // namespace
+
+void Eating0304Mix::Init(Skeleton* /*sk*/, Action done) {
+    callback = std::move(done);
+    StartRoutine(Close());
+}
+
+Routine Eating0304Mix::Close() {
+    PlaySound("object_land");
+    co_await Tweens::MoveY(obj, target->Position().y, 0.5f).SetEase(Ease::Linear);
+    SetFalling(vegePos, false);
+    SetUserTouch(onButton->GetNode(), true);
+    ObjectCommonAnimationWave(mixer);
+    _firstPulse = OffButtonSequence(kGuideSound, 0, 1);
+    StartSequence();
+}
+
+Sequence Eating0304Mix::OffButtonSequence(const std::string& soundId, float delay, int loop) const {
+    return ButtonPulse(offButton, soundId, delay, loop);
+}
+
+void Eating0304Mix::StartSequence() {
+    SetGuide(OffButtonSequence(kGuideSound, kGuideDelay, kForever));
+}
+
+void Eating0304Mix::OnClickOnButton() {
+    SetUserTouch(onButton->GetNode(), false);
+    onButton->SetEnabled(true);
+    _firstPulse.RewindAndKill();
+    StopSequence();
+    StartRoutine(Blend());
+}
+
+Routine Eating0304Mix::Blend() {
+    PlaySound("meal_4_blender_on");
+    Tweens::Scale(vegePos, 0, kChopSeconds);
+    Tweens::LocalRotate(vegePos, kWhirlDegrees, kChopSeconds, Tweens::Turn::Direct).SetEase(Ease::InSine);
+    const Curve toAndFro{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}};
+    const Tween shaking =
+        Tweens::LocalMoveX(mixer, kShakeReach, kShakeSeconds).SetRelative().SetEase(toAndFro).SetLoops(kForever);
+    const Signal blended;
+    SetSkeletonAnimation(mixerFront, "move-idle_food", false, false, blended);
+    co_await blended;
+
+    shaking.RewindAndKill();
+    onButton->SetEnabled(false);
+    bowl->SetParent(GetNode()->Parent());
+    co_await Tweens::LocalMoveY(obj, 1, 0.5f).SetRelative();
+    GoToOutSide(obj, Side::Top);
+    co_await DoMoveHorizontal(bowl, endPos->Position(), 0.8f);
+
+    PlaySound("object_disappear");
+    EatingData()->SetShadow(true, shadow);
+    co_await GoToOutSide(mixer, Side::Left);
+    callback();
+}
