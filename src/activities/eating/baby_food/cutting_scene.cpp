@@ -10,7 +10,7 @@
 namespace {
 
 enum Order {
-    kFoodShadow = CuttingOrder::Stain,
+    kShadow = CuttingOrder::Stain,
     kSkin = CuttingOrder::Food + 1,
     kLeaf,
     kSpin,
@@ -19,11 +19,6 @@ enum Order {
     kShavings,
     kStalk = 17,
 };
-
-/// Lies under the whole food, and goes with its first cut.
-void AddFoodShadow(Node* whole, Vec2 position, Vec2 scale) {
-    AddPicture(whole, "eating/shadow", position, kFoodShadow)->GetNode()->SetLocalScale(scale);
-}
 
 void AddSkin(Eating0302Carrot* step, Node* home) {
     constexpr float kLaneStartX = -2.2f;
@@ -47,10 +42,10 @@ void AddSkin(Eating0302Carrot* step, Node* home) {
 
 void AddPeeler(Eating0302Carrot* step) {
     Node* home = step->GetNode()->AddChild("peelerHome", {4.1f, -1.2f});
-    home->SetLocalRotation(-30);
+    home->SetLocalRotation(-48);
     step->peeler = AddPicture(home, BabyFood("peeler"), {0, 0}, kPeeler)->GetNode();
     step->peeler->SetX(kOutOfView);
-    WireTouch(MakeSwipeable(step->peeler, {2.2f, 2.8f}, {0.25f, -0.7f}), step);
+    WireTouch(MakeSwipeable(step->peeler, {2.4f, 2.5f}, {0.4f, -0.55f}), step);
 
     step->carrotPeel = AddPicture(step->GetNode(), BabyFood("peel"), {kOutOfView, 0}, kPeel)->GetNode();
     step->carrotPeelPos = {step->peeler->AddChild("peelStart"), step->peeler->AddChild("peelEnd", {0, 0.08f})};
@@ -65,8 +60,7 @@ void AddCarrot(Eating0302Carrot* step) {
 
     Node* home = step->GetNode()->AddChild("carrotHome", kBoardPlace);
     step->carrot01 = home->AddChild("carrot", {kOutOfView, 5});
-    AddPieceTree(step, step->carrot01, BabyFood("carrot"), {1.3f, 1});
-    AddFoodShadow(step->pieces[0], {-0.2f, -0.52f}, {2.1f, 1.4f});
+    AddPieceTree(step, step->carrot01, BabyFood("carrot"), {1.4f, 1});
     step->leaf = AddProp(step->carrot01, BabyFood("carrot_top"), kLeaf, "idle", {-1.95f, 0});
     step->spinEffect = AddPicture(step->carrot01, BabyFood("carrot_spin"), {0, 0}, kSpin);
     step->spinEffect->SetEnabled(false);
@@ -81,8 +75,7 @@ void AddMeat(Eating0302Meat* step) {
     step->handSound = kGuideSound;
 
     step->meat01 = step->GetNode()->AddChild("meatHome", kBoardPlace)->AddChild("meat", {0, 8.5f});
-    AddPieceTree(step, step->meat01->AddChild("body"), BabyFood("meat"), {1.3f, 1.36f});
-    AddFoodShadow(step->pieces[0], {0, -0.5f}, {2.1f, 2.8f});
+    AddPieceTree(step, step->meat01->AddChild("body"), BabyFood("meat"), {1.3f, 1.6f});
 }
 
 struct Floret {
@@ -122,7 +115,7 @@ void AddBroccoli(Eating0302Broccoli* step) {
     constexpr Vec2 kHead{0, 1.25f};
     Node* root = step->GetNode();
     step->plate = AddSlidingHolder(root, "plate", kPlate);
-    AddPicture(step->plate, "eating/shadow", {0, -0.85f}, kFoodShadow)->GetNode()->SetLocalScale({2.6f, 2});
+    AddPicture(step->plate, "eating/shadow", {0, -0.85f}, kShadow)->GetNode()->SetLocalScale({2.6f, 2});
     AddPicture(step->plate, BabyFood("platter"), {0, 0}, CuttingOrder::Plate);
     // The walls are unseen: they keep the florets on the plate.
     step->plate->Add<Barrier>(

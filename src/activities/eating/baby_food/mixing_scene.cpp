@@ -14,7 +14,7 @@ constexpr Vec2 kBlenderPlace{-0.4f, -3.2f};
 constexpr Vec2 kJar{0, 2.45f};
 constexpr float kJarHalfHeight = 1.1f;
 /// Cooking has shrunk the pieces.
-constexpr float kPieceScale = 0.84f;
+constexpr float kPieceScale = 0.8f;
 
 struct Blender {
     Node* node;
@@ -31,7 +31,7 @@ Blender AddBlender(Node* stage) {
     jar->Add<Barrier>(
         std::vector<Vec2>{{-1.3f, 4}, {-0.98f, 1.2f}, {-0.98f, -0.98f}, {0.98f, -0.98f}, {0.98f, 1.2f}});
     return {node, jar, AddProp(jar, BabyFood("jar_front"), kJarFront), jar->AddChild("contents", {0, -0.2f}),
-            AddZone(jar, "target", {0.95f, 2.45f}, {4.4f, 5.4f}, {-0.9f, -1.4f})};
+            AddZone(jar, "target", {1.4f, 2.4f}, {4.6f, 5.4f}, {-1.3f, -1.4f})};
 }
 
 void AddTipped(TippedIngredientStep* step, const Blender& blender,
