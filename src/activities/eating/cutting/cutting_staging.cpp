@@ -12,6 +12,9 @@ constexpr float kTreeDepth = 3;
 constexpr Vec2 kCutMargin{0.16f, 0.5f};
 /// How far the halves lean apart as they leave the knife.
 constexpr float kLeanDegrees = 16;
+/// A piece's shadow is its own picture, darkened.
+constexpr Vec2 kShadowOffset{0.03f, -0.11f};
+constexpr Color kShadowTint = Color::Hex(0x603818, 0.25f);
 
 struct HeapSlot {
     Vec2 place;
@@ -32,6 +35,7 @@ constexpr std::array<HeapSlot, 8> kHeap{{{{-0.36f, 0.52f}, 14},
 Node* AddPiece(Node* parent, const std::string& picture, const Rect& bounds, bool cuttable) {
     Node* piece = parent->AddChild("piece");
     AddPicture(piece, picture, -bounds.Center(), CuttingOrder::Food);
+    AddPicture(piece, picture, kShadowOffset - bounds.Center(), CuttingOrder::Stain)->color = kShadowTint;
     if (cuttable) piece->Add<BoxCollider>(bounds.Size() + kCutMargin)->SetEnabled(false);
     return piece;
 }
