@@ -21,7 +21,9 @@ protected:
         }
     }
 
-    static float Cooked(const Node* pieces) { return pieces->Child(0)->Child(0)->Get<SpriteRenderer>()->color.a; }
+    static float Cooked(const Node* pieces) {
+        return pieces->Child(0)->Child(0)->Get<SpriteRenderer>()->color.a;
+    }
 };
 
 TEST_F(EatingBabyFood, TheVegetablesFallIntoTheSteamerAndCookAtOnePress) {
@@ -51,8 +53,9 @@ TEST_F(EatingBabyFood, TheMeatStaysInThePanAndLiesStillOnceItIsBrown) {
     EXPECT_EQ(Cooked(step->panParent), 1);
     ASSERT_EQ(step->panParent->ChildCount(), 8);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_LT(glm::distance(step->panParent->Child(i)->Position(), step->meatPosParent->Child(i)->Position()),
-                  0.005f);
+        EXPECT_LT(
+            glm::distance(step->panParent->Child(i)->Position(), step->meatPosParent->Child(i)->Position()),
+            0.005f);
     }
 }
 

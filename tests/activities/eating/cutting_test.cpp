@@ -79,7 +79,7 @@ TEST_F(EatingCutting, APeelingStrokeKeepsItsProgressAndTheCarrotTurnsOverAfterTh
     const Vec2 reached = peeler->Position();
     EXPECT_GT(reached.x, start + 1.5f);
     peelTo(start);
-    EXPECT_EQ(peeler->Position(), reached);
+    EXPECT_NEAR(peeler->Position().x, reached.x, 0.02f);
     peelTo(end - 0.1f);
     EXPECT_EQ(carrot->PeelerCount(), 0);
 

@@ -11,8 +11,9 @@ enum Order { kVessel = 9, kVesselFront, kDish = 12, kPiece, kDishFront, kGlass, 
 constexpr Vec2 kHobPlace{-0.4f, kHobY};
 
 /// In the pan, from the back to the front.
-constexpr std::array<Vec2, 8> kPlacesInPan{Vec2{-0.36f, 0.72f}, {0.36f, 0.72f}, {-1.02f, 0.58f}, {1.02f, 0.58f},
-                                           {0, 0.5f},           {-0.62f, 0.36f}, {0.66f, 0.36f}, {0.04f, 0.26f}};
+constexpr std::array<Vec2, 8> kPlacesInPan{Vec2{-0.36f, 0.72f}, {0.36f, 0.72f}, {-1.02f, 0.58f},
+                                           {1.02f, 0.58f},      {0, 0.5f},      {-0.62f, 0.36f},
+                                           {0.66f, 0.36f},      {0.04f, 0.26f}};
 
 void AddSteaming(Eating0303Vege* step) {
     Node* hob = AddHob(step->GetNode(), kHobPlace, step).skeleton->GetNode();

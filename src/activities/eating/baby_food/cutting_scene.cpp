@@ -31,7 +31,7 @@ void AddSkin(Eating0302Carrot* step, Node* home) {
         // The lanes run together towards the tip.
         const Vec2 start{kLaneStartX, kLaneGap * static_cast<float>(1 - i)};
         Node* lane = step->peelerPosParent->AddChild("lane", start);
-        lane->AddChild("control", Vec2(0.6f, start.y * 1.1f) - start);
+        lane->AddChild("control", Vec2((kLaneStartX + kLaneEndX) / 2, start.y) - start);
         lane->AddChild("end", Vec2(kLaneEndX, start.y * 0.1f) - start);
 
         SpriteMask* mask = AddMask(step->peelerMaskPosParent, BabyFood("peel_mask"), start);
@@ -48,7 +48,8 @@ void AddPeeler(Eating0302Carrot* step) {
     WireTouch(MakeSwipeable(step->peeler, {2.4f, 2.5f}, {0.4f, -0.55f}), step);
 
     step->carrotPeel = AddPicture(step->GetNode(), BabyFood("peel"), {kOutOfView, 0}, kPeel)->GetNode();
-    step->carrotPeelPos = {step->peeler->AddChild("peelStart"), step->peeler->AddChild("peelEnd", {0, 0.08f})};
+    step->carrotPeelPos = {step->peeler->AddChild("peelStart"),
+                           step->peeler->AddChild("peelEnd", {0, 0.08f})};
     step->effect = {AddIdleParticles(step->peeler, BabyFood("shavings"), {0, 0}, kShavings),
                     AddIdleParticles(step->peeler, BabyFood("carrot_specks"), {0, 0}, kShavings)};
 }

@@ -85,7 +85,8 @@ void Eating0302Broccoli::OnRelease(Node* sender) {
 }
 
 void Eating0302Broccoli::PullOff(Node* floret, float stretch) {
-    const auto index = static_cast<int>(std::ranges::find(broccolis, floret, &Ref<Node>::Get) - broccolis.begin());
+    const auto index =
+        static_cast<int>(std::ranges::find(broccolis, floret, &Ref<Node>::Get) - broccolis.begin());
     PlaySound("meal_1_broccoli_pull");
     SetUserTouch(floret, false);
     floret->Get<SpriteRenderer>()->sortingOrder = ORDERINDEX.at(index);

@@ -48,8 +48,10 @@ Routine Eating0304Mix::Blend() {
     Tweens::Scale(vegePos, 0, kChopSeconds);
     Tweens::LocalRotate(vegePos, kWhirlDegrees, kChopSeconds, Tweens::Turn::Direct).SetEase(Ease::InSine);
     const Curve toAndFro{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}};
-    const Tween shaking =
-        Tweens::LocalMoveX(mixer, kShakeReach, kShakeSeconds).SetRelative().SetEase(toAndFro).SetLoops(kForever);
+    const Tween shaking = Tweens::LocalMoveX(mixer, kShakeReach, kShakeSeconds)
+                              .SetRelative()
+                              .SetEase(toAndFro)
+                              .SetLoops(kForever);
     const Signal blended;
     SetSkeletonAnimation(mixerFront, "move-idle_food", false, false, blended);
     co_await blended;

@@ -7,7 +7,17 @@
 
 namespace {
 
-enum Order { kBase = 6, kOffButton, kOnButton, kBowl, kJarBack = 12, kJarFront = 16, kLid, kDish = 20, kPiece };
+enum Order {
+    kBase = 6,
+    kOffButton,
+    kOnButton,
+    kBowl,
+    kJarBack = 12,
+    kJarFront = 16,
+    kLid,
+    kDish = 20,
+    kPiece
+};
 
 /// Where the blender stands, and from there the middle of its jar.
 constexpr Vec2 kBlenderPlace{-0.4f, -3.2f};
@@ -61,7 +71,8 @@ void AddBlending(Eating0304Mix* step, const Blender& blender) {
     step->offButton = AddPicture(blender.node, "eating/button_off", kButton, kOffButton);
     step->onButton = AddPicture(blender.node, "eating/button_on", kButton, kOnButton);
     step->onButton->SetEnabled(false);
-    WireTouch(MakeTappable(step->onButton->GetNode(), {2.2f, 1.6f}), step->Bind(&Eating0304Mix::OnClickOnButton));
+    WireTouch(MakeTappable(step->onButton->GetNode(), {2.2f, 1.6f}),
+              step->Bind(&Eating0304Mix::OnClickOnButton));
 
     step->endPos = stage->AddChild("jarPlace", {3.9f, -1.5f});
     step->shadow = AddShadow(step->endPos, {0, -kJarHalfHeight - 0.1f}, 2.7f);
