@@ -22,7 +22,7 @@ constexpr int kCastOrder = 10;
 // Plays the animations in turn, for ever.
 void Perform(Skeleton* actor, std::vector<std::string> animations) {
     const std::string next = animations.front();
-    std::ranges::rotate(animations, animations.begin() + 1);
+    std::rotate(animations.begin(), animations.begin() + 1, animations.end());
     actor->Play(next, false, actor->Bind([actor, animations] { Perform(actor, animations); }));
 }
 
