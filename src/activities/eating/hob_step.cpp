@@ -23,6 +23,14 @@ void HobStep::OfferButton() {
     SetUserTouch(onButton->GetNode(), true);
 }
 
+Routine HobStep::Cover(Node* lid) {
+    co_await SendAway(obj);
+    PlaySound("object_land");
+    co_await Tweens::LocalMoveY(lid, 0, 0.5f).SetEase(Ease::Linear);
+    ObjectCommonAnimationWave(lid);
+    OfferButton();
+}
+
 void HobStep::OnClickOnButton() {
     if (state != State::Button) return;
     state = State::Cooking;

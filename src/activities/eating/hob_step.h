@@ -24,6 +24,8 @@ public:
 
 protected:
     void OfferButton();
+    /// The emptied dish leaves, the lid comes down to local y 0, and the button is offered.
+    Routine Cover(Node* lid);
     /// The hob has just been switched on.
     virtual Routine Cook() = 0;
     void SwitchOff();

@@ -17,7 +17,8 @@ enum Order {
     kPeel,
     kPeeler,
     kShavings,
-    kStalk = 17,
+    kStalk,
+    kFloret,
 };
 
 void AddSkin(Eating0302Carrot* step, Node* home) {
@@ -60,7 +61,7 @@ void AddCarrot(Eating0302Carrot* step) {
     step->cutEffect = EatingEffect::CarrotCut;
 
     Node* home = step->GetNode()->AddChild("carrotHome", kBoardPlace);
-    step->carrot01 = home->AddChild("carrot", {kOutOfView, 5});
+    step->carrot01 = home->AddChild("carrot", {14, 5});
     AddPieceTree(step, step->carrot01, BabyFood("carrot"), {1.4f, 1});
     step->leaf = AddProp(step->carrot01, BabyFood("carrot_top"), kLeaf, "idle", {-1.95f, 0});
     step->spinEffect = AddPicture(step->carrot01, BabyFood("carrot_spin"), {0, 0}, kSpin);
@@ -94,14 +95,14 @@ constexpr std::array<Floret, Eating0302Broccoli::kFlorets> kFlorets{{{{-1.3f, 0.
 
 void AddFloret(Eating0302Broccoli* step, Node* head, int index) {
     constexpr Vec2 kStem{0, -0.9f};
-    constexpr int kOrderOnHead = kStalk + 1 - 30;
     const Floret& place = kFlorets[index];
     // It stretches upwards from the foot of its stem.
     Node* shape = head->AddChild("stretch", place.position + kStem)->AddChild("shape");
     Node* holder = shape->AddChild("holder", -kStem);
     holder->SetLocalRotation(place.degrees);
 
-    const int order = Eating0302Broccoli::ORDERINDEX[index] + kOrderOnHead;
+    const auto& fallenOrders = Eating0302Broccoli::ORDERINDEX;
+    const int order = kFloret + fallenOrders[index] - std::ranges::min(fallenOrders);
     Node* floret = AddPicture(holder, BabyFood("floret"), {0, 0}, order)->GetNode();
     floret->SetName(std::to_string(index));
     WireTouch(MakeSwipeable(floret, {1.3f, 1.15f}), step);

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr Vec2 kDishPlace{4.2f, -2};
 constexpr float kPieceRadius = 0.25f;
 /// From the back to the front.
 constexpr std::array<Vec2, 8> kHeap{Vec2{-0.26f, 0.9f}, {-0.52f, 0.46f}, {0.52f, 0.46f}, {0, 0.46f},

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "activities/eating/kitchen_staging.h"
 
 // The dishes that the cooking and the mixing stages bring on from the right.
-
-/// Where a dish waits to be picked up.
-constexpr Vec2 kDishPlace{4.2f, -2};
 
 /// A picture in the baby food's folder.
 std::string BabyFood(std::string_view picture);

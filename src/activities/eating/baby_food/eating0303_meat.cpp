@@ -1,6 +1,6 @@
 #include "activities/eating/baby_food/eating0303_meat.h"
 
-#include "activities/eating/baby_food/tipping.h"
+#include "activities/eating/tipping.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "activities/eating/baby_food/eating0303_vege.h"
 
-#include "activities/eating/baby_food/tipping.h"
+#include "activities/eating/tipping.h"
 
 namespace {
 
@@ -22,12 +22,7 @@ Routine Eating0303Vege::TipIn() {
     steamerFront->SetEnabled(true);
     SetFalling(fruitParent, true);
     co_await Tip(obj, 2.5f);
-
-    co_await SendAway(obj);
-    PlaySound("object_land");
-    co_await Tweens::LocalMoveY(lib, 0, 0.5f).SetEase(Ease::Linear);
-    ObjectCommonAnimationWave(lib);
-    OfferButton();
+    co_await Cover(lib);
 }
 
 Routine Eating0303Vege::Cook() {

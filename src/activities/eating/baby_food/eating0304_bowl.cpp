@@ -1,6 +1,6 @@
 #include "activities/eating/baby_food/eating0304_bowl.h"
 
-#include "activities/eating/baby_food/tipping.h"
+#include "activities/eating/tipping.h"
 
 namespace {
 

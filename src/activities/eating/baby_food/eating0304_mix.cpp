@@ -1,7 +1,7 @@
 #include "activities/eating/baby_food/eating0304_mix.h"
 
-#include "activities/eating/baby_food/tipping.h"
 #include "activities/eating/hob_step.h"
+#include "activities/eating/tipping.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "activities/eating/baby_food/ingredient_steps.h"
 
-#include "activities/eating/baby_food/tipping.h"
+#include "activities/eating/tipping.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "activities/eating/pantry/eating_stage04_3.h"
 
-#include "engine/physics/rigidbody.h"
+#include "activities/eating/tipping.h"
 
 namespace {
 
@@ -17,20 +17,13 @@ void EatingStage04_3::Init(int /*index*/, Action /*done*/) {
 }
 
 Routine EatingStage04_3::TipIn() {
-    co_await DoMoveHorizontal(obj, target->GetNode()->Position(), 0.5f);
+    co_await MoveOnto(obj, target);
     PlaySound("puree_5_ingredient_put_in");
     _fruit->SetParent(target->GetNode());
-    Tweens::Rotate(obj, 30, 0.5f);
     steamerFront->sortingOrder = kInFrontOfFruit;
-    for (Rigidbody* piece : _fruit->GetAllInChildren<Rigidbody>()) piece->SetDynamic(true);
-    co_await After(2);
-
-    co_await Tweens::Rotate(obj, 0, 0.5f);
-    co_await SendAway(obj);
-    PlaySound("object_land");
-    co_await Tweens::LocalMoveY(lib, 0, 0.5f).SetEase(Ease::Linear);
-    ObjectCommonAnimationWave(lib);
-    OfferButton();
+    SetFalling(_fruit, true);
+    co_await Tip(obj, 2);
+    co_await Cover(lib);
 }
 
 Routine EatingStage04_3::Cook() {

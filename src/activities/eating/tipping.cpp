@@ -1,4 +1,4 @@
-#include "activities/eating/baby_food/tipping.h"
+#include "activities/eating/tipping.h"
 
 #include "engine/physics/rigidbody.h"
 
