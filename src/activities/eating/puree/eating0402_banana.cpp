@@ -94,7 +94,7 @@ void Eating0402Banana::SetCutLine(int index) const {
         for (std::size_t end = 0; end < handPath.size(); ++end) {
             handPath[end]->SetPosition(line->GetNode()->Position() + kHandPath[end]);
         }
-        Tweens::Fade(line, 1, 0.5f).From(0.2f).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
+        Tweens::Fade(line, 1, 0.5f).From(0.35f).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
     }
 }
 

@@ -89,8 +89,9 @@ void Eating0404Blender::ShowProgress() const {
     for (Node* piece : _fruit->Children()) piece->SetLocalScale(std::lerp(kSmallestPiece, 1.f, left));
     fruitParent->SetLocalScale(kHeapScale * left);
 
-    // The puree grows in width and height at once.
-    const Vec2 puree(std::sqrt(_stirring.Progress()));
+    // In a round bowl the puree spreads faster than it rises.
+    const float depth = std::sqrt(_stirring.Progress());
+    const Vec2 puree{std::sqrt(depth), depth};
     bowl[0]->FindBone("far_puree")->scale = puree;
     bowl[1]->FindBone("near_puree")->scale = puree;
 }

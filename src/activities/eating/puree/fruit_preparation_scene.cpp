@@ -60,7 +60,7 @@ void AddAppleStep(CommonStage* stage) {
     step->center = AddPicture(step->peeler->GetNode(), "eating/puree/crank", kHub, kTool)->GetNode();
     step->stick = AddPicture(step->center, "eating/puree/crank_knob", {1.12f, 0}, kKnob)->GetNode();
     WireTouch(MakeSwipeable(step->stick, {1.8f, 1.8f}), step);
-    step->arrows = AddTurnArrows(step->peeler->GetNode(), kHub, kGuide, 1.3f);
+    step->arrows = AddTurnArrows(step->peeler->GetNode(), kHub, kTool, 1.3f);
 }
 
 /// Each line has a zone, a stain and a slice; one more slice is what is left at the end.
@@ -208,7 +208,7 @@ void AddLemonStep(CommonStage* stage) {
     // Flattened, so that the arrows go round the lemon, with the near one to the left.
     Node* ring = root->AddChild("ring", kSqueezing + Vec2(0, 1.3f));
     ring->SetLocalScale({1, 0.6f});
-    step->arrows = AddTurnArrows(ring, {0, 0}, kGuide, 1.4f);
+    step->arrows = AddTurnArrows(ring, {0, 0}, kGuide, 1.65f);
 
     step->bottle = AddSlidingHolder(root, "bottle", {3, kSqueezing.y});
     AddShadow(step->bottle, {0, -1.08f}, 2);
