@@ -39,7 +39,7 @@ constexpr Furnishing kFurnishings[] = {
     {"lobby/toy_shelf", {1.2f, -0.72f}, 0.8f},
     {"lobby/picture_rainbow", {3.5f, 1.85f}, 0.85f},
     {"lobby/rug_round", {2.2f, -2.6f}},
-    {"lobby/plant", {8.3f, -0.8f}, 0.72f},
+    {"lobby/plant", {8.2f, -0.8f}, 0.48f},
     {"lobby/ball", {6.3f, -0.9f}},
 
     {"lobby/wall_sun", {10.3f, 2.35f}},
