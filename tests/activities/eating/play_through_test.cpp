@@ -1,0 +1,112 @@
+#include "activities/eating/eating_test.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const Names kMilkSteps{"Eating02Water", "Eating02Pot",   "Eating02Fan",   "Eating02Powder",
+                       "Eating02Lib",   "Eating02Popup", "Eating0405Bib", "Eating0405Bottle"};
+const Names kBabyFoodSteps{"EatingStage03_1", "Eating0302Carrot", "Eating0302Broccoli", "Eating0302Meat",
+                           "Eating0303Vege",  "Eating0303Meat",   "Eating0304Vege",     "Eating0304Meat",
+                           "Eating0304Rice",  "Eating0304Water",  "Eating0304Mix",      "Eating0304Bowl",
+                           "Eating0405Bib",   "Eating0405Spoon"};
+
+Names PureeSteps(const std::string& one, const std::string& other) {
+    return {"EatingStage04",   "Eating0402" + one,  "Eating0402" + other,
+            "EatingStage04_3", "Eating0404Blender", "Eating0404Bottle",
+            "Eating0404Plate", "Eating0405Bib",     "Eating0405Spoon"};
+}
+
+struct Visit {
+    std::string route;
+    int baby;
+    int width;
+    std::string content;
+    Meal meal;
+    Names steps;
+};
+
+std::string NameOf(std::string route) {
+    std::erase_if(route, [](char letter) { return letter == '+' || letter == '-'; });
+    return route;
+}
+
+class EatingVisit : public EatingTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(EatingVisit, FeedsTheBabyAndEarnsOnePoint) {
+    const Visit& visit = GetParam();
+    options.baby = visit.baby;
+    options.game.width = visit.width;
+    Enter();
+    driver->PlayUntil([] { return RunningStepName() == "Eating0405Bib"; }, visit.route);
+    EXPECT_EQ(EatingData()->eatingMenu, visit.meal);
+    EXPECT_EQ(Experience(), 0);
+    driver->Play(visit.route);
+
+    const std::string baby = TendraGameData::babyName.at(visit.baby);
+    Names steps = reports.Values("step", "name");
+    std::erase(steps, "EatingStage01");
+    EXPECT_EQ(steps, visit.steps);
+    EXPECT_THAT(reports.Values("analytics", "name"),
+                testing::Contains(fmt::format("contents_click_eat_{}_{}", visit.content, baby)));
+    EXPECT_EQ(TimesHeard(fmt::format("meal_0_{}_finish", baby)), 1);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Experience(), 1);
+}
+
+// At a height of 720, the widths run from 4:3 to 13:6.
+INSTANTIATE_TEST_SUITE_P(
+    , EatingVisit,
+    testing::Values(Visit{"milk", 0, 960, "powderedmilk", Meal::Milk, kMilkSteps},
+                    Visit{"baby-food", 1, 1280, "babyfood", Meal::BabyFood, kBabyFoodSteps},
+                    Visit{"apple+banana", 2, 1560, "puree", Meal::Puree, PureeSteps("Apple", "Banana")},
+                    Visit{"avocado+apple", 3, 960, "puree", Meal::Puree, PureeSteps("Apple", "Avocado")},
+                    Visit{"apple+lemon", 0, 1280, "puree", Meal::Puree, PureeSteps("Apple", "Lemon")},
+                    Visit{"banana+avocado", 1, 1280, "puree", Meal::Puree, PureeSteps("Banana", "Avocado")},
+                    Visit{"lemon+banana", 2, 960, "puree", Meal::Puree, PureeSteps("Banana", "Lemon")},
+                    Visit{"avocado+lemon", 3, 1560, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
+    [](const auto& info) { return NameOf(info.param.route); });
+
+/// Between them these routes pass through every step.
+class EatingChain : public EatingTest, public testing::WithParamInterface<std::string> {
+protected:
+    void FinishStep() {
+        driver->PlayUntil([step = RunningStepName()] { return RunningStepName() != step; }, GetParam());
+    }
+};
+
+TEST_P(EatingChain, MashingInEveryStepStrandsNobody) {
+    Enter();
+    FinishStep();
+    if (RunningStepName() == "EatingStage04") FinishStep();  // The route's fruits, not the monkey's.
+    while (Scene() == kScene) {
+        driver->Monkey(8);
+        if (Scene() == kScene) FinishStep();
+    }
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Experience(), 1);
+}
+
+TEST_P(EatingChain, LeavingInMidStepEarnsNothingAndTheNextVisitStartsAfresh) {
+    Enter();
+    for (int steps = 0; steps < 5; ++steps) FinishStep();
+    int gestures = 0;
+    driver->PlayUntil([&] { return !InputManager::Instance()->Touchables().empty() && ++gestures > 1; },
+                      GetParam());
+    driver->Back();
+    driver->Wait(3);
+    ASSERT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Experience(), 0);
+
+    Use<Scenes>().Load(kScene);
+    driver->Wait(1);
+    EXPECT_EQ(RunningStepName(), "EatingStage01");
+    EXPECT_EQ(EatingData()->pureeFruit, 0);
+    driver->Play(GetParam());
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EatingChain, testing::Values("milk", "baby-food", "apple+lemon", "banana+avocado"),
+                         [](const auto& info) { return NameOf(info.param); });
+
+}  // namespace
