@@ -127,7 +127,12 @@ void BabyScript::OnClick() {
 
 void BabyScript::OnDrag() {
     isDrag = true;
-    CheckObjectOverlapPoint(Ground(), true);
+}
+
+void BabyScript::Update() {
+    RoomCharacter::Update();
+    // Not only when the finger moves: the baby floats on after it has stopped.
+    if (isDrag) CheckObjectOverlapPoint(Ground(), true);
 }
 
 void BabyScript::OnRelease() {

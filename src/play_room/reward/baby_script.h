@@ -45,6 +45,7 @@ public:
     std::string gender = "girl";
 
 protected:
+    void Update() override;
     float LowestY() const override;
     float LowestHeldY() const override;
     float ConfineHeldX(float x) const override;
