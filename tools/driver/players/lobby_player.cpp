@@ -29,8 +29,7 @@ void LobbyPlayer::Act() {
     const LobbyBaby* baby = Asker(room);
     if (!baby || !baby->GetNode()->ActiveSelf()) return;
     if (route == "drop") {
-        CarryOrApproach(baby, room->objects.at(baby->Wish())->Position(),
-                        [&] { return room->GameAt(baby->Position()) == baby->Wish(); });
+        CarryOrApproach(baby, room->objects.at(baby->Wish())->Position());
     } else {
         TapOrApproach(route == "tap" ? room->objects.at(baby->Wish()).Get() : baby->Bubble());
     }

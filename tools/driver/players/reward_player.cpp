@@ -33,6 +33,5 @@ void RewardPlayer::BringBaby(const RewardManager* room, const ObjectScript* toy)
     for (const BabyScript* baby : room->babys) {
         if (baby->IsShown() && (!nearest || distance(baby) < distance(nearest))) nearest = baby;
     }
-    if (nearest)
-        CarryOrApproach(nearest, target, [&] { return toy->playSpot->OverlapPoint(nearest->Position()); });
+    if (nearest) CarryOrApproach(nearest, target);
 }

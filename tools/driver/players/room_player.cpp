@@ -6,6 +6,7 @@ namespace {
 
 /// Things this near to the middle of the view are on screen at any shape of it.
 constexpr float kReach = 4.5f;
+constexpr float kNearEnough = 0.4f;
 
 Rect View() {
     return Camera::Main()->WorldBounds();
@@ -31,19 +32,14 @@ void RoomPlayer::ScrollTowards(float x) {
     Release();
 }
 
-void RoomPlayer::CarryOrApproach(const RoomCharacter* character, Vec2 target,
-                                 const std::function<bool()>& arrived) {
+void RoomPlayer::CarryOrApproach(const RoomCharacter* character, Vec2 target) {
     if (!CanTouch(character->Body())) {
         ScrollTowards(character->Position().x);
         return;
     }
     Press(SpotOn(character->Body()));
-    if (character->isClick) {
-        // At the screen's edge the room scrolls, until the target is near or the room ends.
-        MoveTo(target);
-        WaitUntil([&] { return std::abs(target.x - View().Center().x) < kReach; });
-        MoveTo(target);
-        WaitUntil(arrived, 2);
-    }
+    // While the target is out of view the pointer stops at the screen's edge, where the room scrolls.
+    while (character->isClick && glm::distance(character->Position(), target) > kNearEnough)
+        MoveTo(target, 0.1f);
     Release();
 }

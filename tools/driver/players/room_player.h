@@ -13,7 +13,6 @@ protected:
     /// Taps it, or scrolls towards it while it is out of reach.
     void TapOrApproach(const Node* node);
     void ScrollTowards(float x);
-    /// Carries the character to `target` and lets go once it has `arrived`, or scrolls towards the character
-    /// while it is out of reach.
-    void CarryOrApproach(const RoomCharacter* character, Vec2 target, const std::function<bool()>& arrived);
+    /// Carries the character to `target`, or scrolls towards it while it is out of reach.
+    void CarryOrApproach(const RoomCharacter* character, Vec2 target);
 };
