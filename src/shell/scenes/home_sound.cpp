@@ -18,6 +18,11 @@ void HomeSound::Start() {
     SoundManager::Instance()->Extension()->Play("narr_title");
 }
 
+// A quick child would otherwise hear the greeting over the story's first line.
+void HomeSound::OnDestroy() {
+    if (SoundManager::Exist()) SoundManager::Instance()->StopAllNarr();
+}
+
 void HomeSound::PlayButtonSound() {
     SoundManager::Instance()->Extension()->Play("play_button");
 }

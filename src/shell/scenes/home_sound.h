@@ -15,6 +15,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Nubari::Script::_03::Home

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "framework/data/tendra_game_data.h"
+#include "module/sound/sound_manager.h"
 #include "shell/popup/toast.h"
 #include "shell_test.h"
 
@@ -67,6 +68,14 @@ TEST_F(HomeTest, GreetsTheChildAndNoMashingKeepsThemFromPlaying) {
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(reports.Values("sound", "key").back(), "play_button");
     EXPECT_THAT(reports.Values("analytics", "name"), ElementsAre("game_entry_home_start"));
+}
+
+TEST_F(HomeTest, TheGreetingEndsWithTheTitle) {
+    StartUp();
+    const auto* sounds = Vorla::Module::Sound::SoundManager::Instance()->Extension();
+    EXPECT_TRUE(sounds->IsPlaying("narr_title"));
+    driver->Play();
+    EXPECT_FALSE(sounds->IsPlaying("narr_title"));
 }
 
 TEST_F(HomeTest, WithoutAnInitAnswerItAsksAgainForTheSideAdsAndShowsNoPopup) {
