@@ -21,7 +21,8 @@ void AudioSource::Play(float delay) {
 
 void AudioSource::Stop() {
     // The device lags a little behind the clock: a clip that has ended is left to play out its last moment.
-    if (_voice != 0 && !HasEnded()) Use<Audio>().Output()->Stop(_voice);
+    // A paused voice never would, and would hold its place on the device for good.
+    if (_voice != 0 && (_voicePaused || !HasEnded())) Use<Audio>().Output()->Stop(_voice);
     _voice = 0;
     _startTime.reset();
     _pauseTime.reset();

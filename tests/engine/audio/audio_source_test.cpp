@@ -74,6 +74,18 @@ TEST_F(AudioSourceTest, WaitsForItsStartAndIsLeftToPlayOut) {
     EXPECT_THAT(calls, ElementsAre("start second 1"));
 }
 
+TEST_F(AudioSourceTest, ASoundThatEndsWhileTheFocusIsAwayGivesUpItsVoice) {
+    Record();
+    AudioSource* source = Play(second);
+    Step();
+    Application::SetPaused(true);
+    RunFor(2);
+    Application::SetPaused(false);
+    source->GetNode()->Destroy();
+    Step();
+    EXPECT_THAT(calls, ElementsAre("start second 1", "pause", "stop"));
+}
+
 TEST_F(AudioSourceTest, TellsTheOutputOfEachChangeOnce) {
     Record();
     AudioSource* source = Play(second, 0, true);
