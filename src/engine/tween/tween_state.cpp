@@ -38,7 +38,8 @@ void TweenState::Seek(double time) {
         if (!IsStopped()) onStepComplete();
         if (IsStopped()) return;
         ++_loop;
-        if (loopType != LoopType::Yoyo) ShowStart();
+        // After a yoyo's way back too, which readies the callbacks at the very start of a sequence.
+        if (loopType != LoopType::Yoyo || _loop % 2 == 0) ShowStart();
     }
     if (IsStopped() || (length <= 0 && !finishes)) return;
 

@@ -91,8 +91,9 @@ TEST_F(TweenTest, ASequenceOfOneCallbackIsARepeatingTimer) {
     EXPECT_EQ(notes.size(), 3);
 }
 
-TEST_F(TweenTest, AYoyoSequencePlaysBackwards) {
+TEST_F(TweenTest, AYoyoSequencePlaysBackwardsAndCallsBackOnEachWayOut) {
     Sequence(this)
+        .AppendCallback(Note("out"))
         .Append(Tweens::MoveX(node, 1, 1).SetEase(Ease::Linear))
         .Append(Tweens::MoveX(node, 3, 1).SetEase(Ease::Linear))
         .SetLoops(kForever, LoopType::Yoyo);
@@ -101,6 +102,7 @@ TEST_F(TweenTest, AYoyoSequencePlaysBackwards) {
         RunFor(1);
         EXPECT_NEAR(X(), expected, 0.001);
     }
+    EXPECT_THAT(notes, ElementsAre("out", "out"));
 }
 
 TEST_F(TweenTest, KilledAndOrphanedTweensNeverComplete) {
