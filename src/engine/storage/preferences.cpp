@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/storage/file_store.h"
 
 namespace Engine {
@@ -15,6 +16,11 @@ using Json = nlohmann::json;
 constexpr char kFile[] = "preferences.json";
 // Saved with the file, and read only when that is damaged: deleting the file still starts afresh.
 constexpr char kSpareCopy[] = "preferences.json.bak";
+
+bool Exists(const char* name) {
+    std::error_code ignored;
+    return std::filesystem::exists(Paths::Data() / name, ignored);
+}
 
 bool IsInt(const Json& value) {
     return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
@@ -27,7 +33,7 @@ Preferences::Preferences() {
     FileStore& files = Use<FileStore>();
     for (const char* name : {kFile, kSpareCopy}) {
         const std::optional<std::string> text = files.Read(name);
-        if (!text || Parse(*text)) break;
+        if (text ? Parse(*text) : !Exists(name)) break;
         files.SetAside(name);
         _hasChanged = true;
     }

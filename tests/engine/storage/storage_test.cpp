@@ -122,6 +122,14 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     }
 }
 
+TEST_F(StorageTest, AFileThatCannotBeReadCountsAsDamagedNotAsDeleted) {
+    Save(5);
+    Use<FileStore>().Flush();
+    fs::remove(File("preferences.json"));
+    fs::create_directory(File("preferences.json"));
+    EXPECT_EQ(Reopen()->GetInt("exp"), 5);
+}
+
 TEST_F(StorageTest, WithNoGoodCopyOrAfterADeletionTheGameStartsAfresh) {
     Save(5);
     Use<FileStore>().Flush();
