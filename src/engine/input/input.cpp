@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/service.h"
+#include "engine/input/multi_touch.h"
 
 namespace Engine::Input {
 namespace {
@@ -31,6 +32,7 @@ struct State : Service {
     std::optional<int> primaryId;
     Vec2 pointer{0};
     bool mousePresent = true;
+    bool multiTouch = true;
     bool textWanted = false;
     std::string composition;
 
@@ -47,6 +49,7 @@ struct State : Service {
         if (const Touch* contact = Find(id)) return contact->phase != TouchPhase::Ended;
         // The mouse and the screen take turns: whichever is in use keeps the other out.
         if (id == kMouseId ? !touches.empty() : mouse.has_value()) return true;
+        if (!multiTouch && !touches.empty()) return true;
 
         mousePresent = id == kMouseId;
         const Touch contact{id, position, TouchPhase::Began};
@@ -122,6 +125,10 @@ bool MousePresent() {
 const std::vector<Touch>& Touches() {
     return Use<State>().touches;
 }
+void SetMultiTouchEnabled(bool enabled) {
+    Use<State>().multiTouch = enabled;
+}
+
 Vec2 Wheel() {
     return Use<State>().edges.wheel;
 }

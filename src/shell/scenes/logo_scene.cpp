@@ -1,6 +1,7 @@
 #include "shell/scenes/logo_scene.h"
 
 #include "engine/core/settings.h"
+#include "engine/input/multi_touch.h"
 #include "module/native/firebase_manager.h"
 #include "module/native/native_manager.h"
 #include "shell/server/server_manager.h"
@@ -20,6 +21,8 @@ void DataInitializer::Awake() {
     const Settings& settings = Use<Settings>();
     NativeManager::Ids() = {settings.GetString("ad_app_id"), settings.GetString("ad_banner_id"),
                             settings.GetString("ad_interstitial_id")};
+    // Buttons, swipes and drop tests all follow the first finger, so no other may pick things up.
+    Engine::Input::SetMultiTouchEnabled(false);
     Vorla::Module::Server::ServerManager::Instance()->SetVersionCode(
         NativeManager::NativeBridge()->GetVersionCode());
 }

@@ -54,6 +54,16 @@ TEST_F(StartUpTest, OutOfTheBoxTheLogoLeadsToTheTitleWhereEscapeAsksWhetherToQui
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(StartUpTest, FromTheLogoOnOnlyTheFirstFingerCounts) {
+    Launch("");
+    driver->Step();
+    Input::QueueFinger(0, Input::Motion::Press, {100, 100});
+    Input::QueueFinger(1, Input::Motion::Press, {500, 100});
+    driver->Step();
+    ASSERT_EQ(Input::Touches().size(), 1);
+    EXPECT_EQ(Input::Touches().front().position, Input::PointerPosition());
+}
+
 TEST_F(StartUpTest, TheServiceIsAskedOnlyOnceTheProbeHasSucceeded) {
     AnswerInit("{}");
     for (const std::string& url : {LoopbackServer::RefusedUrl(), server.Url("/absent")}) {
