@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 #include "module/native/app_info.h"
+#include "module/native/constant.h"
 #include "module/native/native_manager.h"
 #include "module/native/push_data.h"
 
@@ -43,7 +44,8 @@ void CallWithUnit(std::string_view line, const std::string& method, const std::s
 }
 
 void CallWithInterstitial(std::string_view line, const std::string& method) {
-    CallWithUnit(line, method, NativeManager::Ids().INTERSTITIAL_ID, "ad_test_interstitial_id");
+    CallWithUnit(line, method, NativeManager::Ids().INTERSTITIAL_ID,
+                 Constant::AosAdmob::INTERSTITIAL_FOR_TEST);
 }
 
 }  // namespace
@@ -187,7 +189,7 @@ void AndroidManager::OnMessage(const std::string& message, const std::string& ar
 
 void AndroidManager::AddBannerAd() {
     CallWithUnit("AddBannerAd() Call native android-method addBanner", "addBanner",
-                 NativeManager::Ids().BANNER_ID, "ad_test_banner_id");
+                 NativeManager::Ids().BANNER_ID, Constant::AosAdmob::BANNER_ID_FOR_TEST);
 }
 
 void AndroidManager::LoadInterstitialAd() {
