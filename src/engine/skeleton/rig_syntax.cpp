@@ -1,10 +1,11 @@
 #include "engine/skeleton/rig_syntax.h"
 
 #include <algorithm>
-#include <charconv>
 #include <span>
 
 #include <fmt/core.h>
+
+#include "engine/core/number_text.h"
 
 namespace Engine::RigSyntax {
 namespace {
@@ -49,12 +50,9 @@ Keys ReadWave(std::string_view text, Channel channel) {
 }  // namespace
 
 float Number(std::string_view word) {
-    float number = 0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size()) {
-        throw RigError(fmt::format("\"{}\" is not a number", word));
-    }
-    return number;
+    const std::optional<float> number = ParseNumber<float>(word);
+    if (!number) throw RigError(fmt::format("\"{}\" is not a number", word));
+    return *number;
 }
 
 Layer ReadLayer(std::string_view text) {

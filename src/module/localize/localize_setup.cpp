@@ -7,13 +7,17 @@
 
 namespace Vorla::Module::Localize {
 
+void LocalizeFont(Text* text) {
+    const LocalizeResourceManager* resources = LocalizeResourceManager::Instance();
+    if (!resources->GetTextFontChange()) return;
+    if (const auto replacement = resources->SetTextFont(text->Font())) text->SetFont(*replacement);
+}
+
 void LocalizeSetupText::Awake() {
     Text* text = GetNode()->Get<Text>();
     if (!text) return;
-    const LocalizeResourceManager* resources = LocalizeResourceManager::Instance();
-    if (resources->GetTextFontChange())
-        text->SetFont(resources->SetTextFont(text->Font()).value_or(text->Font()));
-    text->SetText(resources->GetStringByKey(key));
+    LocalizeFont(text);
+    text->SetText(LocalizeResourceManager::Instance()->GetStringByKey(key));
 }
 
 void LocalizeSetupSprite::Awake() {

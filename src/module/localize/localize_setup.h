@@ -4,7 +4,14 @@
 
 #include "engine/scene/component.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Vorla::Module::Localize {
+
+/// Gives the text the replacement for its font, if the device's language needs one.
+void LocalizeFont(Engine::Text* text);
 
 /// Fills its node's text from the string table as the node wakes.
 class LocalizeSetupText : public Engine::Component {

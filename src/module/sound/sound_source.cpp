@@ -1,28 +1,21 @@
 #include "module/sound/sound_source.h"
 
 #include <array>
-#include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 
 namespace Vorla::Module::Sound {
 namespace {
 
 constexpr std::array<std::string_view, 4> kTypeNames = {"Bgm", "Narration", "Effect", "UI"};
 
-template <class Number>
-std::optional<Number> ParseDecimal(std::string_view text) {
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 std::vector<std::string> ClipNames(std::string_view fileName) {
     const std::size_t tilde = fileName.find('~');
     if (tilde == std::string_view::npos) return {std::string(fileName)};
 
-    const auto first = tilde > 0 ? ParseDecimal<short>(fileName.substr(tilde - 1, 1)) : std::nullopt;
-    const auto last = ParseDecimal<short>(fileName.substr(tilde + 1));
+    const auto first = tilde > 0 ? Engine::ParseNumber<short>(fileName.substr(tilde - 1, 1)) : std::nullopt;
+    const auto last = Engine::ParseNumber<short>(fileName.substr(tilde + 1));
     if (!first || !last) {
         Engine::Log::Error("{} is not a range of numbered clips", fileName);
         return {};
@@ -45,7 +38,7 @@ std::optional<ESoundType> ParseSoundType(const std::string& text) {
     for (std::size_t i = 0; i < kTypeNames.size(); ++i) {
         if (text == kTypeNames[i]) return static_cast<ESoundType>(i);
     }
-    const auto number = ParseDecimal<int>(text);
+    const auto number = Engine::ParseNumber<int>(text);
     return number ? std::optional(static_cast<ESoundType>(*number)) : std::nullopt;
 }
 

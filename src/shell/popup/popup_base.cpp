@@ -1,17 +1,13 @@
 #include "shell/popup/popup_base.h"
 
 #include "engine/ui/text.h"
-#include "module/localize/localize_resource_manager.h"
+#include "module/localize/localize_setup.h"
 #include "shell/popup/popup_manager.h"
 
 namespace Vorla::Module::Popup {
 
 void PopupBase::Awake() {
-    const auto* localize = Localize::LocalizeResourceManager::Instance();
-    if (!localize->GetTextFontChange()) return;
-    for (Text* text : GetNode()->GetAllInChildren<Text>()) {
-        text->SetFont(localize->SetTextFont(text->Font()).value_or(text->Font()));
-    }
+    for (Text* text : GetNode()->GetAllInChildren<Text>()) Localize::LocalizeFont(text);
 }
 
 void PopupBase::Start() {
