@@ -17,8 +17,7 @@ struct RigError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// What keys can change of a part. Scales, girth and alpha multiply the rest value; places and turns add to
-/// it.
+/// What keys can change. Scales, girth and alpha multiply a part's rest value; places and turns add to it.
 enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Girth, Alpha, Depth, Show };
 
 constexpr bool Multiplies(Channel channel) {

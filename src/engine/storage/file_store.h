@@ -13,8 +13,7 @@
 
 namespace Engine {
 
-/// The files of the data folder, by name. A thread of its own does the writing, so no frame waits for the
-/// disk.
+/// The files of the data folder, by name. A thread of its own writes them, so no frame waits for the disk.
 class FileStore : public Service {
 public:
     explicit FileStore(const Disk& disk = Disk::System());

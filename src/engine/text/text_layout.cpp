@@ -9,8 +9,7 @@
 #include "engine/text/unicode.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its caches for the whole run and links them by offsets, which the leak check cannot
-// follow.
+// Fontconfig keeps its caches for good and links them by offsets, which the leak check cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so";
 }

@@ -4,8 +4,7 @@
 
 namespace Vorla::Module::ScreenEffect {
 
-/// The loading screen that is one skeleton, on its node or below: "open" covers the scene, "close" uncovers
-/// it.
+/// A loading screen of one skeleton, on its node or below: "open" covers the scene, "close" uncovers it.
 class LoadingSpine : public Component {
 public:
     void PlayAnimation(const std::string& key, Action endCallback = {});

@@ -4,8 +4,7 @@ namespace Vorla::Module::Popup {
 
 void PanelPopup::Start() {
     PopupBase::Start();
-    // The texts have been set by now; measuring them at once spares the first frame a panel of the wrong
-    // size.
+    // The texts are set by now; measuring them at once gives the panel its size in the very first frame.
     RebuildLayout(GetNode());
     ResetPadding();
 }
