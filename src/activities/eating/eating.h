@@ -4,6 +4,8 @@
 
 #include "activities/eating/eating_stage_data.h"
 #include "framework/activity.h"
+#include "framework/gestures/pouring.h"
+#include "framework/toolbox/curves.h"
 
 /// The scene's stages. A stage that names no other is followed by the next in this list.
 namespace EatingStages {
@@ -49,12 +51,31 @@ enum class EatingEffect {
     Washed = 24,
 };
 
+/// How much a tool swells under the finger.
+constexpr float kPressedScale = 1.1f;
+/// How long a result stays on show before the meal goes on.
+constexpr float kAdmireSeconds = 2;
+/// The pause between two things that happen by themselves.
+constexpr float kPauseSeconds = 1;
+
 inline void PlayEffect(EatingEffect effect, Vec2 position = Vec2(0)) {
     EffectManager::Instance()->PlayEffect(static_cast<int>(effect), position);
 }
 
 inline EatingStageData* EatingData() {
     return EatingStageData::Instance();
+}
+
+/// Something that waits below the screen comes up to local y 0.
+inline Tween RiseIn(Node* node, float seconds) {
+    return Tweens::LocalMoveY(node, 0, seconds).SetEase(Ease::OutBack);
+}
+
+/// A wobble that starts from the size at rest, so that several in quick succession leave nothing squashed.
+inline void WobbleAnew(Node* node) {
+    Tweens::Kill(node);
+    SetScale(node, 1);
+    ObjectCommonAnimationWave(node);
 }
 
 /// With its sound, something that has done its work slides off to the right.

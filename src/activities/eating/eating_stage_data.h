@@ -39,8 +39,9 @@ public:
     bool GetPureeFruit(int index) const { return (pureeFruit & index) == index; }
     /// The chosen pair's place in `FRUIT_INDEX`, or -1.
     int GetFruitIndex() const;
-    /// That of the chosen pair, and until there is one that of the first.
-    std::string PureeVariant() const { return kPureeVariants.at(std::max(GetFruitIndex(), 0)); }
+    /// The pair whose pictures are shown: the chosen one, and until there is one the first.
+    int ShownPair() const { return std::max(GetFruitIndex(), 0); }
+    std::string PureeVariant() const { return kPureeVariants.at(ShownPair()); }
 
     void SetShadow(bool value, SpriteRenderer* shadow) const;
     void SetBottleAni(const std::string& str, bool value) const;

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "activities/eating/eating.h"
-
-/// A button's guide: it swells and blinks twice.
-Sequence ButtonPulse(SpriteRenderer* offButton, const std::string& soundId, float delay, int loop);
+#include "framework/gestures/push_button.h"
 
 /// Base of a step in which food is carried to the hob and then cooked at the press of its button.
 /// The step puts the food in from `OnPlaced`, calls `OfferButton`, and says in `Cook` what follows.
-class HobStep : public DragStep {
+class HobStep : public DragStep, public PushButton {
 public:
     enum class State { Food, Button, Cooking };
 
     void OnClickOnButton();
     void StartSequence() override;
-    Sequence OffButtonSequence(const std::string& soundId, float delay, int loop) const;
 
-    Ref<SpriteRenderer> offButton;
-    /// Its node takes the press; the picture shows while the hob is on.
-    Ref<SpriteRenderer> onButton;
     Ref<Skeleton> inductionSk;
     /// Steam or smoke, which rises while the hob is on.
     Ref<ParticleSystem> particle;
@@ -31,5 +25,4 @@ protected:
     void SwitchOff();
 
     State state = State::Food;
-    Sequence firstSequenceGuide;
 };

@@ -1,6 +1,7 @@
 #include "framework/gestures/crank.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "framework/toolbox/curves.h"
 #include "framework/toolbox/positions.h"
 #include "framework/toolbox/touch_guides.h"
 
@@ -38,7 +39,6 @@ Sequence TurnArrows::Guide(const std::string& soundId, float delay, int loop) co
 
 Sequence TurnArrows::CrankGuide(Node* hub, float degrees, const std::string& soundId, float delay,
                                 int loop) const {
-    const Curve twice{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}};
     return Guide(soundId, delay, loop)
-        .Insert(0, Tweens::Rotate(hub, degrees, 1).SetRelative().SetEase(twice));
+        .Insert(0, Tweens::Rotate(hub, degrees, 1).SetRelative().SetEase(Curves::Twice()));
 }

@@ -38,7 +38,7 @@ TEST_F(EatingFeeding, TheMealEndsWithTheThirdSpoonfulEvenIfThatIsTakenWhileTheBa
         Drag(step->obj->Position(), zone->Center(), wait);
     };
     carry(step->bowlZone, 2.2f);
-    EXPECT_EQ(step->obj->Get<Skeleton>()->Skin(), "puree");
+    EXPECT_EQ(step->obj->Get<Skeleton>()->Skin(), "puree@apple_banana");
     for (int spoonful = 1; spoonful <= 2; ++spoonful) {
         carry(step->target, 0.55f);
         carry(step->bowlZone, 4);

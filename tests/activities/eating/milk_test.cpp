@@ -66,6 +66,16 @@ TEST_F(EatingMilk, OnlyAFullScoopAddsPowder) {
     }
 }
 
+TEST_F(EatingMilk, AScoopLeftAtTheTopOfATallWindowIsStillInViewInAWideOne) {
+    options.game.width = 960;
+    const Node* spoon = Reach<Eating02Powder>("1 3")->spoon->GetNode();
+    Drag(spoon->Position(), {5, 4.5f});
+    ASSERT_GT(spoon->Position().y, 3.6f);
+    Screen::SetSize(1280, 720);
+    driver->Wait(0.1f);
+    EXPECT_LT(spoon->Position().y, 3);
+}
+
 TEST_F(EatingMilk, TheCapTakesThreeTwistsToTheLeft) {
     const auto* step = Reach<Eating02Lib>("1 4");
     Drag(step->obj->Position(), step->target->Center());

@@ -1,4 +1,6 @@
+#include "activities/eating/cutting/cutting_step.h"
 #include "activities/eating/eating_test.h"
+#include "module/hands_guide/hands_guide.h"
 
 namespace {
 
@@ -73,7 +75,54 @@ protected:
     void FinishStep() {
         driver->PlayUntil([step = RunningStepName()] { return RunningStepName() != step; }, GetParam());
     }
+
+    void MakeOneGesture() {
+        driver->PlayUntil([made = 0]() mutable { return made++ > 0; }, GetParam());
+    }
+
+    static bool WaitsForTheChild() {
+        const auto* cutting = dynamic_cast<CuttingStep*>(BaseLifeCycle::Running());
+        return (cutting && cutting->GetState() == CuttingStep::State::Cutting) ||
+               !InputManager::Instance()->Touchables().empty();
+    }
+
+    static bool ShowsHandOrArrows() {
+        const Node* step = BaseLifeCycle::Running()->GetNode();
+        const auto showing = [](const TurnArrows* turn) { return turn->arrows[0]->color.a > 0.5f; };
+        return !step->GetAllInChildren<Vorla::Module::HandsGuide::Scripts::HandsGuide>().empty() ||
+               std::ranges::any_of(step->GetAllInChildren<TurnArrows>(), showing);
+    }
+
+    /// Keeps still until the first showing of a guide is over, and then looks out for the next.
+    void ExpectGuide(const char* when) {
+        const auto calls = [this] { return TimesHeard(kGuideSound) + TimesHeard("milk_1_pot_guide"); };
+        driver->Wait(3.5f);
+        if (Scene() != kScene || !WaitsForTheChild()) return;
+        const BaseLifeCycle* step = BaseLifeCycle::Running();
+        const int before = calls();
+        for (int looks = 0; looks < 16; ++looks) {
+            driver->Wait(0.5f);
+            if (Scene() != kScene || BaseLifeCycle::Running() != step) return;
+            if (calls() > before || ShowsHandOrArrows()) return;
+        }
+        ADD_FAILURE() << RunningStepName() << " shows no way " << when;
+    }
 };
+
+TEST_P(EatingChain, AnIdleChildIsAlwaysShownTheWay) {
+    Enter();
+    FinishStep();
+    for (int gestures = 0; Scene() == kScene; ++gestures) {
+        ASSERT_LT(gestures, 200);
+        ExpectGuide("when left alone");
+        if (const std::vector<UserInput*> things = InputManager::Instance()->Touchables();
+            Scene() == kScene && !things.empty()) {
+            driver->Tap(ToPixel(things.front()->TouchCollider()->Center()));
+            ExpectGuide("after a tap");
+        }
+        if (Scene() == kScene) MakeOneGesture();
+    }
+}
 
 TEST_P(EatingChain, MashingInEveryStepStrandsNobody) {
     Enter();

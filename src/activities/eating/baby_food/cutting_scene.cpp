@@ -74,7 +74,6 @@ void AddMeat(Eating0302Meat* step) {
     AddCuttingBoard(step);
     step->cutSound = "meal_2_cut_meat";
     step->cutEffect = EatingEffect::MeatCut;
-    step->handSound = kGuideSound;
 
     step->meat01 = step->GetNode()->AddChild("meatHome", kBoardPlace)->AddChild("meat", {0, 8.5f});
     AddPieceTree(step, step->meat01->AddChild("body"), BabyFood("meat"), {1.3f, 1.6f});

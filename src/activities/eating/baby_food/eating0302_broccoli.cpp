@@ -10,6 +10,7 @@ constexpr float kStretchPerPull = 0.5f;
 constexpr float kLeastStretch = 0.1f;
 constexpr float kSpringSeconds = 0.3f;
 constexpr float kHandReach = 2;
+constexpr float kLastFallSeconds = 1.5f;
 
 Node* ShapeHolder(const Node* floret) {
     return floret->Parent()->Parent();
@@ -30,7 +31,7 @@ void Eating0302Broccoli::Init(Skeleton* sk, Action done) {
 Routine Eating0302Broccoli::Intro() {
     PlaySound("object_appear");
     SlideIn(plate);
-    co_await Tweens::LocalMoveY(broccoliBody, 0, 0.8f).SetEase(Ease::OutBack);
+    co_await RiseIn(broccoliBody, 0.8f);
     for (Node* floret : broccolis) SetUserTouch(floret, true);
     SetTouchGuide("", 0, 1);
     StartSequence();
@@ -46,12 +47,12 @@ void Eating0302Broccoli::StopSequence() {
 }
 
 Sequence Eating0302Broccoli::SetTouchGuide(const std::string& soundId, float delay, int loop) {
-    // No floret comes off without the guide being stopped, so one aim serves all its cycles.
-    AimHand();
-    return HandGuideSequence(hand, soundId, delay, loop);
+    return NewGuide(this, soundId, delay, loop)
+        .AppendCallback(Bind(&Eating0302Broccoli::AimHand))
+        .Append(HandGuideSequence(hand, "", 0, 1));
 }
 
-void Eating0302Broccoli::AimHand() const {
+void Eating0302Broccoli::AimHand() {
     for (const Node* floret : broccolis) {
         if (!floret->Get<UserInput>()->Enabled()) continue;
         handPos[0]->SetPosition(floret->Position());
@@ -94,10 +95,7 @@ void Eating0302Broccoli::PullOff(Node* floret, float stretch) {
     StretchHolder(floret)->SetParent(point);
     StartRoutine(Drop(floret, index, stretch));
 
-    // From its size at rest, or quick pulls would leave it squashed.
-    Tweens::Kill(broccoliBody);
-    broccoliBody->SetLocalScale(1);
-    ObjectCommonAnimationWave(broccoliBody);
+    WobbleAnew(broccoliBody);
     if (++_count < kFlorets) {
         StartSequence();
     } else {
@@ -113,11 +111,11 @@ Routine Eating0302Broccoli::Drop(Node* floret, int index, float stretch) {
 
 Routine Eating0302Broccoli::ClearAway() {
     SendAway(broccoliBody);
-    co_await After(1.5f);
+    co_await After(kLastFallSeconds);
     PlayEffect(EatingEffect::VegetablesDone);
-    co_await After(2);
+    co_await After(kAdmireSeconds);
     for (const Node* floret : broccolis) floret->Get<Rigidbody>()->SetDynamic(false);
     co_await SendAway(plate);
-    co_await After(1);
+    co_await After(kPauseSeconds);
     callback();
 }

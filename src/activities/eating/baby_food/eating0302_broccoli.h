@@ -35,7 +35,7 @@ public:
     std::array<Ref<Node>, 2> handPos;
 
 private:
-    void AimHand() const;
+    void AimHand();
     void PullOff(Node* floret, float stretch);
     Routine Intro();
     Routine Drop(Node* floret, int index, float stretch);

@@ -26,7 +26,7 @@ void Eating0302Carrot::Init(Skeleton* sk, Action done) {
 
 Routine Eating0302Carrot::Intro() {
     PlaySound("object_appear");
-    co_await RaiseBoard(0.8f);
+    co_await RiseIn(board, 0.8f);
     PlaySound("meal_1_carrot_appear");
     Whirl(carrot01);
     co_await DoLocalMoveHorizontal(carrot01, Vec2(0), 0.8f);
@@ -52,10 +52,9 @@ void Eating0302Carrot::StartSequence() {
 }
 
 Sequence Eating0302Carrot::SetTouchGuide01(const std::string& soundId) const {
-    const Curve twice{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}};
     return NewGuide(this, soundId, kGuideDelay, kForever)
-        .Insert(0, Tweens::MoveX(peeler, kNudge, 0.8f).SetRelative().SetEase(twice))
-        .Insert(0, Tweens::MoveX(Mask(), kNudge, 0.8f).SetRelative().SetEase(twice));
+        .Insert(0, Tweens::MoveX(peeler, kNudge, 0.8f).SetRelative().SetEase(Curves::Twice()))
+        .Insert(0, Tweens::MoveX(Mask(), kNudge, 0.8f).SetRelative().SetEase(Curves::Twice()));
 }
 
 void Eating0302Carrot::SetEffect(bool value) const {
@@ -120,7 +119,7 @@ void Eating0302Carrot::EndStroke() {
 Routine Eating0302Carrot::TurnOver() {
     Tweens::LocalMove(peeler, Vec2(0), 0.5f);
     Tweens::LocalRotate(peeler, 0, 0.5f);
-    Tweens::MoveY(carrot01, 2, kTurnOverSeconds).SetRelative().SetEase(HopCurve());
+    Tweens::MoveY(carrot01, 2, kTurnOverSeconds).SetRelative().SetEase(Curves::Hop());
     PlaySound("meal_1_carrot_spin");
     const Signal spun;
     SetSkeletonAnimation(leaf, "spin", false, false, spun);
@@ -150,5 +149,4 @@ Routine Eating0302Carrot::KnockTopOff() {
     DoMoveVertical(leaf->GetNode(), kLeafAway, 0.5f);
     co_await Whirl(leaf->GetNode());
     OfferWhole();
-    StartSequence();
 }

@@ -6,6 +6,9 @@
 class Eating0302Meat : public SplitTreeStep {
 public:
     void Init(Skeleton* sk, Action done) override;
+    void StartSequence() override;
+    /// The hand that shows the swipe, with a sound.
+    Sequence SetTouchGuide01(const std::string& soundId, float delay, int loop) const;
 
     /// Waits above the screen; local y 0 lays it on the board. Its child 0 holds the whole piece.
     Ref<Node> meat01;

@@ -1,7 +1,5 @@
 #include "activities/eating/baby_food/eating0303_meat.h"
 
-#include "activities/eating/tipping.h"
-
 namespace {
 
 constexpr int kInFrontOfMeat = 15;
@@ -68,6 +66,6 @@ Routine Eating0303Meat::Cook() {
     for (const Tween& sizzle : sizzles) sizzle.RewindAndKill();
     SwitchOff();
     PlayEffect(EatingEffect::Done);
-    co_await After(2);
+    co_await After(kAdmireSeconds);
     callback();
 }

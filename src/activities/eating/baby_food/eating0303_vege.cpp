@@ -1,11 +1,10 @@
 #include "activities/eating/baby_food/eating0303_vege.h"
 
-#include "activities/eating/tipping.h"
-
 namespace {
 
 constexpr float kSteamSeconds = 4;
 constexpr float kAwayDistance = 10;
+constexpr float kTippedSeconds = 2.5f;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ Routine Eating0303Vege::TipIn() {
     fruitParent->SetParent(steamerFront->GetNode());
     steamerFront->SetEnabled(true);
     SetFalling(fruitParent, true);
-    co_await Tip(obj, 2.5f);
+    co_await Tip(obj, kTippedSeconds);
     co_await Cover(lib);
 }
 
@@ -37,7 +36,7 @@ Routine Eating0303Vege::Cook() {
     PlaySound("object_disappear_02");
     co_await GoToOutSide(lib, Side::Top, kAwayDistance);
     SetFalling(fruitParent, false);
-    co_await After(2);
+    co_await After(kAdmireSeconds);
 
     PlaySound("object_disappear_02");
     co_await GoToOutSide(saucepan, Side::Bottom, kAwayDistance);

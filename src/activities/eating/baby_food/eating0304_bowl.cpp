@@ -1,7 +1,5 @@
 #include "activities/eating/baby_food/eating0304_bowl.h"
 
-#include "activities/eating/tipping.h"
-
 namespace {
 
 constexpr int kCarriedOrder = 18;
@@ -20,7 +18,7 @@ Routine Eating0304Bowl::Intro() {
     PlaySound("object_appear");
     co_await SlideIn(plateParent);
     Offer();
-    _firstPulse = ObjectTouchGuideWaitScaleWaveOneTime(obj);
+    _firstGuide = ObjectTouchGuideWaitScaleWaveOneTime(obj);
     SetObjOrder(kCarriedOrder);
 }
 
@@ -30,7 +28,7 @@ void Eating0304Bowl::SetObjOrder(int index) const {
 }
 
 void Eating0304Bowl::OnClick(Node* sender) {
-    _firstPulse.RewindAndKill();
+    _firstGuide.RewindAndKill();
     DragStep::OnClick(sender);
 }
 
@@ -51,7 +49,7 @@ Routine Eating0304Bowl::Pour() {
     SetSkeletonAnimation(obj->Get<Skeleton>(), "pour-idle", false, true, poured);
     SetSkeletonAnimation(objFront, "pour-idle");
     co_await poured;
-    co_await After(1);
+    co_await After(kPauseSeconds);
     co_await SendAway(obj);
 
     PlaySound(BabyKey("meal_5_meal_{0}_joy"));

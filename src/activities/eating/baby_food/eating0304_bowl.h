@@ -26,5 +26,5 @@ private:
     Routine Pour();
 
     Ref<Skeleton> _baby;
-    Sequence _firstPulse;
+    Sequence _firstGuide;
 };

@@ -1,8 +1,5 @@
 #include "activities/eating/baby_food/eating0304_mix.h"
 
-#include "activities/eating/hob_step.h"
-#include "activities/eating/tipping.h"
-
 namespace {
 
 constexpr float kChopSeconds = 2.5f;
@@ -21,14 +18,9 @@ Routine Eating0304Mix::Close() {
     PlaySound("object_land");
     co_await Tweens::MoveY(obj, target->Position().y, 0.5f).SetEase(Ease::Linear);
     SetFalling(vegePos, false);
-    SetUserTouch(onButton->GetNode(), true);
     ObjectCommonAnimationWave(mixer);
-    _firstPulse = OffButtonSequence(kGuideSound, 0, 1);
+    ArmButton();
     StartSequence();
-}
-
-Sequence Eating0304Mix::OffButtonSequence(const std::string& soundId, float delay, int loop) const {
-    return ButtonPulse(offButton, soundId, delay, loop);
 }
 
 void Eating0304Mix::StartSequence() {
@@ -36,9 +28,7 @@ void Eating0304Mix::StartSequence() {
 }
 
 void Eating0304Mix::OnClickOnButton() {
-    SetUserTouch(onButton->GetNode(), false);
-    onButton->SetEnabled(true);
-    _firstPulse.RewindAndKill();
+    LightButton();
     StopSequence();
     StartRoutine(Blend());
 }
@@ -47,10 +37,9 @@ Routine Eating0304Mix::Blend() {
     PlaySound("meal_4_blender_on");
     Tweens::Scale(vegePos, 0, kChopSeconds);
     Tweens::LocalRotate(vegePos, kWhirlDegrees, kChopSeconds, Tweens::Turn::Direct).SetEase(Ease::InSine);
-    const Curve toAndFro{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}};
     const Tween shaking = Tweens::LocalMoveX(mixer, kShakeReach, kShakeSeconds)
                               .SetRelative()
-                              .SetEase(toAndFro)
+                              .SetEase(Curves::ToAndFro())
                               .SetLoops(kForever);
     const Signal blended;
     SetSkeletonAnimation(mixerFront, "move-idle_food", false, false, blended);

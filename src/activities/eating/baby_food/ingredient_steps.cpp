@@ -1,13 +1,13 @@
 #include "activities/eating/baby_food/ingredient_steps.h"
 
-#include "activities/eating/tipping.h"
-
 namespace {
 
 // A dish is carried in front of the blender, and emptied between its back and its front.
 constexpr int kTippedPlateOrder = 13;
 constexpr int kFallingOrder = 14;
 constexpr int kPouringOrder = 15;
+
+constexpr float kTippedSeconds = 2;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ Routine TippedIngredientStep::TipIn(const char* sound) {
         piece->sortingOrder = kFallingOrder;
     }
     SetFalling(pieceParent, true);
-    co_await Tip(obj, 2);
+    co_await Tip(obj, kTippedSeconds);
 }
 
 void Eating0304Vege::Init(Skeleton* sk, Action done) {
@@ -48,7 +48,7 @@ Routine PouredIngredientStep::Pour(const char* sound, const char* then) {
     dish->Play("pour", false, poured);
     if (then) dish->Queue(then);
     co_await poured;
-    co_await After(1);
+    co_await After(kPauseSeconds);
 }
 
 Routine Eating0304Rice::PutIn() {

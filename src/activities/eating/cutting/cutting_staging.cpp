@@ -5,7 +5,6 @@
 namespace {
 
 constexpr Vec2 kPlatePlace{4.55f, -2};
-constexpr float kBoardWaitY = -5.57f;
 constexpr float kBoardScale = 1.12f;
 constexpr float kTreeDepth = 3;
 /// A swipe that just misses a piece still cuts it.
@@ -43,7 +42,8 @@ Node* AddPiece(Node* parent, const std::string& picture, const Rect& bounds, boo
 }  // namespace
 
 Node* AddWaitingBoard(Node* root) {
-    Node* board = root->AddChild("boardParent", kBoardPlace)->AddChild("board", {0, kBoardWaitY});
+    Node* board =
+        root->AddChild("boardParent", kBoardPlace)->AddChild("board", {0, CuttingStep::kBoardAwayY});
     AddPicture(board, "eating/board", {0, 0}, CuttingOrder::Board)->GetNode()->SetLocalScale(kBoardScale);
     return board;
 }

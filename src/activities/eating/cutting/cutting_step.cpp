@@ -5,27 +5,18 @@ namespace {
 constexpr float kGatherSeconds = 0.15f;
 constexpr float kReturnSeconds = 0.3f;
 constexpr float kServedScale = 0.8f;
-constexpr float kBoardAwayY = -5.57f;
 constexpr float kServedDistance = 10;
 
 }  // namespace
 
 void CuttingStep::StartSequence() {
-    if (state == State::Cutting) SetGuide(HandGuideSequence(hand, handSound, kGuideDelay, kForever));
+    if (state == State::Cutting) SetGuide(SetTouchGuide02(kGuideDelay, kForever));
     if (state == State::Plating) GuideTo(pieceParent);
 }
 
 void CuttingStep::StopSequence() {
     hand->SetActive(false);
     BaseLifeCycle::StopSequence();
-}
-
-Tween CuttingStep::RaiseBoard(float seconds) const {
-    return Tweens::LocalMoveY(board, 0, seconds).SetEase(Ease::OutBack);
-}
-
-void CuttingStep::ShowHandOnce() const {
-    HandGuideSequence(hand, "", 0, 1);
 }
 
 void CuttingStep::Update() {
@@ -55,7 +46,7 @@ void CuttingStep::FinishCutting() {
 }
 
 Routine CuttingStep::BringPlate() {
-    co_await After(2);
+    co_await After(kAdmireSeconds);
     PlaySound("object_appear");
     co_await SlideIn(plate, 1);
     SetUserTouch(pieceParent, true);
@@ -80,7 +71,7 @@ void CuttingStep::OnReleasePiece() {
 Routine CuttingStep::Serve() {
     PlaySound("object_stick");
     Tweens::Scale(pieceParent, kServedScale, 0.5f);
-    co_await DoMoveHorizontal(pieceParent, plateCollider->GetNode()->Position(), 0.5f);
+    co_await MoveOnto(pieceParent, plateCollider);
     ObjectCommonAnimationWave(plate, plateWaveRatio);
     ObjectCommonAnimationWave(pieceParent, kServedScale);
     co_await After(0.5f);

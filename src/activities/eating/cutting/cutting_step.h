@@ -9,6 +9,9 @@ class CuttingStep : public BaseLifeCycle, public UserInputInterface {
 public:
     enum class State { Preparing, Cutting, Plating };
 
+    /// The local y at which the board is out of view.
+    static constexpr float kBoardAwayY = -5.57f;
+
     State GetState() const { return state; }
 
     /// The heap's press gathers the pieces, and its release serves them or spreads them out again.
@@ -18,6 +21,8 @@ public:
     /// The hand while cutting, and the heap's pulse while plating. The step guides its own preparing.
     void StartSequence() override;
     void StopSequence() override;
+    /// The hand that shows the swipe.
+    Sequence SetTouchGuide02(float delay, int loop) const { return HandGuideSequence(hand, "", delay, loop); }
 
     /// Shows how to cut.
     Ref<Node> hand;
@@ -32,8 +37,6 @@ public:
     std::vector<Ref<Node>> movePos;
     /// Optional: hidden once the board has left.
     Ref<Node> boardStains;
-    /// Played whenever the hand shows again.
-    std::string handSound;
     /// The scale round which the plate wobbles when the heap lands on it.
     float plateWaveRatio = 1;
 
@@ -46,10 +49,6 @@ protected:
     virtual void OnStroke(Vec2 point) = 0;
     virtual void OnStrokeEnd() {}
 
-    /// The board comes up from below.
-    Tween RaiseBoard(float seconds) const;
-    /// Shows the hand once now, without a sound.
-    void ShowHandOnce() const;
     /// Cheers, brings the plate and offers the heap.
     void FinishCutting();
 

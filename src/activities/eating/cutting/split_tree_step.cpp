@@ -7,13 +7,10 @@ constexpr float kLeastTravel = 0.05f;
 
 }  // namespace
 
-Curve HopCurve() {
-    return {{0, 0}, {0.12f, 0.45f}, {0.4f, 1}, {0.66f, 0.5f}, {0.8f, 0}, {0.9f, 0.08f}, {1, 0}};
-}
-
 void SplitTreeStep::OfferWhole() {
     state = State::Cutting;
-    ShowHandOnce();
+    SetTouchGuide02(0, 1);
+    StartSequence();
     pieces[0]->Get<Collider>()->SetEnabled(true);
 }
 
@@ -50,7 +47,7 @@ void SplitTreeStep::MovePiece(int index) {
     const float height = Random::Range(0.5f, 0.9f);
     piece->SetActive(true);
     Tweens::LocalMove(slider, Vec2(0), seconds);
-    Tweens::LocalMoveY(slider->Parent(), height, seconds).SetRelative().SetEase(HopCurve());
+    Tweens::LocalMoveY(slider->Parent(), height, seconds).SetRelative().SetEase(Curves::Hop());
     Tweens::LocalRotate(piece, 0, seconds).OnComplete(piece->Bind([piece] {
         if (auto* collider = piece->Get<Collider>()) collider->SetEnabled(true);
     }));

@@ -12,7 +12,6 @@ public:
     void MovePiece(int index);
     /// Whether a swipe over that piece would cut it now.
     bool IsCuttable(int index) const;
-    int PieceCount() const { return _pieceCount; }
 
     /// Piece 0 is the whole food, and the halves of piece i are 2i + 1 and 2i + 2. The first seven have a
     /// collider. A half's grandparent slides it to its place, and its great-grandparent makes it hop.
@@ -35,6 +34,3 @@ private:
     /// Where the finger was when a cut was last looked for.
     Vec2 _tempPos{0};
 };
-
-/// An ease that rises and comes back, for a relative move.
-Curve HopCurve();

@@ -13,5 +13,5 @@ void Eating0405Bib::OnPlaced() {
     obj->SetActive(false);
     SetSkeletonSlot(_baby, "bib", "bib");
     PlayEffect(EatingEffect::BibOn, target->GetNode()->Position());
-    DelayCallback(2, callback);
+    DelayCallback(kAdmireSeconds, callback);
 }

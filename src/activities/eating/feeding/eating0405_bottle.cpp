@@ -3,7 +3,6 @@
 namespace {
 
 // From the first feed on, the bottle is the smaller size at which it stands on the table.
-constexpr float kHeldScale = 1.1f;
 constexpr float kTableScale = 0.65f;
 constexpr float kHeldTableScale = 0.71f;
 
@@ -16,7 +15,7 @@ void Eating0405Bottle::SetBottleAni(int index) const {
 }
 
 void Eating0405Bottle::OnClick(Node* sender) {
-    heldScale = count == 0 ? kHeldScale : kHeldTableScale;
+    heldScale = count == 0 ? kPressedScale : kHeldTableScale;
     DragStep::OnClick(sender);
     OpenMouth();
 }

@@ -4,6 +4,7 @@ namespace {
 
 constexpr int kInBowlOrder = 8;
 constexpr int kSpoonOrder = 25;
+constexpr float kTableBowlScale = 0.8f;
 
 int MenuIndex() {
     return static_cast<int>(EatingData()->eatingMenu);
@@ -53,7 +54,7 @@ Routine Eating0405Spoon::SetBowlDown() {
     SetUserTouch(obj, false);
     Node* bowl = obj->Child(MenuIndex());
     const Vec2 offset = bowl->Position() - obj->Position();
-    Tweens::Scale(bowl, 0.8f, 0.5f);
+    Tweens::Scale(bowl, kTableBowlScale, 0.5f);
     co_await DoMoveHorizontal(obj, tableFood->Child(MenuIndex())->Position() - offset, 0.5f);
 
     PlaySound("object_stick");

@@ -4,6 +4,7 @@
 #include "activities/eating/feeding/eating0405_bottle.h"
 #include "activities/eating/feeding/eating0405_spoon.h"
 #include "activities/eating/kitchen_staging.h"
+#include "framework/gestures/stay_in_view.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void AddSpoonStep(CommonStage* stage, ObjectHand* hand) {
     step->obj->AddChild("tip", {-0.1f, 0});
     step->heldScale = 1.1f;
     WireTouch(MakeDraggable(step->obj, {3, 1.9f}, {0.5f, -0.1f}), step);
+    step->obj->Add<StayInView>();
 
     constexpr Vec2 kRim = kPlace + Vec2(0, 0.8f);
     step->tableFood = root->AddChild("tableFood", kRim);

@@ -27,5 +27,5 @@ void FeedingStep::FinishMeal() {
     PlayEffect(EatingEffect::MealFinished);
     SetSkeletonAnimation(baby, Repeated(StageAni("love_01"), 2) + "-" + Repeated(StageAni("love_02"), 2),
                          true);
-    DelayCallback(2, Bind([] { StageManager::Instance()->FinishGame(); }));
+    DelayCallback(kAdmireSeconds, Bind([] { StageManager::Instance()->FinishGame(); }));
 }

@@ -26,7 +26,7 @@ void EatingStage01::InitStep() {
 }
 
 Routine EatingStage01::ShowMenu() {
-    co_await After(1);
+    co_await After(kPauseSeconds);
     PlaySound("object_appear");
     Tweens::LocalMoveX(babyPos, 0, 1);
     co_await SlideIn(menuPos, 1);
@@ -60,7 +60,7 @@ Routine EatingStage01::Begin(Node* item) {
         PlaySound(entry.narration);
     }
     co_await ObjectCommonAnimationWave(item);
-    co_await After(1);
+    co_await After(kPauseSeconds);
     EatingData()->eatingMenu = static_cast<Meal>(item->SiblingIndex());
     StageManager::Instance()->SetStageWithFade(firstStage);
 }

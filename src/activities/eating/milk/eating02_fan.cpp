@@ -43,7 +43,7 @@ void Eating02Fan::OnClick(Node* /*sender*/) {
     first = false;
     PlaySound("object_select");
     StopSequence();
-    SetScale(center, 1.1f);
+    SetScale(center, kPressedScale);
 }
 
 void Eating02Fan::OnDrag(Node* /*sender*/) {
@@ -63,7 +63,7 @@ Routine Eating02Fan::Finish() {
     SetParticleEmission(steam, false);
     SetUserTouch(stick, false);
     PlayEffect(EatingEffect::Cooled, thermometer->Position());
-    co_await After(1);
+    co_await After(kPauseSeconds);
     Tweens::Scale(thermometer, 0, 0.5f).SetEase(Ease::InBack);
     co_await SendAway(obj, 10);
     callback();

@@ -6,6 +6,7 @@ constexpr float kFittedScale = 0.7f;
 constexpr int kTwists = 3;
 constexpr float kTwistSeconds = 0.66f;
 constexpr float kSinkPerTwist = 0.06f;
+constexpr float kTwistSquash = 0.95f;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ Routine Eating02Lib::PutOn() {
     PlaySound("object_stick");
     Tweens::Kill(obj);  // It may still be wobbling from a miss.
     Tweens::Scale(obj, kFittedScale, 0.5f);
-    co_await DoMoveHorizontal(obj, target->GetNode()->Position(), 0.5f);
+    co_await MoveOnto(obj, target);
 
     obj->SetParent(bottleParent);
     _state = State::CapOn;
@@ -56,7 +57,7 @@ Routine Eating02Lib::Twist() {
     ++_count;
     SetUserTouch(spinTarget, false);
     PlayEffect(EatingEffect::Twist, obj->Position());
-    Tweens::ScaleY(bottleParent, 0.95f, kTwistSeconds).SetEase(Ease::Linear).OnComplete(Bind([this] {
+    Tweens::ScaleY(bottleParent, kTwistSquash, kTwistSeconds).SetEase(Ease::Linear).OnComplete(Bind([this] {
         SetScale(bottleParent, 1);
     }));
     Tweens::LocalMoveY(obj, -kSinkPerTwist, kTwistSeconds).SetRelative().SetEase(Ease::Linear);
@@ -68,6 +69,6 @@ Routine Eating02Lib::Twist() {
         StartSequence();
         SetUserTouch(spinTarget, true);
     } else {
-        DelayCallback(1, callback);
+        DelayCallback(kPauseSeconds, callback);
     }
 }

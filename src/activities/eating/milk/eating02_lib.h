@@ -18,6 +18,8 @@ public:
     Ref<TurnArrows> arrows;
 
 private:
+    static constexpr float kTwistLength = 1;
+
     enum class State { CapOff, CapOn };
 
     void Offer() override;
@@ -26,6 +28,6 @@ private:
     Routine Twist();
 
     State _state = State::CapOff;
-    Swipe _swipe = Swipe::Left(1);
+    Swipe _swipe = Swipe::Left(kTwistLength);
     int _count = 0;
 };

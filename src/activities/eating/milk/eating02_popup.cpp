@@ -56,7 +56,7 @@ void Eating02Popup::HandleEvent(const std::string& event) {
 Routine Eating02Popup::Finish() {
     EatingData()->SetBottleAni("milk", true);
     SetSkeletonAnimation(_baby, StageAni("joy"), true);
-    co_await After(2);
+    co_await After(kAdmireSeconds);
 
     PlayEffect(EatingEffect::MilkReady);
     const Signal closed;
@@ -64,7 +64,7 @@ Routine Eating02Popup::Finish() {
     co_await closed;
 
     PlaySound(BabyKey("milk_4_{0}_joy"));
-    co_await After(2);
+    co_await After(kAdmireSeconds);
     StageManager::Instance()->SetStageWithFade(EatingStages::Feeding, [] {
         EffectManager::Instance()->StopEffect(static_cast<int>(EatingEffect::MilkReady));
     });

@@ -22,9 +22,11 @@ public:
     Ref<Node> hand;
 
 private:
+    static constexpr float kShakeLength = 2;
+
     Routine Finish();
 
     Ref<Skeleton> _baby;
-    Swipe _swipe = Swipe::Sideways(2);
+    Swipe _swipe = Swipe::Sideways(kShakeLength);
     int _count = 0;
 };

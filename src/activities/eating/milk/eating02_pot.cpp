@@ -4,6 +4,7 @@ namespace {
 
 constexpr int kPouringOrder = 22;
 constexpr int kPotOrder = 27;
+constexpr float kPourSeconds = 2;
 
 }  // namespace
 
@@ -13,13 +14,9 @@ void Eating02Pot::Init(Skeleton* /*sk*/, Action done) {
     SlideIn(bottleParent, 0.8f, Bind([this] { SlideIn(parent, 0.5f, Bind([this] { Offer(); })); }));
 }
 
-void Eating02Pot::SetPotOrder(int order) const {
-    for (Skeleton* half : pot) ChangeSkeletonOrder(half, order++);
-}
-
 Routine Eating02Pot::Pour() {
     PlaySound("object_stick");
-    co_await DoMoveHorizontal(obj, target->GetNode()->Position(), 0.5f);
+    co_await MoveOnto(obj, target);
 
     SetPotOrder(kPouringOrder);
     PlaySound("milk_2_pot_pour");
@@ -27,12 +24,12 @@ Routine Eating02Pot::Pour() {
     SetSkeletonAnimation(pot[0], "pour-open", true, true,
                          Bind([this] { SetParticleEmission(potSteam, false); }));
     EatingData()->SetBottleAni("pour", false);
-    co_await After(2);
+    co_await After(kPourSeconds);
 
     EatingData()->SetBottleAni("water", true);
     SetParticleEmission(steam, true);
     SetPotOrder(kPotOrder);
-    co_await After(1);
+    co_await After(kPauseSeconds);
     co_await SendAway(parent);
     callback();
 }

@@ -7,7 +7,7 @@ class Eating02Pot : public DragStep {
 public:
     void Init(Skeleton* sk, Action done) override;
     void StartSequence() override { GuideTo(parent); }
-    void SetPotOrder(int order) const;
+    void SetPotOrder(int order) const { SetLayerOrders(pot, order); }
 
     Ref<Node> bottleParent;
     /// Its back and its front.

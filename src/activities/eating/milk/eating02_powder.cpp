@@ -5,21 +5,27 @@ namespace {
 constexpr int kInTinOrder = 16;
 constexpr int kPouringOrder = 23;
 constexpr int kSpoonOrder = 30;
+constexpr float kScoopSeconds = 1;
+constexpr float kPourSeconds = 1.4f;
 
 }  // namespace
 
 void Eating02Powder::Init(Skeleton* /*sk*/, Action done) {
     callback = std::move(done);
-    StartRoutine(Enter());
+    StartRoutine(Intro());
 }
 
-Routine Eating02Powder::Enter() {
+Routine Eating02Powder::Intro() {
     SlideIn(bottleParent);
     PlaySound("object_appear");
     co_await SlideIn(powderParent);
     co_await SlideIn(spoonParent);
-    StartSequence();
+    OfferSpoon();
+}
+
+void Eating02Powder::OfferSpoon() {
     SetUserTouch(spoon->GetNode(), true);
+    StartSequence();
 }
 
 void Eating02Powder::OnClick(Node* sender) {
@@ -27,7 +33,7 @@ void Eating02Powder::OnClick(Node* sender) {
     PlaySound("object_select");
     Tweens::Kill(sender);
     StopSequence();
-    SetScale(sender, 1.1f);
+    SetScale(sender, kPressedScale);
 }
 
 void Eating02Powder::OnDrag(Node* sender) {
@@ -56,10 +62,10 @@ Routine Eating02Powder::Scoop() {
     PlayEffect(EatingEffect::PowderScoop, powderSprite->GetNode()->Position());
     PlaySound("milk_3_spoon_powder");
     spoon->Play("scoop");
-    co_await After(1);
+    co_await After(kScoopSeconds);
     co_await Tweens::MoveY(node, 1, 0.5f).SetRelative();
     ChangeSkeletonOrder(spoon, kSpoonOrder);
-    SetUserTouch(node, true);
+    OfferSpoon();
 }
 
 Routine Eating02Powder::Pour() {
@@ -70,17 +76,16 @@ Routine Eating02Powder::Pour() {
     ChangeSkeletonOrder(spoon, kPouringOrder);
     PlaySound("milk_3_spoon_pour");
     spoon->Play("put");
-    co_await After(1.4f);
+    co_await After(kPourSeconds);
 
     ChangeSkeletonOrder(spoon, kSpoonOrder);
     HeapPowder();
     _getPowder = false;
     if (++_count < kScoops) {
-        SetUserTouch(node, true);
-        StartSequence();
+        OfferSpoon();
         co_return;
     }
-    co_await After(1);
+    co_await After(kPauseSeconds);
     SendAway(powderParent);
     co_await GoToOutSide(spoonParent, Side::Right, 14);
     callback();

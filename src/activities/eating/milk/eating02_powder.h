@@ -31,7 +31,8 @@ public:
     Ref<Skeleton> bottleFrontSk;
 
 private:
-    Routine Enter();
+    Routine Intro();
+    void OfferSpoon();
     Routine Scoop();
     Routine Pour();
     void HeapPowder();

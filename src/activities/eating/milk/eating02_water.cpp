@@ -5,6 +5,7 @@ namespace {
 constexpr int kPouringOrder = 22;
 constexpr int kKettleOrder = 26;
 constexpr float kBoilSeconds = 3;
+constexpr float kKettleDelay = 2;
 
 }  // namespace
 
@@ -12,19 +13,11 @@ void Eating02Water::Init(Skeleton* sk, Action done) {
     callback = std::move(done);
     PlaySound("bgm_milk");
     EatingData()->BabyIdleAni(sk, BabyKey("milk_1_{0}_idle_01"));
-    DelayCallback(2, Bind([this] { BringIn(); }));
+    DelayCallback(kKettleDelay, Bind([this] { BringIn(); }));
 }
 
 void Eating02Water::OnDrag(Node* /*sender*/) {
     SetPotAni(IsInside(obj, target) ? "open" : "close", true);
-}
-
-void Eating02Water::OnMissed() {
-    PlaySound("object_put");
-    DoLocalMoveHorizontal(obj, Vec2(0), returnSeconds, Bind([this] {
-                              SetUserTouch(obj, true);
-                              ShowShadow(shadow, true);
-                          }));
 }
 
 void Eating02Water::SetPotAni(const std::string& str, bool loop) {
@@ -36,7 +29,7 @@ void Eating02Water::SetPotAni(const std::string& str, bool loop) {
 
 Routine Eating02Water::Pour() {
     PlaySound("object_stick");
-    co_await DoMoveHorizontal(obj, potTargetPos->Position(), 0.5f);
+    co_await MoveOnto(obj, potTargetPos);
 
     PlaySound("milk_1_water_pour");
     ChangeSkeletonOrder(obj, kPouringOrder);
@@ -78,7 +71,7 @@ Routine Eating02Water::Boil() {
     PlaySound("milk_1_pot_off");
     SetPotAni("idle", true);
     onButton->SetEnabled(false);
-    co_await After(1);
+    co_await After(kPauseSeconds);
     co_await SendAway(potParent, 10, 1.2f);
     callback();
 }

@@ -22,7 +22,6 @@ public:
 
 private:
     void OnPlaced() override { StartRoutine(Pour()); }
-    void OnMissed() override;
     Routine Pour();
     Routine Boil();
     void SetPotAni(const std::string& str, bool loop);

@@ -7,6 +7,7 @@
 #include "activities/eating/milk/eating02_pot.h"
 #include "activities/eating/milk/eating02_powder.h"
 #include "activities/eating/milk/eating02_water.h"
+#include "framework/gestures/stay_in_view.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void AddPowderStep(CommonStage* stage, const Bottle& bottle) {
     step->spoonParent = AddSlidingHolder(root, "spoonParent", {4.5f, -2.5f});
     step->spoon = AddProp(step->spoonParent, "eating/milk/scoop", kSpoon);
     WireTouch(MakeDraggable(step->spoon->GetNode(), {2.3f, 1.4f}, {0.6f, 0.05f}), step);
+    step->spoon->GetNode()->Add<StayInView>();
 }
 
 void AddCapStep(CommonStage* stage, const Bottle& bottle) {

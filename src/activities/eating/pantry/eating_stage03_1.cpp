@@ -4,6 +4,8 @@ namespace {
 
 /// How the hose leaves the back of the nozzle.
 constexpr Vec2 kHoseLead{1.9f, 1.3f};
+constexpr float kGuideDip = 0.3f;
+constexpr float kFillSeconds = 2;
 
 Curve Rocking() {
     return {{0, 0}, {0.1f, 1}, {0.26f, -1}, {0.42f, 1}, {0.58f, -1}, {0.74f, 1}, {0.9f, -1}, {1, 0}};
@@ -18,16 +20,17 @@ void EatingStage03_1::InitStep() {
 }
 
 Routine EatingStage03_1::BringHose() {
-    co_await After(1);
+    co_await After(kPauseSeconds);
     PlaySound("object_appear");
-    co_await Tweens::LocalMoveY(hoseParent, 0, 0.8f).SetEase(Ease::OutBack);
+    co_await RiseIn(hoseParent, 0.8f);
     SetUserTouch(bezierPointParent, true);
     StartSequence();
 }
 
 Sequence EatingStage03_1::SetTouchGuide() const {
     return NewGuide(this, kGuideSound, kGuideDelay, kForever)
-        .Insert(0, Tweens::LocalMoveY(hoseParent, -0.3f, 0.2f).SetRelative().SetLoops(4, LoopType::Yoyo));
+        .Insert(0,
+                Tweens::LocalMoveY(hoseParent, -kGuideDip, 0.2f).SetRelative().SetLoops(4, LoopType::Yoyo));
 }
 
 void EatingStage03_1::LateUpdate() {
@@ -59,13 +62,13 @@ void EatingStage03_1::OnDrag(Node* sender) {
     PlayEffect(EatingEffect::VegetablesDone);
     StopSound("meal_1_wash");
     SetUserTouch(sender, false);
-    DelayCallback(2, Bind([this] { OnStageDone(); }));
+    DelayCallback(kAdmireSeconds, Bind([this] { OnStageDone(); }));
 }
 
 void EatingStage03_1::Wash(Vegetable& vegetable) {
     if (!vegetable.shaking.IsActive()) vegetable.shaking = PlaySequence(vegetable.node);
     if (std::exchange(first, false)) {
-        Tweens::Scale(water, 1, 2).OnComplete(Bind(&EatingStage03_1::StartVegetableAnimation));
+        Tweens::Scale(water, 1, kFillSeconds).OnComplete(Bind(&EatingStage03_1::StartVegetableAnimation));
     }
     vegetable.washing.Stroke();
     vegetable.dirty->color = Color::White().WithAlpha(1 - vegetable.washing.Progress());

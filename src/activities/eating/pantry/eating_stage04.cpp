@@ -24,7 +24,7 @@ void EatingStage04::InitStep() {
 }
 
 Routine EatingStage04::OpenDoor() {
-    co_await After(1);
+    co_await After(kPauseSeconds);
     PlaySound("object_appear");
     co_await Tweens::LocalMoveX(door, 0, 1);
     PlaySound("narr_babysitter_15");
@@ -51,7 +51,7 @@ void EatingStage04::OnClick(Node* sender) {
     sender->Get<SpriteRenderer>()->sortingOrder = kHeldOrder;
     SetShadow(true);
     Tweens::Kill(sender);  // It may still be wobbling from a miss.
-    SetScale(sender, 1.1f);
+    SetScale(sender, kPressedScale);
 }
 
 void EatingStage04::OnRelease(Node* sender) {

@@ -1,17 +1,20 @@
 #include "activities/eating/pantry/eating_stage04_3.h"
 
-#include "activities/eating/tipping.h"
-
 namespace {
 
 constexpr int kInFrontOfFruit = 15;
 constexpr float kSteamSeconds = 4;
+constexpr float kTippedSeconds = 2;
 
 }  // namespace
 
 void EatingStage04_3::Init(int /*index*/, Action /*done*/) {
     SetAniName(aniName);
-    _fruit = fruitGroups->Child(std::max(EatingData()->GetFruitIndex(), 0));
+    InitStep();
+}
+
+void EatingStage04_3::InitStep() {
+    _fruit = fruitGroups->Child(EatingData()->ShownPair());
     _fruit->SetActive(true);
     BringIn();
 }
@@ -22,7 +25,7 @@ Routine EatingStage04_3::TipIn() {
     _fruit->SetParent(target->GetNode());
     steamerFront->sortingOrder = kInFrontOfFruit;
     SetFalling(_fruit, true);
-    co_await Tip(obj, 2);
+    co_await Tip(obj, kTippedSeconds);
     co_await Cover(lib);
 }
 
@@ -37,6 +40,6 @@ Routine EatingStage04_3::Cook() {
     SwitchOff();
     PlayEffect(EatingEffect::Done);
     co_await GoToOutSide(lib, Side::Top, 10);
-    co_await After(2);
+    co_await After(kAdmireSeconds);
     StageManager::Instance()->SetStageWithFade(stageIndex + 1);
 }

@@ -6,6 +6,7 @@
 class EatingStage04_3 : public HobStep {
 public:
     void Init(int index, Action done) override;
+    void InitStep();
 
     int stageIndex = 0;
     std::string aniName;

@@ -16,7 +16,7 @@ void Eating0402Apple::Init(Skeleton* sk, Action done) {
     callback = std::move(done);
     EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
     Scrub();
-    DelayCallback(1, Bind([this] {
+    DelayCallback(kPauseSeconds, Bind([this] {
                       SetUserTouch(stick, true);
                       _firstGuide = SetTouchGuide01(kGuideSound, 0, 1);
                       StartSequence();
@@ -41,7 +41,7 @@ void Eating0402Apple::OnClick(Node* /*sender*/) {
     // Its nudge would hold the hub against the finger.
     _firstGuide.RewindAndKill();
     StopSequence();
-    SetScale(center, 1.1f);
+    SetScale(center, kPressedScale);
 }
 
 void Eating0402Apple::OnDrag(Node* /*sender*/) {
@@ -78,13 +78,12 @@ Routine Eating0402Apple::LayOnBoard() {
 
     Node* fruit = apple->GetNode();
     PlaySound("object_land");
-    RaiseBoard(0.5f);
-    ShowShadow(shadow, false);
+    RiseIn(board, 0.5f);
+    EatingData()->SetShadow(false, shadow);
     Tweens::LocalMove(fruit, kOnBoard, 0.5f).SetEase(Ease::Linear);
     co_await Tweens::Rotate(fruit, -90, 0.5f).SetEase(Ease::Linear);
-    co_await Tweens::LocalMoveY(fruit, 0.1f, 0.3f).SetRelative().SetEase(HopCurve());
+    co_await Tweens::LocalMoveY(fruit, 0.1f, 0.3f).SetRelative().SetEase(Curves::Hop());
     OfferWhole();
-    StartSequence();
 }
 
 void Eating0402Apple::OnCut(int index) {

@@ -41,7 +41,7 @@ void Eating0402Avocado::OfferSpoon() {
 void Eating0402Avocado::OnClickSpoon() {
     PlaySound("object_select");
     StopSequence();
-    SetScale(spoon->GetNode(), 1.1f);
+    SetScale(spoon->GetNode(), kPressedScale);
 }
 
 void Eating0402Avocado::OnReleaseSpoon() {
@@ -89,7 +89,7 @@ Routine Eating0402Avocado::Deliver() {
     }
 
     PlayEffect(EatingEffect::Done);
-    co_await After(1);
+    co_await After(kPauseSeconds);
     for (Node* served : scoops) served->Get<Rigidbody>()->SetDynamic(false);
     GoToOutSide(plate, Side::Left);
     GoToOutSide(board, Side::Bottom);

@@ -7,6 +7,7 @@ constexpr int kPeels = 3;
 constexpr float kCutDepth = 0.5f;
 constexpr float kSpinDegrees = -810;
 constexpr std::array<Vec2, 2> kHandPath{Vec2{0.2f, 1.3f}, {0.2f, -1}};
+constexpr float kBananaDelay = 1.5f;
 
 }  // namespace
 
@@ -15,12 +16,12 @@ void Eating0402Banana::Init(Skeleton* sk, Action done) {
     EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
     SetSkeletonAnimationTime(bananaSk, "peel", 0);
     bananaSk->onEvent.Add(Bind(&Eating0402Banana::HandleEvent));
-    StartRoutine(BringIn());
+    StartRoutine(Intro());
 }
 
-Routine Eating0402Banana::BringIn() {
-    co_await After(1.5f);
-    RaiseBoard(0.5f);
+Routine Eating0402Banana::Intro() {
+    co_await After(kBananaDelay);
+    RiseIn(board, 0.5f);
     PlaySound("object_appear");
     co_await SlideIn(banana01Parent);
     OfferPeel();
@@ -76,7 +77,7 @@ Routine Eating0402Banana::LayOnBoard() {
     PlaySound("puree_2_banana_spin");
     Node* fruit = banana02Parent->Child(0);
     Tweens::Move(banana02Parent, banana02Pos->Position(), 0.5f);
-    Tweens::LocalMoveY(fruit, 2, 0.5f).SetRelative().SetEase(Curve{{0, 0}, {0.5f, 1}, {1, 0}});
+    Tweens::LocalMoveY(fruit, 2, 0.5f).SetRelative().SetEase(Curves::Arch());
     co_await Tweens::Rotate(fruit, kSpinDegrees, 0.5f, Tweens::Turn::Direct).SetEase(Ease::Linear);
 
     SetCutLine(_cuts);

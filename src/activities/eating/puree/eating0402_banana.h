@@ -19,7 +19,7 @@ public:
 
     /// Leaves a running guide alone.
     void StartSequence() override;
-    Sequence SetTouchGuide01() const { return HandGuideSequence(hand, "", kGuideDelay, kForever); }
+    Sequence SetTouchGuide01() const { return SetTouchGuide02(kGuideDelay, kForever); }
 
     /// That line blinks, and the hand will swipe along it. Any other index hides them all.
     void SetCutLine(int index) const;
@@ -43,14 +43,16 @@ public:
     std::array<Ref<Node>, 2> handPath;
 
 private:
+    static constexpr float kPullLength = 1;
+
     void OnStroke(Vec2 point) override;
     void OnStrokeEnd() override { _entry.reset(); }
     void Cut();
     void OfferPeel();
-    Routine BringIn();
+    Routine Intro();
     Routine LayOnBoard();
 
-    Swipe _pull = Swipe::Down(1);
+    Swipe _pull = Swipe::Down(kPullLength);
     int _peels = 0;
     int _cuts = 0;
     /// Where the stroke came into the zone of the current line.

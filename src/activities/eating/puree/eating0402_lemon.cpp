@@ -6,6 +6,8 @@ namespace {
 constexpr int kPouringOrder = 16;
 /// How far from the squeezer a twist's twinkle may appear.
 constexpr float kTwinkleReach = 2;
+constexpr float kPourSeconds = 2;
+constexpr float kStreamSeconds = 1.5f;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ Routine Eating0402Lemon::UseHalves() {
     half->Get<SpriteRenderer>()->SetEnabled(false);
     PlaySound("object_land");
     Tweens::Rotate(half, 90, 0.5f);
-    co_await DoMoveHorizontal(half, squeezerLemonPos->Position(), 0.5f);
+    co_await MoveOnto(half, squeezerLemonPos);
     half->SetParent(squeezer->GetNode());
     ObjectCommonAnimationWave(squeezer->GetNode());
     Offer(squeezLemon);
@@ -56,7 +58,7 @@ Routine Eating0402Lemon::Squeeze() {
     const Vec2 aside{Random::Range(-kTwinkleReach, kTwinkleReach),
                      Random::Range(-kTwinkleReach, kTwinkleReach)};
     PlayEffect(EatingEffect::Twist, squeezer->GetNode()->Position() + aside);
-    ObjectCommonAnimationWave(squeezer->GetNode());
+    WobbleAnew(squeezer->GetNode());
     PlaySound("puree_4_lemon_squeeze");
     SetParticleEmission(particle, true);
     SetAnimation(squeezer, fmt::format("fill_{}", _count + 1), false);
@@ -91,7 +93,7 @@ Routine Eating0402Lemon::BringBottle() {
 void Eating0402Lemon::OnClickSqueezer() {
     StopSequence();
     PlaySound("object_select");
-    ShowShadow(squeezerShadow, false);
+    EatingData()->SetShadow(false, squeezerShadow);
 }
 
 void Eating0402Lemon::OnReleaseSqueezer() {
@@ -103,24 +105,24 @@ void Eating0402Lemon::OnReleaseSqueezer() {
     }
     PlaySound("object_put");
     DoLocalMoveHorizontal(jug, Vec2(0), 0.3f, Bind([this] {
-                              ShowShadow(squeezerShadow, true);
+                              EatingData()->SetShadow(true, squeezerShadow);
                               Offer(squeezer);
                           }));
 }
 
 Routine Eating0402Lemon::Pour() {
-    co_await DoMoveHorizontal(squeezer->GetNode(), squeezerBottlePos->Position(), 0.5f);
+    co_await MoveOnto(squeezer->GetNode(), squeezerBottlePos);
     PlaySound("puree_4_lemon_put_in");
     ChangeSkeletonOrder(squeezer, kPouringOrder);
     SetAnimation(squeezer, "pour", false);
     effect->SetActive(true);
     for (Skeleton* layer : bottleSk) SetSkeletonAnimation(layer, "up-idle", true);
-    co_await After(1.5f);
+    co_await After(kStreamSeconds);
     effect->SetActive(false);
-    co_await After(0.5f);
+    co_await After(kPourSeconds - kStreamSeconds);
 
     PlayEffect(EatingEffect::Done);
     co_await SendAway(squeezer->GetNode());
-    co_await After(2);
+    co_await After(kAdmireSeconds);
     callback();
 }

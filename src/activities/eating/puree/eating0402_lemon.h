@@ -36,6 +36,7 @@ public:
 
 private:
     static constexpr int kSqueezes = 3;
+    static constexpr float kTwistLength = 1;
 
     Routine UseHalves() override;
     Routine Squeeze();
@@ -43,6 +44,6 @@ private:
     Routine Pour();
     void Offer(const Skeleton* prop);
 
-    Swipe _twist = Swipe::Left(1);
+    Swipe _twist = Swipe::Left(kTwistLength);
     int _count = 0;
 };

@@ -14,12 +14,12 @@ constexpr const char* kBlenderSound = "puree_6_blender";
 
 void Eating0404Blender::Init(Skeleton* sk, Action done) {
     callback = std::move(done);
-    _fruit = fruitParent->Child(EatingData()->GetFruitIndex());
+    _fruit = fruitParent->Child(EatingData()->ShownPair());
     _fruit->SetActive(true);
     for (Skeleton* half : bowl) ChangeSkeletonSkin(half, EatingData()->PureeVariant());
     ShowProgress();
     EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
-    StartRoutine(BringIn());
+    StartRoutine(Intro());
 }
 
 void Eating0404Blender::OnDisable() {
@@ -32,11 +32,11 @@ void Eating0404Blender::ClearBoundary() const {
     if (_inBowl && InputManager::Exist()) InputManager::Instance()->SetMovableBoundary(nullptr);
 }
 
-Routine Eating0404Blender::BringIn() {
-    co_await After(1);
+Routine Eating0404Blender::Intro() {
+    co_await After(kPauseSeconds);
     PlaySound("object_appear");
     co_await SlideIn(obj->GetNode());
-    ShowShadow(shadow, true);
+    EatingData()->SetShadow(true, shadow);
     Offer();
 }
 
@@ -59,7 +59,7 @@ void Eating0404Blender::OnClick(Node* /*sender*/) {
 
 Routine Eating0404Blender::PutInBowl() {
     SetUserTouch(obj->GetNode(), false);
-    ShowShadow(shadow, false);
+    EatingData()->SetShadow(false, shadow);
     co_await DoMoveHorizontal(obj->GetNode(), state01Pos->Position(), 0.5f);
 
     _inBowl = true;
@@ -111,11 +111,10 @@ void Eating0404Blender::SetFruitAni(bool value) {
     for (const Tween& jiggle : std::exchange(_jiggles, {})) jiggle.RewindAndKill();
     if (!value) return;
 
-    const Curve toAndFro{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}};
     for (const Node* piece : _fruit->Children()) {
         const float reach = Random::Range(0.05f, 0.09f);
         const Tween jiggle = Tweens::LocalMoveX(piece->Child(0), reach, Random::Range(0.04f, 0.06f));
-        _jiggles.push_back(jiggle.SetRelative().SetEase(toAndFro).SetLoops(kForever));
+        _jiggles.push_back(jiggle.SetRelative().SetEase(Curves::ToAndFro()).SetLoops(kForever));
     }
 }
 

@@ -36,15 +36,17 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr float kStirSeconds = 2.5f;
+
     void SetRunning(bool running);
     void ShowProgress() const;
     void ClearBoundary() const;
     void Offer();
-    Routine BringIn();
+    Routine Intro();
     Routine PutInBowl();
     Routine Finish();
 
-    Rub _stirring{2.5f};
+    Rub _stirring{kStirSeconds};
     Ref<Node> _fruit;
     std::vector<Tween> _jiggles;
     bool _inBowl = false;

@@ -5,6 +5,8 @@ namespace {
 constexpr int kCarriedOrder = 20;
 /// Between the two halves of the baby's bowl.
 constexpr int kPouringOrder = 16;
+constexpr float kPourSeconds = 2;
+constexpr float kJoySeconds = 1.2f;
 
 }  // namespace
 
@@ -16,23 +18,19 @@ void Eating0404Plate::Init(Skeleton* sk, Action /*done*/) {
         ChangeSkeletonSkin(half, variant);
         SetSkeletonAnimationTime(half, "up", 0);
     }
-    SetBowlOrder(kCarriedOrder);
+    SetLayerOrders(bowlSk, kCarriedOrder);
     Tweens::MoveX(obj->Parent(), bowlPos->Position().x, 0.5f).SetEase(Ease::OutQuart);
     BringIn();
 }
 
-void Eating0404Plate::SetBowlOrder(int order) const {
-    for (Skeleton* half : bowlSk) ChangeSkeletonOrder(half, order++);
-}
-
 Routine Eating0404Plate::Pour() {
-    co_await DoMoveHorizontal(obj, target->GetNode()->Position(), 0.5f);
+    co_await MoveOnto(obj, target);
     PlaySound("puree_7_meal_put_in");
     mask->SetEnabled(true);
-    SetBowlOrder(kPouringOrder);
+    SetLayerOrders(bowlSk, kPouringOrder);
     for (Skeleton* half : bowlSk) SetAnimation(half, "pour", false);
     for (Skeleton* half : plate) half->SetTimeScale(1);
-    co_await After(2);
+    co_await After(kPourSeconds);
 
     for (Skeleton* half : bowlSk) SetAnimation(half, "empty", false);
     PlayEffect(EatingEffect::Done);
@@ -40,7 +38,7 @@ Routine Eating0404Plate::Pour() {
     SetAnimation(_baby, StageAni("joy"), true);
     Tweens::MoveX(parent, platePos->Position().x, 0.5f);
     co_await SendAway(obj);
-    co_await After(1.2f);
+    co_await After(kJoySeconds);
     EatingData()->eatingMenu = Meal::Puree;
     StageManager::Instance()->SetStageWithFade(EatingStages::Feeding);
 }

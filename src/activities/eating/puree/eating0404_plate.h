@@ -20,7 +20,6 @@ public:
 
 private:
     void OnPlaced() override { StartRoutine(Pour()); }
-    void SetBowlOrder(int order) const;
     Routine Pour();
 
     Ref<Skeleton> _baby;

@@ -6,6 +6,7 @@
 #include "activities/eating/puree/eating0402_banana.h"
 #include "activities/eating/puree/eating0402_lemon.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/gestures/stay_in_view.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ void AddAvocadoStep(CommonStage* stage) {
     WireTouch(MakeDraggable(step->spoon->GetNode(), {3, 1.9f}, {0.15f, 0.1f}),
               step->Bind(&Eating0402Avocado::OnClickSpoon), {},
               step->Bind(&Eating0402Avocado::OnReleaseSpoon));
+    step->spoon->GetNode()->Add<StayInView>();
     Node* load = step->spoon->GetNode()->AddChild("load");
     step->spoon->Follow("hollow", load);
 

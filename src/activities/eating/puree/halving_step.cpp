@@ -1,16 +1,14 @@
 #include "activities/eating/puree/halving_step.h"
 
-#include "activities/eating/cutting/split_tree_step.h"
-
 void HalvingStep::Init(Skeleton* sk, Action done) {
     callback = std::move(done);
     EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
-    StartRoutine(BringIn());
+    StartRoutine(Intro());
 }
 
-Routine HalvingStep::BringIn() {
+Routine HalvingStep::Intro() {
     PlaySound("object_appear");
-    co_await Tweens::LocalMoveY(board, 0, 0.5f).SetEase(Ease::OutBack);
+    co_await RiseIn(board, 0.5f);
     co_await SlideIn(whole);
     SetUserTouch(whole, true);
     _firstGuide = SetTouchGuide01(0, 1);
@@ -53,9 +51,9 @@ Routine HalvingStep::Halve() {
         const float seconds = Random::Range(0.4f, 0.6f);
         half->SetActive(true);
         Tweens::LocalMoveX(half, 0, seconds).SetEase(Ease::Linear);
-        Tweens::LocalMoveY(half, Random::Range(0.5f, 0.8f), seconds).SetEase(HopCurve());
+        Tweens::LocalMoveY(half, Random::Range(0.5f, 0.8f), seconds).SetEase(Curves::Hop());
     }
-    co_await After(1);
+    co_await After(kPauseSeconds);
 
     whole->SetActive(false);
     EatingData()->SetTailEffect(false);

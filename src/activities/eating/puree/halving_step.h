@@ -33,10 +33,12 @@ protected:
     virtual Routine UseHalves() = 0;
 
 private:
-    Routine BringIn();
+    static constexpr float kCutLength = 1;
+
+    Routine Intro();
     Routine Halve();
 
-    Swipe _cut = Swipe::Down(1);
+    Swipe _cut = Swipe::Down(kCutLength);
     Sequence _firstGuide;
     bool _halved = false;
 };

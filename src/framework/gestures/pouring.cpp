@@ -1,16 +1,23 @@
-#include "activities/eating/tipping.h"
+#include "framework/gestures/pouring.h"
 
 #include "engine/physics/rigidbody.h"
+#include "framework/toolbox/animations.h"
+#include "framework/toolbox/moves.h"
 
 namespace {
 
+constexpr float kSettleSeconds = 0.5f;
 constexpr float kTiltDegrees = 30;
 constexpr float kTiltSeconds = 0.5f;
 
 }  // namespace
 
+Tween MoveOnto(Node* dish, const Node* spot) {
+    return TendraCommon::DoMoveHorizontal(dish, spot->Position(), kSettleSeconds);
+}
+
 Tween MoveOnto(Node* dish, const Collider* target) {
-    return DoMoveHorizontal(dish, target->GetNode()->Position(), 0.5f);
+    return MoveOnto(dish, target->GetNode());
 }
 
 Sequence Tip(Node* dish, float seconds) {
@@ -21,4 +28,8 @@ Sequence Tip(Node* dish, float seconds) {
 
 void SetFalling(const Node* pieces, bool falling) {
     for (Rigidbody* piece : pieces->GetAllInChildren<Rigidbody>()) piece->SetDynamic(falling);
+}
+
+void SetLayerOrders(std::span<const Ref<Skeleton>> layers, int order) {
+    for (Skeleton* layer : layers) TendraCommon::ChangeSkeletonOrder(layer, order++);
 }
