@@ -12,6 +12,14 @@ namespace {
 
 constexpr float kJustFadeSeconds = 0.8f;
 
+/// The target of the sounds that are still to start. They end with their scene, whose table their keys are
+/// of.
+struct WaitingSounds : Service {
+    WaitingSounds() {
+        Use<Scenes>().onUnloaded.Add(Bind([this] { Tweens::Kill(this); }));
+    }
+};
+
 void BlockTouches(bool blocked) {
     ScreenEffectManager::Instance()->SetTouchable(blocked);
 }
@@ -33,14 +41,15 @@ Tween After(float time) {
 }
 
 void PlaySound(const std::string& key, float time, Action act) {
-    DelayCallback(time, Action::SelfContained([key, act = std::move(act)] {
-                      SoundManager* sounds = SoundManager::Instance();
-                      if (sounds->Extension()->Play(key).filename.empty()) {
-                          act();
-                      } else if (act) {
-                          DelayCallback(sounds->GetSoundSourceByKey(key)->clips.front()->Length(), act);
-                      }
-                  }));
+    const Action play = Action::SelfContained([key, act = std::move(act)] {
+        SoundManager* sounds = SoundManager::Instance();
+        if (sounds->Extension()->Play(key).filename.empty()) {
+            act();
+        } else if (act) {
+            DelayCallback(sounds->GetSoundSourceByKey(key)->clips.front()->Length(), act);
+        }
+    });
+    DelayCallback(time, play).SetTarget(&Use<WaitingSounds>());
 }
 
 void PlaySoundNow(const std::string& key) {

@@ -54,6 +54,8 @@ Routine CLoadWithProgress(std::string scene, Action loadComplete) {
         co_await NextFrame();
     }
 
+    // The old scene played on behind the bar, and may have begun a fade that ended with it.
+    ScreenEffectManager::Instance()->Fade()->SetAlpha(0);
     co_await Seconds(kFullBarSeconds);
     LoadingScreens()->HideLoadingProgress(0);
     loadComplete();

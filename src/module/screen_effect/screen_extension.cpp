@@ -25,6 +25,14 @@ Focus* PrepareFocus(Vec2 position, float size, Focus::Easing easing, Sprite shap
     return focus;
 }
 
+// Not a tween: the back key of the new scene kills those, and the screen would stay up for good.
+Routine HideAfter(Ref<LoadingFrames> screen, float delay) {
+    co_await Seconds(delay);
+    Manager()->SetTouchable(false);
+    screen->StopAnimation();
+    screen->GetNode()->SetActive(false);
+}
+
 }  // namespace
 
 void ScreenExtension::Awake() {
@@ -108,11 +116,7 @@ void ScreenExtension::Hide(LoadingFrames* screen, std::string_view name, float d
         Log::Warning("이미 {}가 비활성화 되어 있습니다.", name);
         return;
     }
-    Tweens::Delay(delay, screen->Bind([screen] {
-        Manager()->SetTouchable(false);
-        screen->StopAnimation();
-        screen->GetNode()->SetActive(false);
-    }));
+    StartRoutine(HideAfter(screen, std::max(delay, Time::kStep)));
 }
 
 Slider* ScreenExtension::ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount,

@@ -1,4 +1,6 @@
 #include "engine/audio/audio.h"
+#include "framework/toolbox/ui_setter.h"
+#include "module/screen_effect/loading_sprite.h"
 #include "module/screen_effect/screen_effect_manager.h"
 #include "shell/popup/popup_manager.h"
 #include "support/stage_test.h"
@@ -137,6 +139,46 @@ TEST_F(StageManagerTest, TheBackKeyLeavesOnceWhateverIsUnderWay) {
         EXPECT_THAT(reports.Logged("warning"), testing::IsEmpty());
         EXPECT_FALSE(IsBlocked());
     }
+}
+
+TEST_F(StageManagerTest, AStageThatEndsAfterTheBackKeyLeavesNoVeilOverThePlayRoom) {
+    Open();
+    PressBack();
+    manager->SetStageWithFade(1);
+    RunFor(3);
+    EXPECT_EQ(Use<Scenes>().Current(), "05.Lobby");
+    EXPECT_EQ(ScreenEffectManager::Instance()->Fade()->CurrentColor().a, 0);
+}
+
+TEST_F(StageManagerTest, TheBackKeyInAnActivitysFirstFramesLeavesNoLoadingScreenUp) {
+    for (int frames = 0; frames < 3; ++frames) {
+        SCOPED_TRACE(frames);
+        Open();
+        const int loads = Use<Scenes>().LoadCount();
+        UISetter::OnMoveToScene("test", ScreenData::ScreenEffectType::LoadingAnimation);
+        Input::QueueBack(true);
+        while (Use<Scenes>().LoadCount() == loads) Step();
+        Step(frames);
+        Input::QueueBack(false);
+        RunFor(3);
+        EXPECT_EQ(Use<Scenes>().Current(), "05.Lobby");
+        EXPECT_FALSE(FindFirst<Vorla::Module::ScreenEffect::LoadingSprite>());
+    }
+}
+
+TEST_F(StageManagerTest, ASelectedBabyWearsTheChosenSkinAndIsHeardWalking) {
+    Open();
+    TendraGameData::Instance()->babyIndex = 2;
+    auto* select = Node::Create("seeker")->Add<SelectBaby>();
+    select->baby = AddSkeleton(select->GetNode(), "cast/baby");
+    select->InitBaby();
+    EXPECT_EQ(select->baby->Skin(), "dano");
+
+    // The common table has no row for the footsteps, so each one is reported as missing.
+    select->baby->Play("toddle");
+    RunFor(2);
+    const auto footstep = testing::HasSubstr("hide_1_baby_footstep");
+    EXPECT_THAT(reports.Values("missing", "name"), testing::Contains(footstep));
 }
 
 }  // namespace

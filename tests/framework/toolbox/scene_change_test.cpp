@@ -55,4 +55,11 @@ TEST_F(SceneChangeTest, AnUnknownSceneLeadsToThePlayRoom) {
     EXPECT_THAT(reports.Logged("warning"), ElementsAre(testing::HasSubstr("109Juggling")));
 }
 
+TEST_F(SceneChangeTest, ASoundThatIsStillToStartDoesNotFollowIntoTheNextScene) {
+    UseCommonSounds();
+    PlaySound("object_appear");
+    StageWithCamera([] {});
+    EXPECT_THAT(Sounds(), testing::IsEmpty());
+}
+
 }  // namespace
