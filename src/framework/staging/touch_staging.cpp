@@ -2,6 +2,30 @@
 
 using Vorla::Module::Input::UserInputEvent;
 
+namespace {
+
+/// Brings a prop that lies where it was dropped back into reach when the window changes its shape.
+class KeepInReach : public Component {
+public:
+    explicit KeepInReach(UserInput* input) : _input(input) {
+        input->onDrag.Wire(Bind([this] { _screenAtDrag = Screen::Size(); }));
+    }
+
+protected:
+    void Update() override {
+        if (!_input->Enabled()) _screenAtDrag.reset();
+        if (!_screenAtDrag || *_screenAtDrag == Screen::Size()) return;
+        _screenAtDrag = Screen::Size();
+        _input->Move(GetNode()->Position());
+    }
+
+private:
+    Ref<UserInput> _input;
+    std::optional<Vec2> _screenAtDrag;
+};
+
+}  // namespace
+
 UserInput* MakeTappable(Node* node, Vec2 size, Vec2 offset) {
     auto* input = node->Add<UserInput>();
     input->touchCollider = node->Add<BoxCollider>(size, offset);
@@ -13,11 +37,13 @@ UserInput* MakeTappable(Node* node, Vec2 size, Vec2 offset) {
 UserInput* MakeDraggable(Node* node, Vec2 size, Vec2 offset) {
     UserInput* input = MakeTappable(node, size, offset);
     input->useDrag = true;
+    node->Add<KeepInReach>(input);
     return input;
 }
 
 UserInput* MakeSwipeable(Node* node, Vec2 size, Vec2 offset) {
-    UserInput* input = MakeDraggable(node, size, offset);
+    UserInput* input = MakeTappable(node, size, offset);
+    input->useDrag = true;
     input->allowXAxis = false;
     input->allowYAxis = false;
     return input;

@@ -15,7 +15,9 @@ Rect AllowedArea() {
         return Rect::Around(boundary->GetNode()->Position() + boundary->offset, boundary->size);
     }
     const Camera* camera = Camera::Main();
-    const float ratio = std::min(InputManager::MaxScreenRatio, Screen::Aspect());
+    // The view's shape, not the window's: an upright window has bars above and below.
+    const Vec2 view = camera->PixelRect().Size();
+    const float ratio = std::min(InputManager::MaxScreenRatio, view.x / view.y);
     return Rect::Around(camera->GetNode()->Position(), 2 * camera->orthographicSize * Vec2(ratio, 1));
 }
 

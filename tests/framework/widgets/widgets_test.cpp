@@ -120,4 +120,27 @@ TEST_F(WidgetsTest, ALineIsSpreadEvenlyFromEndToEndOfItsCurve) {
     EXPECT_THAT(line->points, ElementsAre(IsAt(0, 0), IsAt(2, 0), IsAt(4, 0)));
 }
 
+TEST_F(WidgetsTest, ACurveLineFollowsItsThreePoints) {
+    auto* curve = Node::Create("string")->Add<CurveLine>();
+    curve->renderer = curve->GetNode()->Add<LineRenderer>();
+    curve->points = AddBezierMove(nullptr, {1, 2}, {2, 0})->pos;
+    curve->pathCount = 3;
+    Step();
+    curve->points[1]->SetY(4);
+    Step();
+    EXPECT_THAT(curve->renderer->points, ElementsAre(IsAt(0, 0), IsAt(1, 2), IsAt(2, 0)));
+}
+
+TEST_F(WidgetsTest, APropReachesTheViewsCornerAndStaysInViewWhenTheWindowChangesShape) {
+    Screen::SetSize(600, 900);
+    Node* prop = Node::Create("prop");
+    Build([prop] { return MakeDraggable(prop, {1, 1}); })->SetEnabled(true);
+    Step();
+    DragFromTo(Vec2(0), {6.3f, -4.7f});
+    EXPECT_THAT(prop->Position(), IsAt(5.9f, -4.3f));
+    Screen::SetSize(1280, 720);
+    Step();
+    EXPECT_THAT(prop->Position(), IsAt(5.9f, -3.1f));
+}
+
 }  // namespace
