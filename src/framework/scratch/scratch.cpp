@@ -54,10 +54,12 @@ bool ScratchRemove::Rub(Pixel& shown, Pixel /*picture*/, Pixel brush) const {
 }
 
 void ScratchRemove::OnComplete() {
+    if (_report.IsActive()) return;
     if (!fadeSuccessImgList.empty()) Tweens::Fade(fadeSuccessImgList.front(), 1, kSuccessFadeSeconds);
     if (clearWhenSusscess) SketchClear(clearTime);
-    TendraCommon::DelayCallback(clearTime, Bind([this] {
-                                    SetTouchEnable(false);
-                                    onPaintComplete.Invoke();
-                                }));
+    const Action report = Bind([this] {
+        SetTouchEnable(false);
+        onPaintComplete.Invoke();
+    });
+    _report = TendraCommon::DelayCallback(clearTime, report);
 }

@@ -41,4 +41,8 @@ protected:
     bool Rub(Pixel& shown, Pixel picture, Pixel brush) const override;
     void OnComplete() override;
     float FinishedAlpha() const override { return 0; }
+
+private:
+    /// While it is pending, further strokes do not complete the sheet again.
+    Tween _report;
 };

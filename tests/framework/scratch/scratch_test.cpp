@@ -83,4 +83,25 @@ TEST_F(ScratchTest, TheEraserFadesWhatIsLeftBeforeItReports) {
     EXPECT_EQ(sheet->GetNode()->GetInChildren<SpriteRenderer>()->color.a, 0);
 }
 
+TEST_F(ScratchTest, AnEraserThatTakesStrokesToTheLastReportsOnce) {
+    auto* sheet = AddSheet<ScratchRemove>();
+    sheet->clearWhenSusscess = false;
+    Stroke(sheet, -2, 0.2f);
+    Stroke(sheet, 0.2f, 1);
+    RunFor(2 * sheet->clearTime);
+    EXPECT_THAT(notes, ElementsAre("complete"));
+}
+
+TEST_F(ScratchTest, ACropStopsAtThePicturesEdgeAndShowsInTheMask) {
+    auto* sheet = AddSheet<Scratch>();
+    const auto* mask = sheet->GetNode()->Child(0)->Add<SpriteMask>();
+    sheet->SetMask();
+    const auto crop = sheet->CropColor(sheet->sketchTexture->Pixels(), {390, 90}, {330, 70});
+    EXPECT_THAT((std::array{crop.x, crop.y, crop.width, crop.height}), ElementsAre(280, 20, 120, 80));
+    EXPECT_EQ(crop.pixels.back().a, 255);
+    const TexturePtr shape = mask->sprite.ReadPixels();
+    EXPECT_EQ(shape->At(290, 50), kRed);
+    EXPECT_EQ(shape->At(270, 50).a, 0);
+}
+
 }  // namespace
