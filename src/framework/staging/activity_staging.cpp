@@ -18,14 +18,10 @@ StageManager* AddStageManager(std::string soundFolder, std::string bgmKey) {
 }
 
 Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corner) {
-    Core::CustomUIButton* button = Core::AddCornerButton(AddCanvas()->GetNode(), sign, corner);
-    button->once = true;
+    Core::CustomUIButton* button = AddSceneButton(AddCanvas()->GetNode(), sign, corner, TendraGameData::Lobby,
+                                                  ScreenData::ScreenEffectType::LoadingProgress);
     button->onComplete.Wire(manager->Bind(&StageManager::BackButton));
     manager->backButton = button->GetNode();
-
-    auto* way = button->GetNode()->Add<CanvasBackButton>();
-    way->sceneName = TendraGameData::Lobby;
-    way->effectType = ScreenData::ScreenEffectType::LoadingProgress;
     return button->GetNode();
 }
 

@@ -2,11 +2,13 @@
 
 #include "framework/data/tendra_game_data.h"
 #include "framework/toolbox/util.h"
-#include "module/core/custom_ui_button.h"
+#include "module/core/button_staging.h"
 #include "module/native/firebase_manager.h"
 
+using Vorla::Module::Core::CustomUIButton;
+
 void CanvasBackButton::Start() {
-    GetNode()->Get<Vorla::Module::Core::CustomUIButton>()->onComplete.Add(Bind([this] { BackButton(); }));
+    GetNode()->Get<CustomUIButton>()->onComplete.Add(Bind([this] { BackButton(); }));
 }
 
 void CanvasBackButton::BackButton() const {
@@ -20,4 +22,14 @@ void CanvasBackButton::BackButton() const {
         leave();
     }
     if (toPlayRoom) FirebaseManager::Instance()->ContentsPlaytime();
+}
+
+CustomUIButton* AddSceneButton(Node* canvas, const std::string& sign, Vec2 corner, std::string scene,
+                               ScreenData::ScreenEffectType effect) {
+    CustomUIButton* button = Vorla::Module::Core::AddCornerButton(canvas, sign, corner);
+    button->once = true;
+    auto* way = button->GetNode()->Add<CanvasBackButton>();
+    way->sceneName = std::move(scene);
+    way->effectType = effect;
+    return button;
 }

@@ -97,10 +97,8 @@ Node* AddViewAnchor(Camera* camera, std::string name, Vec2 place) {
 }
 
 CustomUIButton* AddLeaveButton(std::string scene, int order) {
-    CustomUIButton* button =
-        AddCornerButton(AddCanvas("Buttons", order)->GetNode(), "back", Anchor::kTopLeft);
-    button->once = true;
+    CustomUIButton* button = AddSceneButton(AddCanvas("Buttons", order)->GetNode(), "back", Anchor::kTopLeft,
+                                            std::move(scene), ScreenData::ScreenEffectType::Fade);
     button->GetNode()->Add<BackKey>();
-    button->GetNode()->Add<CanvasBackButton>()->sceneName = std::move(scene);
     return button;
 }
