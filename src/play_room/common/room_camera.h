@@ -41,6 +41,9 @@ public:
     bool isSet = false;
 
 protected:
+    /// A window that has grown wider leaves less room to scroll.
+    void LateUpdate() override { ClampBackground(); }
+
     /// One frame of following the finger or of coasting. False when there is neither.
     bool FollowFinger();
     /// One frame of the eased move, not yet clamped. Returns the distance covered.

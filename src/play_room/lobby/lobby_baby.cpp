@@ -54,6 +54,14 @@ void LobbyBaby::SetOrder(int order) {
     Bubble()->Get<SpriteRenderer>()->sortingOrder = talk->sortingOrder;
 }
 
+void LobbyBaby::SetRightBaby(LobbyBaby* baby, float babyAngle, float vovudAngle) {
+    manager->vovud->SetRightBaby(baby, babyAngle, vovudAngle);
+}
+
+void LobbyBaby::SetLeftBaby(LobbyBaby* baby, float babyAngle, float vovudAngle) {
+    manager->vovud->SetLeftBaby(baby, babyAngle, vovudAngle);
+}
+
 void LobbyBaby::BabyStop() {
     tw.Kill();
     StopMove();
@@ -69,9 +77,10 @@ void LobbyBaby::OnClick() {
     PlaySound(Voice("float"));
 }
 
-void LobbyBaby::OnDrag() {
-    CommonCharDrag::OnDrag();
-    CheckObjectOverlapPoint(Position(), true);
+void LobbyBaby::Update() {
+    CommonCharDrag::Update();
+    // Not only when the finger moves: the baby floats on after it has stopped.
+    if (isDrag) CheckObjectOverlapPoint(Position(), true);
 }
 
 void LobbyBaby::OnRelease() {

@@ -11,7 +11,6 @@ public:
     LobbyBaby() : CommonCharDrag("crawl", "sit") {}
 
     void OnClick() override;
-    void OnDrag() override;
     void OnRelease() override;
     void Land() override;
     void SetAni() override;
@@ -26,6 +25,9 @@ public:
     /// With `highlight`, the activity objects at `pos` swell; all others take their own size.
     void CheckObjectOverlapPoint(Vec2 pos, bool highlight);
 
+    /// These put that baby down beside Vovud, and set both walking.
+    void SetRightBaby(LobbyBaby* baby, float babyAngle, float vovudAngle);
+    void SetLeftBaby(LobbyBaby* baby, float babyAngle, float vovudAngle);
     void BabyStop();
     void SetBabyMove(float angle) { SetMove(angle); }
     void SetBaby(bool isNew);
@@ -47,6 +49,9 @@ public:
     Ref<SpriteRenderer> talk;
     /// Shown when it is new to the room.
     Ref<Node> effect;
+
+protected:
+    void Update() override;
 
 private:
     void ArriveInView();

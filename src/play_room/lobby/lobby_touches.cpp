@@ -87,6 +87,7 @@ void LobbyManager::OnReleaseReward(Node* obj) {
     if (!ReleasedOn(obj) || !_enterGame) return;
     _enterGame = false;
     Data()->gameId = kLeftForReward;
+    SetBlock(true);  // The fade stops touches, but not the back key.
     BlockTouch();
     GoToReward();
 }

@@ -1,6 +1,6 @@
 #include "play_room/reward/baby_manager.h"
 
-#include "framework/data/tendra_game_data.h"
+#include "framework/activity.h"
 #include "play_room/reward/baby_script.h"
 
 namespace {
@@ -32,10 +32,14 @@ void BabyManager::Start() {
 }
 
 void BabyManager::SetOrder() {
+    bool changed = false;
     for (const BabyScript* baby : babyScripts) {
         // One that is on its way down is already as near as the place where it will land.
-        baby->sk->sortingOrder = baby->isClick ? kHeldOrder : DepthOrder(baby->Ground().y);
+        const int order = baby->isClick ? kHeldOrder : DepthOrder(baby->Ground().y);
+        changed |= std::exchange(baby->sk->sortingOrder, order) != order;
     }
+    // Of two that overlap, a touch is meant for the one in front.
+    if (changed) InputManager::Instance()->SortByZOrder();
 }
 
 void BabyManager::SaveBabyPos() const {

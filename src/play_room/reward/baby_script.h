@@ -29,6 +29,7 @@ public:
     /// The sound of this baby's gender for "laugh", "cry" and the like, unless the room wants quiet.
     void PlayBabySound(std::string_view what) const;
 
+    void SetEffect(bool value) { SetTailEffect(value); }
     /// With `highlight`, the free toys at `pos` swell; all others take their own size.
     void CheckObjectOverlapPoint(Vec2 pos, bool highlight);
     /// On a toy, if there is one here, or else on the floor.

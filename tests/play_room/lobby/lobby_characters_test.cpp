@@ -122,4 +122,12 @@ TEST_F(LobbyCharactersTest, AThrowStopsAtTheEndBouncesBackAndOneBabyFollows) {
               1);
 }
 
+TEST_F(LobbyCharactersTest, AWiderWindowShowsNothingBeyondTheRoomsEnd) {
+    OpenWithEveryoneParked();
+    Room()->cam->GetNode()->SetX(Room()->camMove->RestDistance());
+    Screen::SetSize(2340, 1080);
+    driver->Step();
+    EXPECT_NEAR(Room()->cam->WorldBounds().max.x, 21, 0.01f);
+}
+
 }  // namespace

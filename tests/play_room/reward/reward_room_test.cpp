@@ -221,4 +221,18 @@ TEST_F(RewardRoomTest, NoMashingStrandsAChild) {
     }
 }
 
+TEST_F(RewardRoomTest, OfTwoBabiesThatOverlapTheNearerIsPickedUp) {
+    Open({{"BabyLock", 0b0101}});
+    for (const int nearer : {2, 0}) {
+        for (const int index : {0, 2}) {
+            Baby(index)->Interrupt();
+            Baby(index)->sk->ClearTrack();
+            Baby(index)->GetNode()->SetPosition({3, index == nearer ? -2.8f : -2.6f});
+        }
+        driver->Step();
+        driver->Tap(ToPixel(Baby(nearer)->BodyCollider()->Center()));
+        EXPECT_EQ(Baby(nearer)->sk->AnimationName(), "land");
+    }
+}
+
 }  // namespace
