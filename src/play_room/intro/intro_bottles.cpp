@@ -1,6 +1,7 @@
 #include "play_room/intro/intro_bottles.h"
 
 #include "play_room/intro/intro_effects.h"
+#include "play_room/intro/intro_stage01.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ Routine IntroBottles::Drink() {
 
     EffectManager::Instance()->PlayEffect(IntroEffect::kFed, target->GetNode()->Position());
     obj->SetActive(true);
-    Tweens::Fade(bottle, 1, 0.5f).OnComplete(Bind([this] { GoToOutSide(obj); }));
+    Tweens::Fade(bottle, 1, 0.5f).OnComplete(Bind([this] {
+        GoToOutSide(obj, Side::Right, IntroStage01::kOffStageX);
+    }));
     PlaySound("intro_tumo_twinkle");
     SetSkeletonAnimation(sk, "twinkle", true);
     co_await After(kContentSeconds);

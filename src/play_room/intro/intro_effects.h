@@ -1,6 +1,9 @@
 #pragma once
 
-/// The places in the intro's effect pool.
+/// The indices of the scene's effect pool.
 namespace IntroEffect {
-enum : int { kFed = 1, kBell, kLaugh, kNight };
-}
+constexpr int kFed = 1;
+constexpr int kBell = 2;
+constexpr int kLaugh = 3;
+constexpr int kNight = 4;
+}  // namespace IntroEffect

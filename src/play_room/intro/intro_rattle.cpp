@@ -1,6 +1,7 @@
 #include "play_room/intro/intro_rattle.h"
 
 #include "play_room/intro/intro_effects.h"
+#include "play_room/intro/intro_stage01.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ Routine IntroRattle::Play() {
     PlaySound("intro_tumo_laugh");
     EffectManager::Instance()->PlayEffect(IntroEffect::kLaugh, target->GetNode()->Position());
     SetAnimation(sk, "laugh", true);
-    co_await GoToOutSide(obj);
+    co_await GoToOutSide(obj, Side::Right, IntroStage01::kOffStageX);
     callback();
 }
 

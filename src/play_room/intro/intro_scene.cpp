@@ -66,6 +66,7 @@ void AddBottleStep(IntroStage01* stage, const Nursery& nursery) {
 void AddRattleStep(IntroStage01* stage, const Nursery& nursery) {
     auto* step = AddHandStep<IntroRattle>(stage, nursery, 0.7f);
     step->obj = AddSkeleton(step->parent, "intro/rattle", {0, 0.7f}, kCarriedOrder)->GetNode();
+    step->heldScale = 1;  // It is never held: it flies off at the first touch.
     step->pos = {step->GetNode()->AddChild("right", {2.3f, 0}),
                  step->GetNode()->AddChild("left", {-2.7f, 0.1f})};
     WireTouch(MakeTappable(step->obj, {2.2f, 2.8f}), step);

@@ -1,3 +1,4 @@
 #pragma once
 
+/// The story before the play room, "04.Intro".
 void BuildIntroScene();

@@ -7,6 +7,8 @@ class IntroStage01 : public CommonStage {
 public:
     /// Set once the story has been played to its end.
     static constexpr const char* kSeenKey = "introSkip";
+    /// Where a prop goes when its step is done with it.
+    static constexpr float kOffStageX = 10;
 
     void Init(int index, Action done) override;
     void SetStep(int index) override;
