@@ -120,4 +120,36 @@ TEST_F(TendraCommonTest, ResizingAveragesAndCloningClearsUnseenColour) {
     EXPECT_EQ(GetClone(*source)->At(1, 0), source->At(1, 0));
 }
 
+TEST_F(TendraCommonTest, TheShortcutsReachTheirPosesOnTime) {
+    using namespace UISetter;
+    struct Case {
+        std::function<void(Node*)> start;
+        float seconds;
+        float scale;
+        float degrees = 0;
+    };
+    const Case cases[] = {
+        {[](Node* n) { Tween_CreateStar(n); }, 0.32f, 1.1f},
+        {[](Node* n) { Tween_CreateStar_1(n); }, 0.32f, 1},
+        {[](Node* n) { Tween_Scale(n); }, 0.3f, 1.2f},
+        {[](Node* n) { Tween_Timer_Warning(n); }, 0.4f, 1, -20},
+        {[](Node* n) { Tween_Timer_Normal(n); }, 0.25f, 1, 5},
+        {[](Node* n) { Tween_TouchGuide_Scale(n); }, 0.6f, 1.1f},
+        {[](Node* n) { Tween_TouchGuide_Wait_Scale(n); }, 6.6f, 1.1f},
+        {[](Node* n) { Tween_TouchGuide_Wait_Rotate(n); }, 3.8f, 1, -15},
+        {[](Node* n) { Tween_TouchGuide_Wait_Scale_Wave(n->Parent()); }, 3.3f, 1.1f},
+        {[](Node* n) { ObjectWave(n->Parent(), 0.5f, 2); }, 0.7f, 2.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Node* row = node->AddChild("row");
+        row->AddChild("first");
+        Node* second = row->AddChild("second");
+        c.start(second);
+        RunFor(c.seconds);
+        EXPECT_NEAR(second->LocalScale().x, c.scale, 0.01f);
+        EXPECT_NEAR(second->LocalRotation(), c.degrees, 0.1f);
+    }
+}
+
 }  // namespace

@@ -76,4 +76,33 @@ TEST_F(HandsGuideTest, HoldingSpreadsItsRingsInTurn) {
     EXPECT_FALSE(guide->pointEffectSRrs[2]->Enabled());
 }
 
+TEST_F(HandsGuideTest, AGuideThatDoesNotLoopPlaysOnceAndRests) {
+    struct Case {
+        std::function<Vorla::Module::HandsGuide::Scripts::HandsGuide*()> add;
+        Vec2 end;
+        float alpha;
+    };
+    const Case cases[] = {
+        {[] { return AddDragGuide(nullptr, Vec2(0), Vec2(1), 0); }, Vec2(1), 0},
+        {[] { return AddBackAndForthGuide(nullptr, Vec2(1), Vec2(2), 0); }, Vec2(1), 1},
+        {[] { return AddTapGuide(nullptr, Vec2(0), 0); }, Vec2(0), 0},
+        {[] { return AddHoldGuide(nullptr, Vec2(0), 0); }, Vec2(0), 1},
+        {[] { return AddCirclingGuide(nullptr, Vec2(0), 1, 0); }, Direction(90), 1},
+        {[] { return AddSwingingGuide(nullptr, Vec2(0), 1, 0); }, Direction(150), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto* guide = Show<Vorla::Module::HandsGuide::Scripts::HandsGuide>([&c] {
+            auto* once = c.add();
+            once->loop = false;
+            return once;
+        });
+        for (const float seconds : {5.f, 0.3f, 0.4f}) {
+            RunFor(seconds);
+            EXPECT_THAT(guide->handle->Position(), IsAt(c.end.x, c.end.y));
+            EXPECT_EQ(Hand(guide)->color.a, c.alpha);
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
+#include "engine/ui/button.h"
 #include "engine/ui/staging.h"
 #include "module/resolution/canvas_scaler_match.h"
 #include "module/resolution/resolution_manager.h"
 #include "module/resolution/sprite_adjustment.h"
+#include "module/resolution/zoom_in_out_manager.h"
 #include "support/stage_test.h"
 
 using namespace Vorla::Module::Resolution;
@@ -53,6 +55,26 @@ TEST_F(ResolutionTest, AnAnchorFindsItsCornerInALaterSceneAndFollowsAResize) {
     Screen::SetSize(2160, 1080);
     Step();
     EXPECT_THAT(node->Position(), IsAt(5.7f, 2.9f));
+}
+
+TEST_F(ResolutionTest, TheZoomButtonGoesInAndOutAndTheBackgroundCameraFollows) {
+    Ref<ZoomInOutManager> zoom;
+    Ref<Camera> background;
+    Stage([&] {
+        zoom = Node::Create("zoom")->Add<ZoomInOutManager>();
+        zoom->cameraAutoAspect = AddFittedCamera()->GetNode()->Get<CameraAutoAspect>();
+        zoom->cameraAutoAspect->isRefreshPerUpdate = false;
+        zoom->zoomInOutButton = AddButton(AddCanvas()->GetNode(), "zoom", "common/ui/button_done");
+        background = Node::Create("background camera")->Add<Camera>();
+        background->GetNode()->Add<BackgroundCameraAutoSize>();
+    });
+    for (const float size : {1.8f, 3.6f}) {
+        zoom->OnZoomInOut();
+        EXPECT_FALSE(zoom->zoomInOutButton->interactable);
+        RunFor(1.1f);
+        EXPECT_TRUE(zoom->zoomInOutButton->interactable);
+        EXPECT_FLOAT_EQ(background->orthographicSize, size);
+    }
 }
 
 }  // namespace
