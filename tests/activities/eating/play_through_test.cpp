@@ -96,7 +96,9 @@ protected:
     /// Keeps still until the first showing of a guide is over, and then looks out for the next.
     void ExpectGuide(const char* when) {
         const auto calls = [this] { return TimesHeard(kGuideSound) + TimesHeard("milk_1_pot_guide"); };
-        driver->Wait(3.5f);
+        const double limit = Time::UnscaledNow() + 30;
+        while (Scene() == kScene && !WaitsForTheChild() && Time::UnscaledNow() < limit) driver->Wait(0.5f);
+        driver->Wait(kGuideDelay);
         if (Scene() != kScene || !WaitsForTheChild()) return;
         const BaseLifeCycle* step = BaseLifeCycle::Running();
         const int before = calls();

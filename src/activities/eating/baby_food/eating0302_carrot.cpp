@@ -11,6 +11,7 @@ constexpr float kMaskRetreat = 5;
 constexpr float kNudge = 0.3f;
 constexpr Vec2 kPeelAway{13, -3.4f};
 constexpr Vec2 kLeafAway{-13, 3.4f};
+constexpr float kRestAfterStroke = 0.5f;
 
 Tween Whirl(Node* node) {
     return Tweens::LocalRotate(node, kFourTurns, 0.8f, Tweens::Turn::Direct).SetEase(Ease::Linear);
@@ -112,7 +113,7 @@ void Eating0302Carrot::EndStroke() {
     } else if (_peelerCount == 2 * kLanes) {
         StartRoutine(KnockTopOff());
     } else {
-        DelayCallback(0.5f, Bind([this] { SetPeelerPos(_peelerCount % kLanes); }));
+        DelayCallback(kRestAfterStroke, Bind([this] { SetPeelerPos(_peelerCount % kLanes); }));
     }
 }
 
@@ -140,7 +141,7 @@ Routine Eating0302Carrot::TurnOver() {
 
 Routine Eating0302Carrot::KnockTopOff() {
     for (Node* part : carrotPeelAndMask) part->SetActive(false);
-    co_await After(0.5f);
+    co_await After(kRestAfterStroke);
     co_await SendAway(peeler);
 
     state = State::Cutting;

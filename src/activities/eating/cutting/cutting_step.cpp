@@ -6,6 +6,7 @@ constexpr float kGatherSeconds = 0.15f;
 constexpr float kReturnSeconds = 0.3f;
 constexpr float kServedScale = 0.8f;
 constexpr float kServedDistance = 10;
+constexpr float kServedSeconds = 0.5f;
 
 }  // namespace
 
@@ -74,7 +75,7 @@ Routine CuttingStep::Serve() {
     co_await MoveOnto(pieceParent, plateCollider);
     ObjectCommonAnimationWave(plate, plateWaveRatio);
     ObjectCommonAnimationWave(pieceParent, kServedScale);
-    co_await After(0.5f);
+    co_await After(kServedSeconds);
 
     Tweens::LocalMoveY(board, kBoardAwayY, 0.5f).SetEase(Ease::InBack).OnComplete(Bind([this] {
         if (boardStains) boardStains->SetActive(false);

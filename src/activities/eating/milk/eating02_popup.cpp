@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kShakes = 3;
+constexpr float kOpeningSeconds = 0.5f;
 
 }  // namespace
 
@@ -10,7 +11,7 @@ void Eating02Popup::Init(Skeleton* sk, Action done) {
     callback = std::move(done);
     _baby = sk;
     popup->PopupIn();
-    DelayCallback(0.5f, Bind([this] {
+    DelayCallback(kOpeningSeconds, Bind([this] {
                       SetUserTouch(bottleSk->GetNode(), true);
                       PlaySound("narr_babysitter_14");
                       SetGuide(SetTouchGuide(0));

@@ -8,6 +8,7 @@ namespace {
 constexpr Vec2 kDigFrom{1, 0.8f};
 /// A scoop on the plate lies behind the spoon.
 constexpr int kServedOrder = 15;
+constexpr float kFallSeconds = 0.5f;
 
 }  // namespace
 
@@ -79,7 +80,7 @@ Routine Eating0402Avocado::Deliver() {
     scoop->Get<Rigidbody>()->SetDynamic(true);
     _isDig = false;
     ++_count;
-    co_await After(0.5f);
+    co_await After(kFallSeconds);
 
     if (_count < kScoops) {
         co_await DoLocalMoveHorizontal(spoon->GetNode(), Vec2(0), 0.5f);
