@@ -10,8 +10,8 @@ using namespace Vorla::Module::Core;
 namespace {
 
 /// The gauge and the buttons stand in one row, this far below the top of the view.
-constexpr float kRowY = -0.68f;
-constexpr float kGaugeScale = 0.86f;
+constexpr float kRowY = -0.62f;
+constexpr float kGaugeScale = 0.76f;
 constexpr float kCardPitch = 234;
 
 std::string Portrait(int babyIndex) {
@@ -63,17 +63,17 @@ Node* AddRoundButton(Node* corner, std::string name, std::string_view picture, f
                      Callback<Node*> release) {
     Node* button = AddPicture(corner, picture, {x, kRowY}, LobbyOrder::kGauge)->GetNode();
     button->SetName(std::move(name));
-    UserInput* touch = MakeTappable(button, Vec2(1.3f));
+    UserInput* touch = MakeTappable(button, Vec2(1.2f));
     WireTouch(touch, std::move(click), {}, std::move(release))->SetEnabled(true);
     return button;
 }
 
 void StageButtons(LobbyManager* manager) {
     Node* corner = AddViewAnchor(manager->cam, "top_right", {1, 1});
-    manager->rewardButton = AddRoundButton(corner, "EnterReward", "lobby/button_reward", -0.78f,
+    manager->rewardButton = AddRoundButton(corner, "EnterReward", "lobby/button_reward", -0.72f,
                                            manager->Bind(&LobbyManager::OnClickReward),
                                            manager->Bind(&LobbyManager::OnReleaseReward));
-    manager->selectButton = AddRoundButton(corner, "album", "lobby/button_album", -2.12f,
+    manager->selectButton = AddRoundButton(corner, "album", "lobby/button_album", -1.92f,
                                            manager->Bind(&LobbyManager::OnClickSelectIcon),
                                            manager->Bind(&LobbyManager::OnReleaseSelectIcon));
 }
@@ -126,7 +126,7 @@ void StageAlbum(LobbyManager* manager) {
     album->manager = manager;
     manager->popup = album;
 
-    Image* backdrop = AddCover(node, "Backdrop", Color::Hex(0x3a2450, 0));
+    Image* backdrop = AddCover(node, "Backdrop", Color::Hex(kLobbyDimColor, 0));
     album->background = backdrop;
     album->backdropButton = backdrop->GetNode()->Add<Button>();
     album->backdropButton->onClick.Wire(album->Bind(&LobbyPopup::OnClickBackground));

@@ -23,29 +23,30 @@ constexpr Wall kWalls[] = {
     {"lobby/wall_meadow", kLobbyWidth / 2},
 };
 
+/// Nothing hangs above 2.5: the wall behind the gauge and the buttons stays calm.
 constexpr Furnishing kFurnishings[] = {
     {"lobby/washstand", {-20.05f, -0.72f}},
-    {"lobby/picture_whale", {-17.9f, 2.35f}},
+    {"lobby/picture_whale", {-17.55f, 1.95f}, 0.8f},
     {"lobby/towels", {-15.95f, 1.35f}, 0.85f},
     {"lobby/bath_mat", {-17.7f, -2.1f}},
 
-    {"lobby/book_shelf", {-13.45f, 2}},
+    {"lobby/book_shelf", {-13.9f, 1.9f}, 0.7f},
     {"lobby/rug_cloud", {-12.1f, -2.3f}},
 
     {"lobby/plant", {-8.25f, -0.8f}},
-    {"lobby/drawings", {-7.3f, 2.6f}},
+    {"lobby/drawings", {-6.75f, 2.45f}, 0.72f},
+    {"lobby/picture_rainbow", {-8.27f, 1.6f}, 0.72f},
+    {"lobby/paint_mat", {-6, -2.45f}},
     {"lobby/fridge", {-3.5f, -0.75f}},
-    {"lobby/kitchen_shelf", {-2.1f, 1.85f}, 0.9f},
-    {"lobby/toy_shelf", {1.2f, -0.72f}, 0.8f},
-    {"lobby/picture_rainbow", {3.5f, 1.85f}, 0.85f},
+    {"lobby/kitchen_shelf", {-1.95f, 1.9f}, 0.8f},
+    {"lobby/toy_shelf", {1.35f, -0.72f}, 0.7f},
     {"lobby/rug_round", {2.2f, -2.6f}},
     {"lobby/plant", {8.2f, -0.8f}, 0.48f},
     {"lobby/ball", {6.3f, -0.9f}},
 
-    {"lobby/wall_sun", {10.3f, 2.35f}},
-    {"lobby/wall_cloud", {11.3f, 2.05f}, 0.7f},
+    {"lobby/wall_sun", {10.1f, 1.85f}, 0.9f},
+    {"lobby/wall_cloud", {10.85f, 1.5f}, 0.6f},
     {"lobby/wall_tree", {16.5f, kWallFoot}, 0.95f},
-    {"lobby/wall_cloud", {14.4f, 2.7f}},
     {"lobby/garden_door", {20, kWallFoot}},
     {"lobby/play_mat", {13.2f, -2.45f}},
 };
@@ -79,7 +80,6 @@ void StageBackdrop() {
             AddPicture(room, "lobby/pillar", {wall.right, kWallFoot}, LobbyOrder::kWalls + 2);
         left = wall.right;
     }
-    AddStrip(room, "lobby/bunting", -kRight, kRight, 3.7f, 4, LobbyOrder::kWalls + 1);
     AddFurnishings(room, kFurnishings, LobbyOrder::kFurniture);
 }
 
@@ -88,7 +88,7 @@ void MakeTouchable(Node* node, Vec2 size, Callback<Node*> click, Callback<Node*>
 }
 
 void StageFittings(LobbyManager* manager) {
-    Skeleton* clock = AddSkeleton(nullptr, "lobby/clock", {1.75f, 1.72f}, LobbyOrder::kFittings);
+    Skeleton* clock = AddSkeleton(nullptr, "lobby/clock", {1.55f, 1.62f}, LobbyOrder::kFittings);
     clock->Play("idle", true);
     MakeTouchable(clock->GetNode(), Vec2(1.3f), manager->Bind(&LobbyManager::OnClickWatch));
 
@@ -96,9 +96,9 @@ void StageFittings(LobbyManager* manager) {
     AddPicture(lamp, "lobby/lamp_glow", {0, 0.8f}, LobbyOrder::kFittings - 1);
     MakeTouchable(lamp, {1.3f, 2.9f}, manager->Bind(&LobbyManager::OnClickLamp));
 
-    Skeleton* window = AddSkeleton(nullptr, "lobby/window", {7.2f, 1.2f}, LobbyOrder::kFittings);
+    Skeleton* window = AddSkeleton(nullptr, "lobby/window", {7.25f, 1.15f}, LobbyOrder::kFittings);
     window->Play("on");
-    window->GetNode()->SetLocalScale(0.92f);
+    window->GetNode()->SetLocalScale(0.86f);
     MakeTouchable(window->GetNode(), {3, 2.3f}, manager->Bind(&LobbyManager::OnClickWindow));
 }
 

@@ -152,7 +152,7 @@ void StageEffects() {
 
 Spotlight* AddLobbyDim(Node* parent, float alpha, float hole) {
     auto* dim = parent->AddChild("dim")->Add<Spotlight>();
-    dim->color = Color::Hex(0x3a2450, alpha);
+    dim->color = Color::Hex(kLobbyDimColor, alpha);
     dim->size = Vec2(hole);
     return dim;
 }

@@ -7,6 +7,8 @@
 #include "play_room/lobby/lobby_orders.h"
 
 constexpr float kLobbyWidth = 42;
+/// A clear violet: a greyer one turns the cream walls muddy.
+constexpr unsigned kLobbyDimColor = 0x40309a;
 /// What each game is called in the names of its rig, wish and hint.
 constexpr std::array<const char*, TendraGameData::kGameCount> kLobbyGameNames{
     "eating", "diaper", "train", "walk", "bath", "art", "hide", "sleep"};

@@ -83,6 +83,8 @@ void AddFeedingStage(StageManager* manager) {
     AddDiningRoom(root);
     stage->baby = AddBabyAtTable(root, kBabyX);
     AddPicture(root, "eating/place_mat", kPlace, kMat);
+    AddPicture(root, "eating/flowers", {-5.3f, -2.35f}, kMat);
+    AddPicture(root, "eating/tea_things", {5.7f, -1.85f}, kMat)->GetNode()->SetLocalScale(0.8f);
 
     ObjectHand* hand = AddHelpingHand(root, {4.1f, -1.7f}, kHand);
     AddBibStep(stage, hand);

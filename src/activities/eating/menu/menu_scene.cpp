@@ -6,6 +6,9 @@ namespace {
 
 enum Order { kMat = 6, kIngredient, kDish };
 
+/// Leaves the last dish room to pulse inside the narrowest view.
+constexpr float kMenuScale = 0.9f;
+
 /// A place on the table, with its origin a little above the mat.
 Node* AddItem(EatingStage01* stage, int firstStage, float x) {
     Node* item = stage->menuPos->AddChild(std::to_string(firstStage), {x, -1.7f});
@@ -33,7 +36,8 @@ void AddMenuStage(StageManager* manager) {
 
     stage->babyPos = root->AddChild("babyPos", {3.9f, 0});
     stage->baby = AddBabyAtTable(stage->babyPos, -3.9f);
-    stage->menuPos = AddSlidingHolder(root, "menuPos", {1.9f, 0});
+    stage->menuPos = AddSlidingHolder(root, "menuPos", {1.8f, -0.35f});
+    stage->menuPos->Parent()->SetLocalScale(kMenuScale);
 
     Node* milk = AddItem(stage, EatingStages::Milk, -2.95f);
     AddProp(milk, "eating/bottle", kDish, "milk", {0, -0.95f})->GetNode()->SetLocalScale(0.85f);
