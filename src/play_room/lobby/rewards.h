@@ -6,7 +6,6 @@
 namespace Rewards {
 
 constexpr int kNone = 0;
-constexpr int kFinal = 14;
 constexpr int kHeartsPerLevel = 5;
 /// The heart of each level that brings a gift; the last brings the level's other reward.
 constexpr int kGiftHeart = 3;
