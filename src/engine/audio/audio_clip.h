@@ -17,8 +17,7 @@ class AudioClip {
 public:
     using Reader = std::function<std::string()>;
 
-    /// The clip of that name among the game's own assets, such as "common/object_stick"; null when there is
-    /// none.
+    /// One of the game's own clips, such as "common/object_stick"; null when there is none.
     static AudioClipPtr Load(const std::string& name);
     /// A clip whose Ogg bytes `read` fetches, on the main thread, when it is played.
     static AudioClipPtr FromBytes(std::string name, float seconds, Reader read);

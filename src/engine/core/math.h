@@ -57,10 +57,6 @@ inline Vec2 Normalized(Vec2 vector) {
     return length > 1e-6f ? vector / length : Vec2(0);
 }
 
-inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance) {
-    return glm::distance(from, to) <= maxDistance ? to : from + Normalized(to - from) * maxDistance;
-}
-
 /// An axis-aligned rectangle.
 struct Rect {
     Vec2 min{0};

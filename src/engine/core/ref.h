@@ -45,8 +45,7 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    /// Makes a callback of a lambda or of one of this object's methods. It is skipped once this object is
-    /// gone.
+    /// Makes a callback of a lambda or of a method. It is skipped once this object is gone.
     template <class Function>
     auto Bind(Function function) {
         if constexpr (std::is_member_function_pointer_v<Function>) {

@@ -59,8 +59,7 @@ private:
     std::vector<Service*> _bySlot;
 };
 
-/// Gives the world its `T` before anything uses it: for a service with arguments, or an implementation of
-/// one.
+/// Gives the world its `T` before anything uses it: for a service with arguments, or a subclass of one.
 template <class T, class Implementation = T, class... Args>
 Implementation& Provide(Args&&... args) {
     return static_cast<Implementation&>(

@@ -45,6 +45,10 @@ std::int64_t UnixMillis() {
     return clock.wallClock ? clock.wallClock() : kFixedDayMillis + clock.frame * 1000 / kFramesPerSecond;
 }
 
+std::int64_t UnixSeconds() {
+    return UnixMillis() / 1000;
+}
+
 void SetWallClock(std::function<std::int64_t()> unixMillis) {
     Use<Clock>().wallClock = std::move(unixMillis);
 }

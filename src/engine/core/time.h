@@ -25,6 +25,7 @@ void SetScale(float scale);
 
 /// The date. Unless a clock is set, it starts on a fixed day and moves with `UnscaledNow`.
 std::int64_t UnixMillis();
+std::int64_t UnixSeconds();
 void SetWallClock(std::function<std::int64_t()> unixMillis);
 
 /// Called by the world.

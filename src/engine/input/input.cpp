@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/service.h"
-#include "engine/input/multi_touch.h"
 
 namespace Engine::Input {
 namespace {

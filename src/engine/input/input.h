@@ -31,6 +31,8 @@ bool PointerUp();
 /// True unless the screen has been touched since the mouse was last used.
 bool MousePresent();
 const std::vector<Touch>& Touches();
+/// While it is off, a finger that comes down beside another is ignored until it lifts. It starts on.
+void SetMultiTouchEnabled(bool enabled);
 /// Notches of the mouse wheel in this frame.
 Vec2 Wheel();
 

@@ -34,13 +34,11 @@ private:
 };
 
 /// A piece that can fall, in the shape of its node's collider. It collides with barriers and with other
-/// falling pieces, and rides along when its parent is moved. Until it is made dynamic it is not simulated at
-/// all.
+/// falling pieces, and rides along when its parent is moved. It is simulated only while it is dynamic.
 class Rigidbody final : public PhysicsBody {
 public:
     /// True lets it fall; false freezes it where it is.
     void SetDynamic(bool dynamic);
-    bool IsDynamic() const { return _dynamic; }
 
     /// These count from the moment at which it starts to fall.
     float gravityScale = 1;

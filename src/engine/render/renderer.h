@@ -17,8 +17,7 @@ public:
     int sortingOrder = 0;
 
     MaskInteraction maskInteraction = MaskInteraction::None;
-    /// The masks that `maskInteraction` is about; with none named, all in the scene. Hidden ones do not
-    /// count.
+    /// The masks for `maskInteraction`; with none named, all in the scene. Hidden ones do not count.
     std::vector<Ref<SpriteMask>> masks;
 
     void ShowInside(std::vector<Ref<SpriteMask>> shapes);

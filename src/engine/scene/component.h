@@ -22,8 +22,7 @@ public:
     /// Removes this component alone, at the end of the frame.
     void Destroy();
 
-    /// Runs the routine to its first wait at once. It ends when the node is deactivated or this component
-    /// goes.
+    /// Runs the routine to its first wait at once. It ends with this component, or when its node is hidden.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 

@@ -27,10 +27,6 @@ Node* Node::Top() {
     return Use<Lifecycle>().Top();
 }
 
-const std::vector<Node*>& Node::Roots() {
-    return Top()->_children;
-}
-
 void Node::Destroy() {
     Use<Lifecycle>().DestroyLater(this);
 }

@@ -20,9 +20,6 @@ public:
         return Create(std::move(name), this, localPosition);
     }
 
-    /// The nodes without a parent, those kept from earlier scenes first.
-    static const std::vector<Node*>& Roots();
-
     /// Removes the node and all below it at the end of the frame.
     void Destroy();
     /// Lets the tree that this node is in outlive its scene.
@@ -141,8 +138,7 @@ private:
     bool _dying = false;
 };
 
-/// Every component of that type on an active node, in tree order. It walks the whole scene: not for every
-/// frame.
+/// Every component of that type on an active node, in tree order. Too slow for every frame.
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
     return Node::Top()->GetAllInChildren<T>(includeInactive);

@@ -32,8 +32,7 @@ public:
     /// How many scenes have been loaded in this run.
     int LoadCount() const { return _loadCount; }
 
-    /// Of several loads asked for, the last one holds. An unknown name is reported as missing and never
-    /// loads.
+    /// Of several loads asked for, the last holds. An unknown name is reported and never loads.
     std::shared_ptr<SceneLoad> Load(const std::string& name);
 
     /// After the old scene is gone and before the new one is built.

@@ -135,10 +135,6 @@ std::string Skeleton::AnimationName() const {
     return _playback.Current() ? _playback.Current()->name : std::string();
 }
 
-bool Skeleton::HasAnimation(std::string_view animation) const {
-    return _rig->FindAnimation(animation);
-}
-
 float Skeleton::Duration(std::string_view animation) const {
     const Clip* clip = _rig->FindAnimation(animation);
     return clip ? clip->length : 0;

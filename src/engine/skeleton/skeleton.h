@@ -51,7 +51,6 @@ public:
 
     /// Empty when there is none. A finished animation stays current.
     std::string AnimationName() const;
-    bool HasAnimation(std::string_view animation) const;
     float Duration(std::string_view animation) const;
     float TimeScale() const { return _playback.timeScale; }
     void SetTimeScale(float scale) { _playback.timeScale = scale; }

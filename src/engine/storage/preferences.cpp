@@ -60,11 +60,6 @@ void Preferences::DeleteKey(const std::string& key) {
     if (_values.erase(key) > 0) _hasChanged = true;
 }
 
-void Preferences::DeleteAll() {
-    _values.clear();
-    _hasChanged = true;
-}
-
 void Preferences::Set(const std::string& key, Value value) {
     if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
     _values[key] = std::move(value);

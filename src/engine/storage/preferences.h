@@ -22,7 +22,6 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     void EndFrame() override { SaveChanges(); }
 

@@ -24,7 +24,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(const std::string& text);
 
-    bool IsFocused() const { return _focused; }
     void SetFocused(bool focused);
 
     void OnPointerDown(const PointerEvent& event) override;

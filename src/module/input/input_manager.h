@@ -29,8 +29,6 @@ public:
     std::vector<UserInput*> Touchables() const;
     /// The one of them that a press at this world point would go to, or null.
     UserInput* TouchableAt(Vec2 point) const;
-    /// The one being pressed, or null.
-    UserInput* Target() const { return _inputTarget; }
 
     State GetState() const;
     /// The mouse, or the finger that is being followed, in the world.

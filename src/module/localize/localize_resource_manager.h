@@ -9,8 +9,7 @@
 
 namespace Vorla::Module::Localize {
 
-/// Fills the "{0}", "{1}"... of a translated text. A text with a faulty placeholder is logged and left as it
-/// is.
+/// Fills the "{0}", "{1}"... of a translated text. One with a faulty placeholder is logged and left as it is.
 std::string FormatText(const std::string& format, const std::vector<std::string>& values);
 
 /// Loads the pack of the device's language, and answers for everything that is in it.
@@ -23,8 +22,7 @@ public:
 
     /// The result says whether there is a pack now: after a failed delivery that is the English one.
     void LoadBundleProcess(Callback<float> onProgress, Callback<bool, const bundleRequestError&> onResult);
-    /// The shipped pack of the device's language and its strings, at once: for runs that skip the splash
-    /// scene.
+    /// The device language's shipped pack and its strings, at once: for runs that skip the splash scene.
     void LoadShippedPack();
     bool LoadStreamingAssetDefault();
     bool HasAssetBundle() const { return _assetBundle != nullptr; }

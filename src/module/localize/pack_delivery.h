@@ -26,8 +26,7 @@ struct PackRequest {
     std::shared_ptr<const Engine::HttpTransfer> download;
 };
 
-/// Hands out the packs that ship with the game or, when `pack_url` is set, downloads them into the data
-/// folder.
+/// Hands out the packs that ship with the game or, when `pack_url` is set, downloads and keeps them.
 class PackDelivery : public Engine::Service {
 public:
     /// Null when the pack is missing or damaged.

@@ -4,14 +4,6 @@
 
 using Vorla::Module::Native::Analytics;
 
-namespace {
-
-std::int64_t UnixSeconds() {
-    return Time::UnixMillis() / 1000;
-}
-
-}  // namespace
-
 void FirebaseManager::Init() {
     Use<Analytics>().CheckDependencies(Bind([this](Analytics::Status status) {
         _available = status == Analytics::Status::Available;
@@ -33,13 +25,13 @@ void FirebaseManager::ContentsClick(const std::string& contentName) {
     Use<Analytics>().LogEvent("contents_click_all");
     Use<Analytics>().LogEvent(event);
     _contentName = contentName;
-    _startTime = UnixSeconds();
+    _startTime = Time::UnixSeconds();
 }
 
 void FirebaseManager::ContentsPlaytime() const {
     if (!_available || !_contentName) return;
     const std::string event = "contents_playtime_" + *_contentName;
-    const std::int64_t seconds = UnixSeconds() - _startTime;
+    const std::int64_t seconds = Time::UnixSeconds() - _startTime;
     Log::Info(event);
     Use<Analytics>().LogEvent(event, {{"play_time", seconds}, {Analytics::kValueParameter, seconds}});
 }

@@ -12,8 +12,7 @@ namespace Vorla::Module::Sound {
 /// Plays and stops sounds by key, each by the rules of its row in the current table.
 class Extension : public Component {
 public:
-    /// `onEnded` is called when the sound ends by itself: never for one that loops, is stopped or did not
-    /// start.
+    /// `onEnded` runs when the sound ends by itself: never for one that loops, is stopped or did not start.
     SourceData Play(const std::string& key, Action onEnded = {});
     /// An effect that repeats with an interval plays its present repetition out. `onResult` is never called.
     void Stop(const std::string& key, const Callback<bool>& onResult = {});

@@ -46,8 +46,7 @@ struct SoundSource {
     bool RepeatsWithInterval() const { return loop && interval > 0; }
 };
 
-/// The clips that `find` has for a row's file name. A range that is not made of numbers is logged and has
-/// none.
+/// The clips that `find` has for a row's file name. A range without numbers is logged and has none.
 std::vector<Engine::AudioClipPtr> FindClips(
     const std::string& fileName, const std::function<Engine::AudioClipPtr(const std::string&)>& find);
 

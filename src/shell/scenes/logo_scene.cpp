@@ -1,7 +1,6 @@
 #include "shell/scenes/logo_scene.h"
 
 #include "engine/core/settings.h"
-#include "engine/input/multi_touch.h"
 #include "module/native/firebase_manager.h"
 #include "module/native/native_manager.h"
 #include "shell/server/server_manager.h"

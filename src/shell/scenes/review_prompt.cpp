@@ -19,12 +19,8 @@ struct ReviewState : Service {
     bool isChecked = false;
 };
 
-std::int64_t UnixSeconds() {
-    return Time::UnixMillis() / 1000;
-}
-
 std::int64_t GetPassedTimeSecFromLastSend() {
-    return UnixSeconds() - StoredTime(REVIEW_TIME_KEY).value_or(0);
+    return Time::UnixSeconds() - StoredTime(REVIEW_TIME_KEY).value_or(0);
 }
 
 void ShowToast(const std::string& key) {
@@ -40,7 +36,7 @@ void SendReview(int stars, const std::string& text, const Action& onSend) {
                                 if (answer && answer->Accepted()) {
                                     ShowToast("thank_review");
                                     Use<Preferences>().SetInt(REVIEW_SENT_KEY, 1);
-                                    StoreTime(REVIEW_TIME_KEY, UnixSeconds());
+                                    StoreTime(REVIEW_TIME_KEY, Time::UnixSeconds());
                                 } else {
                                     ShowToast("review_error");
                                 }
