@@ -1,16 +1,23 @@
-# One precompiled header serves every target. It holds library headers only, so no edit of ours rebuilds it.
+include_directories(src tools)
+
+# A precompiled header is only valid under the macros it was made with, so those that the libraries ask for
+# are set everywhere.
+add_compile_options(-pthread ${platform_CFLAGS_OTHER})
+link_libraries(fmt::fmt)
+
 set(library_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec4.hpp>)
-# It is only valid under the macros it was made with, so those that the libraries ask for are set everywhere.
-add_compile_options(-pthread ${platform_CFLAGS_OTHER})
-link_libraries(fmt::fmt)
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled PRIVATE ${library_headers})
 
-include_directories(src tools)
+# tendra_precompile(NAME [HEADER ...]): the targets made from here on start from these headers, compiled once.
+# That halves the build. The linter reads the sources without them, so a missing include is still found.
+macro(tendra_precompile name)
+    set(precompiled precompiled_${name})
+    add_library(${precompiled} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(${precompiled} PRIVATE ${library_headers} ${ARGN})
+endmacro()
 
 # tendra_library(NAME FOLDER [EXCEPT SUBFOLDER] [LINKS ...]): every source below FOLDER but its main.cpp.
 function(tendra_library name folder)
@@ -25,7 +32,7 @@ function(tendra_library name folder)
     endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${precompiled})
 endfunction()
 
 # tendra_program(NAME FOLDER LINKS ...): the program that FOLDER's main.cpp starts.
@@ -35,6 +42,6 @@ function(tendra_program name folder)
     if(main)
         add_executable(${name} ${main})
         target_link_libraries(${name} PRIVATE ${arg_LINKS})
-        target_precompile_headers(${name} REUSE_FROM precompiled)
+        target_precompile_headers(${name} REUSE_FROM ${precompiled})
     endif()
 endfunction()
