@@ -44,6 +44,21 @@ TEST_F(OptionsTest, AWrongOptionOrSettingIsNamed) {
     }
 }
 
+TEST(TerminalTest, ShowsOnlyWarningsAndErrorsUnlessVerbose) {
+    const auto printedWith = [](std::vector<std::string> settings) {
+        const World world;
+        GameOptions options;
+        options.settings = std::move(settings);
+        LoadSettings(options);
+        testing::internal::CaptureStderr();
+        Log::Info("chatter");
+        Log::Warning("trouble");
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(printedWith({}), "warning: trouble\n");
+    EXPECT_EQ(printedWith({"verbose=true"}), "info: chatter\nwarning: trouble\n");
+}
+
 TEST(FramePacerTest, KeepsSixtyStepsASecondAndDropsALongStall) {
     FramePacer::Clock::time_point now;
     FramePacer pacer(now);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/report.h"
+#include "engine/core/settings.h"
 
 namespace Engine::Log {
 namespace {
@@ -19,10 +20,16 @@ void Write(const char* level, std::string_view text) {
     }
 }
 
+/// The game keeps its running commentary off the terminal unless asked. A tool has no such setting.
+bool IsQuiet() {
+    const Settings* settings = FindService<Settings>();
+    return settings && settings->GetString("verbose") == "false" && !settings->GetBool("debug");
+}
+
 }  // namespace
 
 void Info(std::string_view text) {
-    Write("info", text);
+    if (IsReportHeard() || !IsQuiet()) Write("info", text);
 }
 
 void Warning(std::string_view text) {

@@ -3,10 +3,18 @@
 #include "framework/data/tendra_game_data.h"
 
 namespace Vorla::Module::ScreenEffect {
+namespace {
+
+bool IsBackground(const Node* screen, bool active) {
+    return screen->Get<Image>()->color.a == (active ? 1.f : 0.f);
+}
+
+}  // namespace
 
 void LoadingSprite::StartAnimation(float frameRate, bool acitveBackground) {
     FrameRate = frameRate;
-    ActiveBackground(acitveBackground);
+    // The screen is used again and again, and then finds its background as it wants it.
+    if (!IsBackground(GetNode(), acitveBackground)) ActiveBackground(acitveBackground);
     StartRoutine(CLoop(Bind(&LoadingFrames::RefreshSprites)));
 }
 
@@ -16,7 +24,7 @@ void LoadingSprite::ActiveBackground(bool active) {
 }
 
 bool LoadingSprite::WouldChangeBackground(bool active) const {
-    if (GetNode()->Get<Image>()->color.a != (active ? 1.f : 0.f)) return true;
+    if (!IsBackground(GetNode(), active)) return true;
     Log::Warning(active ? "이미 Background가 활성화 되어 있습니다."
                         : "이미 Background가 비활성화 되어 있습니다.");
     return false;
