@@ -18,6 +18,9 @@ std::int64_t SystemUnixMillis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+/// How often a paused game looks at its events and repaints its window.
+constexpr auto kPausedInterval = std::chrono::milliseconds(100);
+
 void Run(const GameOptions& options) {
     Game game(options);
     Random::Seed(std::random_device()());
@@ -29,7 +32,10 @@ void Run(const GameOptions& options) {
     FrameBuilder builder;
     FrameRenderer renderer;
     const auto showFrame = [&](int steps) {
+        const Vec2 size = Screen::Size();
         window.PumpEvents();
+        // A paused game is silent, so it holds still too. It only fits itself to a new size.
+        if (Application::IsPaused() && Screen::Size() == size) steps = 0;
         for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
         if (!window.IsVisible()) return;
         renderer.Draw(builder.Build());
@@ -37,12 +43,14 @@ void Run(const GameOptions& options) {
     };
 
     // The first picture waits for nothing that can follow it.
-    showFrame(1);
+    game.Step();
+    showFrame(0);
     Use<Audio>().SetOutput(OpenDeviceOutput());
     if (const TexturePtr icon = Sprite::Find("icon/tendra").ReadPixels()) window.SetIcon(*icon);
 
     FramePacer pacer(FramePacer::Clock::now());
     while (!Application::IsQuitting()) {
+        if (Application::IsPaused()) std::this_thread::sleep_for(kPausedInterval);
         std::this_thread::sleep_until(pacer.NextStep());
         showFrame(pacer.TakeSteps(FramePacer::Clock::now()));
     }

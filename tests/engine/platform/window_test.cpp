@@ -40,6 +40,10 @@ TEST_F(WindowTest, TheLeftButtonIsThePointerAndLosingTheFocusLetsGo) {
     EXPECT_TRUE(Application::IsPaused());
     Happen({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
     EXPECT_FALSE(Application::IsPaused());
+
+    Happen({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT);
+    EXPECT_FALSE(Application::IsPaused()) << "a press wakes the game, with or without the focus";
 }
 
 TEST_F(WindowTest, FingersGetTheLowestFreeId) {
