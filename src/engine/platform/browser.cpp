@@ -16,6 +16,7 @@ void Browser::UseSystemBrowser() {
 }
 
 void Browser::Open(const std::string& url) const {
+    if (url.empty()) return Log::Info("no page to open: its address is not set");
     if (!IsWebAddress(url)) {
         Log::Warning("not opened, as it is no http or https address: \"{}\"", url);
         return;

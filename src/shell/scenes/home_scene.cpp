@@ -9,6 +9,14 @@ namespace {
 
 constexpr float kPulseScale = 0.9f;
 
+void ShowPrivacyPolicy() {
+    Platform()->OpenWebView(Config().privacy_url);
+    // With no page to open, the button would seem broken.
+    if (!Config().privacy_url.empty()) return;
+    Dialogs()->CreateNotificationOrNull(BuiltInText("privacy_notice"), Localized("confirm"), [] { CloseDialog(); },
+                                        kReviewTrack);
+}
+
 }  // namespace
 
 void HomeScene::OnEnable() {
@@ -58,7 +66,7 @@ void HomeScene::OnButtonPlay() {
 
 void HomeScene::OnButtonSetting() {
     const auto review = Bind([this] { ShowReviewStarPopup(Bind([] { CloseDialog(); })); });
-    const auto showPrivacyPolicy = [] { Platform()->OpenWebView(Config().privacy_url); };
+    const auto showPrivacyPolicy = [] { ShowPrivacyPolicy(); };
     const auto showConsentSettings = [] { Platform()->GdprSetting(); };
     Dialogs()
         ->CreateSettingOrNull(Localized("review"), Localized("privacypolicy"), "GDPR", review,

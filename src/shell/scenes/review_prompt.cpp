@@ -57,6 +57,7 @@ void OnStarsChosen(int stars, const Action& onSend) {
     if (stars > kMostStarsForForm) {
         Use<Preferences>().SetInt(REVIEW_SENT_KEY, 1);
         Native::NativeManager::OpenURL(Config().init.store_link);
+        if (Config().init.store_link.empty()) ShowToast("thank_review");
         CloseDialog();
     } else if (GetPassedTimeSecFromLastSend() >= REVIEW_INTERVAL_SEC) {
         ShowReviewForm(stars, onSend);

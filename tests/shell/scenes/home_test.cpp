@@ -175,6 +175,18 @@ TEST_F(HomeTest, TheReviewPromptComesOnEveryThirdOfTheFirstFifteenRuns) {
     }
 }
 
+TEST_F(HomeTest, WithoutAddressesTheSettingsStillAnswer) {
+    Set("service_url", "");
+    StartUp();
+    ChooseStars(5);
+    EXPECT_THAT(reports.Logged("info"), testing::Contains("show toast"));
+    Tap("Privacy");
+    EXPECT_THAT(Shown(), HasSubstr("collects nothing about your child"));
+    Back();
+    EXPECT_THAT(Shown(), StartsWith("Setting"));
+    EXPECT_THAT(opened, IsEmpty());
+}
+
 TEST_F(HomeTest, ManyStarsLeadToTheStoreAndBackToTheSettings) {
     StartUp();
     ChooseStars(4);
