@@ -13,8 +13,8 @@ void ShowPrivacyPolicy() {
     Platform()->OpenWebView(Config().privacy_url);
     // With no page to open, the button would seem broken.
     if (!Config().privacy_url.empty()) return;
-    Dialogs()->CreateNotificationOrNull(BuiltInText("privacy_notice"), Localized("confirm"), [] { CloseDialog(); },
-                                        kReviewTrack);
+    Dialogs()->CreateNotificationOrNull(
+        BuiltInText("privacy_notice"), Localized("confirm"), [] { CloseDialog(); }, kReviewTrack);
 }
 
 }  // namespace
