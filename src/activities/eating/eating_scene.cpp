@@ -49,7 +49,8 @@ Node* AddCuttingTrail(Node* parent) {
     auto* trail = tail->AddChild("trail")->Add<TrailRenderer>();
     trail->sortingOrder = kTrailOrder;
     trail->startWidth = 0.22f;
-    trail->endColor = Color::Hex(0xfff3b0, 0.2f);
+    trail->startColor = Color::Hex(0xffe866);
+    trail->endColor = Color::Hex(0xffc93d, 0.2f);
     return tail;
 }
 

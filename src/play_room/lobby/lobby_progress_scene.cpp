@@ -10,7 +10,7 @@ using namespace Vorla::Module::Core;
 namespace {
 
 /// The gauge and the buttons stand in one row, this far below the top of the view.
-constexpr float kRowY = -0.62f;
+constexpr float kRowY = -0.66f;
 constexpr float kGaugeScale = 0.76f;
 constexpr float kCardPitch = 234;
 

@@ -9,7 +9,7 @@ namespace {
 
 using Core::AddCustomButton;
 
-constexpr Color kDimColor = Color::Hex(0x2e1a24, 0.55f);
+constexpr Color kDimColor = Color::Hex(0x40309a, 0.55f);
 constexpr float kTitleSize = 36;
 constexpr float kBodySize = 28;
 constexpr float kButtonHeight = 90;

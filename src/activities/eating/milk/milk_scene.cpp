@@ -135,7 +135,7 @@ void AddPowderStep(CommonStage* stage, const Bottle& bottle) {
     step->powderCollider = AddZone(step->powderParent, "tinZone", {0, 0.6f}, {2.3f, 3.2f});
     step->bezier = AddBezierMove(root, kTin + Vec2(0.3f, 3), kTin + Vec2(0, 1.05f));
 
-    step->spoonParent = AddSlidingHolder(root, "spoonParent", {4.5f, -2.5f});
+    step->spoonParent = AddSlidingHolder(root, "spoonParent", {4.2f, -2.65f});
     step->spoon = AddProp(step->spoonParent, "eating/milk/scoop", kSpoon);
     WireTouch(MakeDraggable(step->spoon->GetNode(), {2.3f, 1.4f}, {0.6f, 0.05f}), step);
     step->spoon->GetNode()->Add<StayInView>();
