@@ -34,8 +34,8 @@ void Run(const GameOptions& options) {
     const auto showFrame = [&](int steps) {
         const Vec2 size = Screen::Size();
         window.PumpEvents();
-        // A paused game is silent, so it holds still too. It only fits itself to a new size.
-        if (Application::IsPaused() && Screen::Size() == size) steps = 0;
+        // A paused game is silent, so it holds still too. It only lets go of the pointer and fits a new size.
+        if (Application::IsPaused() && !Input::PointerHeld() && Screen::Size() == size) steps = 0;
         for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
         if (!window.IsVisible()) return;
         renderer.Draw(builder.Build());
