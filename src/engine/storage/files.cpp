@@ -1,10 +1,13 @@
 #include "engine/storage/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "engine/core/number_text.h"
 
 namespace Engine {
 namespace {
@@ -37,6 +40,17 @@ std::error_code WriteAndSync(const Disk& disk, const fs::path& path, int flags, 
     return error;
 }
 
+// A game that is killed while it saves leaves its draft, "<name>.<process id>.tmp", behind.
+void RemoveAbandonedDrafts(const fs::path& folder, const fs::path& name) {
+    std::error_code error;
+    for (fs::directory_iterator file(folder, error); file != fs::directory_iterator(); file.increment(error)) {
+        const fs::path& draft = file->path();
+        if (draft.extension() != ".tmp" || draft.stem().stem() != name || !draft.stem().has_extension()) continue;
+        const std::optional<int> writer = ParseNumber<int>(draft.stem().extension().string().substr(1));
+        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(draft.c_str());
+    }
+}
+
 }  // namespace
 
 int Disk::Open(const char* path, int flags) const {
@@ -65,6 +79,7 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, const 
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return error;
+    RemoveAbandonedDrafts(folder, path.filename());
 
     // The process id keeps two running games out of each other's half-written files.
     const fs::path draft = path.string() + "." + std::to_string(::getpid()) + ".tmp";

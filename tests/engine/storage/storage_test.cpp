@@ -107,6 +107,18 @@ TEST_F(StorageTest, PreferencesSurviveAFailureAtEachStepOfASave) {
     EXPECT_GT(step, 10);
 }
 
+TEST_F(StorageTest, ASaveClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
+    const std::string abandoned = "preferences.json.99999999.tmp";
+    const std::string others[] = {"preferences.json." + std::to_string(::getppid()) + ".tmp",
+                                  "preferences.json.mine.tmp", "letter.99999999.tmp"};
+    ReplaceFile(File(abandoned), "{");
+    for (const std::string& name : others) ReplaceFile(File(name), "{");
+    Save(1);
+    Use<FileStore>().Flush();
+    EXPECT_FALSE(fs::exists(File(abandoned)));
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(File(name))) << name;
+}
+
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     for (const std::string& damage :
          {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0')}) {
