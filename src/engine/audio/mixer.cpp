@@ -14,9 +14,11 @@ constexpr float kStreamFromSeconds = 15;
 constexpr std::size_t kDecodedBudgetBytes = 6 << 20;
 // Cutting a sound off dead would click.
 constexpr int kStopFadeMillis = 60;
+// Speech, an effect and the music can peak together, and their sum must not clip.
+constexpr float kHeadroom = 0.75f;
 
 int ToMixVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(volume * kHeadroom * MIX_MAX_VOLUME));
 }
 
 std::runtime_error Failure(const std::string& what) {
