@@ -43,9 +43,11 @@ std::error_code WriteAndSync(const Disk& disk, const fs::path& path, int flags, 
 // A game that is killed while it saves leaves its draft, "<name>.<process id>.tmp", behind.
 void RemoveAbandonedDrafts(const fs::path& folder, const fs::path& name) {
     std::error_code error;
-    for (fs::directory_iterator file(folder, error); file != fs::directory_iterator(); file.increment(error)) {
+    for (fs::directory_iterator file(folder, error); file != fs::directory_iterator();
+         file.increment(error)) {
         const fs::path& draft = file->path();
-        if (draft.extension() != ".tmp" || draft.stem().stem() != name || !draft.stem().has_extension()) continue;
+        if (draft.extension() != ".tmp" || draft.stem().stem() != name || !draft.stem().has_extension())
+            continue;
         const std::optional<int> writer = ParseNumber<int>(draft.stem().extension().string().substr(1));
         if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(draft.c_str());
     }

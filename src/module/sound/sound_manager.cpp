@@ -7,6 +7,16 @@ namespace {
 
 constexpr std::array kSourcePrefixes = {"BGM", "NARRATION", "EFFECT", "UI"};
 
+// A quick child brings on the next line before the last is over. The older one fades but runs its course,
+// because its end may be waited for.
+void HushAllButNewest(const std::vector<SourceObject*>& lines) {
+    constexpr float kHushSeconds = 0.1f;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        AudioSource& audio = *lines[i]->audioSource;
+        audio.SetVolume(std::max(audio.Volume() - Time::kStep / kHushSeconds, 0.f));
+    }
+}
+
 }  // namespace
 
 void SoundManager::Awake() {
@@ -19,6 +29,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Update() {
+    HushAllButNewest(SourcesOf(ESoundType::Narration));
     for (const ESoundType type : kAllTypes) {
         NameRoot(type);
         for (SourceObject* source : SourcesOf(type)) {

@@ -62,6 +62,23 @@ TEST_F(SoundManagerTest, EachChannelFillsInItsRecordAndAllButMusicEnd) {
     EXPECT_FALSE(sounds->IsPlaying("line"));
 }
 
+TEST_F(SoundManagerTest, ANewLineSilencesTheOldOneWhichStillEndsOnTime) {
+    Row("question", ESoundType::Narration);
+    Row("answer", ESoundType::Narration);
+    Play("question");
+    RunFor(0.5f);
+    Play("answer");
+    RunFor(0.2f);
+    std::vector<float> volumes;
+    for (const AudioSource* line : manager->GetNode()->GetAllInChildren<AudioSource>()) {
+        volumes.push_back(line->Volume());
+    }
+    EXPECT_THAT(volumes, ElementsAre(0, 1));
+    EXPECT_THAT(ended, IsEmpty());
+    RunFor(0.4f);
+    EXPECT_THAT(ended, ElementsAre("question"));
+}
+
 TEST_F(SoundManagerTest, OneTuneAtATimeWhichOnlyRestartsOnceStopped) {
     Row("a", ESoundType::Bgm);
     Row("b", ESoundType::Bgm);
