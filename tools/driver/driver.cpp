@@ -142,7 +142,9 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 void Driver::Film(const std::filesystem::path& folder, float interval) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw UsageError("cannot write " + folder.string());
     _filmFolder = folder;
     _framesPerShot = interval > 0 ? std::max(FramesIn(interval), 1) : 0;
     _framesFilmed = 0;

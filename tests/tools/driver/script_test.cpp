@@ -103,6 +103,7 @@ TEST_F(ScriptTest, ABadCommandOrOptionIsNamed) {
         EXPECT_THAT([&] { Run("102Diaper", command); }, names(command));
     }
     EXPECT_THAT([&] { Run("102Diaper", "play backwards"); }, names("backwards"));
+    EXPECT_THAT([&] { Run("102Diaper", "film /dev/null/frames 1"); }, names("/dev/null/frames"));
     EXPECT_THAT([&] { Run("Garden", ""); }, names("Garden"));
     options.baby = 4;
     EXPECT_THAT([&] { Run("102Diaper", ""); }, names("--baby"));
