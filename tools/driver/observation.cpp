@@ -12,17 +12,19 @@ namespace {
 using Vorla::Module::Input::InputManager;
 using Vorla::Module::Input::UserInput;
 
-/// The pixel nearest to the middle of `area` at which nothing lies in front of `input`.
-std::optional<Vec2> FreeSpot(const UserInput* input, const Rect& area) {
+/// The pixel nearest to the middle of `area` that hits `shape` and nothing in front of it.
+std::optional<Vec2> FreeSpot(const Collider* shape, const Rect& area, const std::vector<const Collider*>& inFront) {
+    const Affine toWorld = Camera::Main()->WorldToScreenTransform().Inverse();
+    const auto isFree = [&](Vec2 pixel) {
+        const auto isHit = [point = toWorld.Point(pixel)](const Collider* other) { return other->OverlapPoint(point); };
+        return std::none_of(inFront.begin(), inFront.end(), isHit) && isHit(shape) && !IsOverInterface(pixel);
+    };
     constexpr int kRings = 6;
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int y = -ring; y <= ring; ++y) {
             for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring) {
                 const Vec2 pixel = area.Center() + area.Size() * Vec2(x, y) / (2.f * kRings + 1);
-                if (InputManager::Instance()->TouchableAt(ToWorld(pixel)) == input &&
-                    !IsOverInterface(pixel)) {
-                    return pixel;
-                }
+                if (isFree(pixel)) return pixel;
             }
         }
     }
@@ -38,13 +40,13 @@ std::vector<Touchable> Touchables() {
     }
     const Camera* camera = Camera::Main();
     if (!camera || !InputManager::Exist()) return touchables;
+    std::vector<const Collider*> inFront;
     for (const UserInput* input : InputManager::Instance()->Touchables()) {
-        const Rect area = camera->WorldToScreenTransform()
-                              .Bounds(input->TouchCollider()->Bounds())
-                              .Intersection(camera->PixelRect());
+        const Collider* shape = input->TouchCollider();
+        const Rect area = camera->WorldToScreenTransform().Bounds(shape->Bounds()).Intersection(camera->PixelRect());
         if (area.Empty()) continue;
-        if (const std::optional<Vec2> spot = FreeSpot(input, area))
-            touchables.push_back({input->GetNode(), area, *spot});
+        if (const auto spot = FreeSpot(shape, area, inFront)) touchables.push_back({input->GetNode(), area, *spot});
+        inFront.push_back(shape);
     }
     return touchables;
 }
