@@ -13,10 +13,13 @@ using Vorla::Module::Input::InputManager;
 using Vorla::Module::Input::UserInput;
 
 /// The pixel nearest to the middle of `area` that hits `shape` and nothing in front of it.
-std::optional<Vec2> FreeSpot(const Collider* shape, const Rect& area, const std::vector<const Collider*>& inFront) {
+std::optional<Vec2> FreeSpot(const Collider* shape, const Rect& area,
+                             const std::vector<const Collider*>& inFront) {
     const Affine toWorld = Camera::Main()->WorldToScreenTransform().Inverse();
     const auto isFree = [&](Vec2 pixel) {
-        const auto isHit = [point = toWorld.Point(pixel)](const Collider* other) { return other->OverlapPoint(point); };
+        const auto isHit = [point = toWorld.Point(pixel)](const Collider* other) {
+            return other->OverlapPoint(point);
+        };
         return std::none_of(inFront.begin(), inFront.end(), isHit) && isHit(shape) && !IsOverInterface(pixel);
     };
     constexpr int kRings = 6;
@@ -43,9 +46,11 @@ std::vector<Touchable> Touchables() {
     std::vector<const Collider*> inFront;
     for (const UserInput* input : InputManager::Instance()->Touchables()) {
         const Collider* shape = input->TouchCollider();
-        const Rect area = camera->WorldToScreenTransform().Bounds(shape->Bounds()).Intersection(camera->PixelRect());
+        const Rect area =
+            camera->WorldToScreenTransform().Bounds(shape->Bounds()).Intersection(camera->PixelRect());
         if (area.Empty()) continue;
-        if (const auto spot = FreeSpot(shape, area, inFront)) touchables.push_back({input->GetNode(), area, *spot});
+        if (const auto spot = FreeSpot(shape, area, inFront))
+            touchables.push_back({input->GetNode(), area, *spot});
         inFront.push_back(shape);
     }
     return touchables;

@@ -1,5 +1,7 @@
 #include "engine/core/service.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 

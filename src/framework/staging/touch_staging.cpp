@@ -1,5 +1,7 @@
 #include "framework/staging/touch_staging.h"
 
+#include <optional>
+
 using Vorla::Module::Input::UserInputEvent;
 
 namespace {
