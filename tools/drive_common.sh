@@ -3,10 +3,12 @@
 eating_routes=(milk baby-food apple+banana apple+avocado apple+lemon banana+avocado banana+lemon avocado+lemon)
 
 # save_game FOLDER EXPERIENCE: a game that has come that far, with its tutorials done and no gift opened.
+# Its babies wish for meals and diapers only, since it counts the other activities as often played.
 save_game() {
     mkdir -p "$1"
     cat > "$1/preferences.json" <<JSON
 {"introSkip": 1, "LobbyTuto0": 1, "LobbyTuto1": 1, "LobbyRewardTuto": $(($2 >= 3)),
+ $(printf '"GameCount%d": 1000, ' 2 3 4 5 6 7)
  "ExpData": $2, "BabyLock": $(babies_at "$2"), "RewardCount": $(gifts_at "$2")}
 JSON
 }

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/scene_list.h"
 #include "app/settings_file.h"
@@ -10,6 +11,9 @@
 #include "shell/scenes/shell_scenes.h"
 
 Game::Game(const GameOptions& options) : _firstScene(options.scene.empty() ? kLogoScene : options.scene) {
+    // Left to itself, the allocator learns to keep blocks the size of a picture after they are freed.
+    constexpr int kLargeBlockBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     Paths::SetData(options.dataDir);
     Screen::SetSize(options.width, options.height);
     LoadSettings(options);

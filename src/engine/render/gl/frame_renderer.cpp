@@ -77,12 +77,6 @@ void Clear(GLbitfield what) {
 }  // namespace
 
 FrameRenderer::FrameRenderer() {
-    _programs[kPlain] = Link("pixel = color;");
-    _programs[kTextured] = Link("pixel = color * texture(picture, uv);");
-    _programs[kHole] = Link("pixel = color * (1.0 - texture(picture, uv).a);");
-    // A mask is blended in as a clear colour, which leaves the picture as it is.
-    _programs[kMask] = Link("if (texture(picture, uv).a < 0.5) discard; pixel = vec4(0);");
-
     glGenBuffers(_buffers.size(), _buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
@@ -110,7 +104,7 @@ int FrameRenderer::Draw(const DrawList& frame) {
         SetEnabled(GL_SCISSOR_TEST, size != _size);
         glScissor(corner.x, corner.y, size.x, size.y);
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
-        glUseProgram(_programs[ProgramFor(batch)]);
+        UseProgram(ProgramFor(batch));
         if (batch.texture) _textures.Bind(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(uint32_t)));
@@ -124,14 +118,26 @@ FrameRenderer::Program FrameRenderer::ProgramFor(const Batch& batch) {
     return batch.texture ? kTextured : kPlain;
 }
 
+// Each is linked at its first use, so that the first picture waits for one only.
+void FrameRenderer::UseProgram(Program program) {
+    // A mask is blended in as a clear colour, which leaves the picture as it is.
+    constexpr std::array<const char*, kProgramCount> kBodies{
+        "pixel = color;",
+        "pixel = color * texture(picture, uv);",
+        "pixel = color * (1.0 - texture(picture, uv).a);",
+        "if (texture(picture, uv).a < 0.5) discard; pixel = vec4(0);",
+    };
+    if (_programs[program] == 0) _programs[program] = Link(kBodies[program]);
+    glUseProgram(_programs[program]);
+    if (std::exchange(_programSizes[program], _size) == _size) return;
+    glUniform2f(glGetUniformLocation(_programs[program], "screen"), static_cast<float>(_size.x),
+                static_cast<float>(_size.y));
+}
+
 void FrameRenderer::Upload(const DrawList& frame) {
     if (const glm::ivec2 size(frame.ScreenSize()); size != _size) {
         _size = size;
         glViewport(0, 0, size.x, size.y);
-        for (const GLuint program : _programs) {
-            glUseProgram(program);
-            glUniform2f(glGetUniformLocation(program, "screen"), frame.ScreenSize().x, frame.ScreenSize().y);
-        }
     }
     _textures.Prepare(frame);
     const auto fill = [](GLenum buffer, const auto& items) {

@@ -11,13 +11,13 @@ namespace Engine {
 /// Draws draw lists with OpenGL ES 3. Make it after the window, and let it go before the window does.
 class FrameRenderer {
 public:
-    /// Throws `std::runtime_error` when the graphics driver rejects the shaders.
     FrameRenderer();
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    /// Returns the number of draw calls.
+    /// Returns the number of draw calls. Throws `std::runtime_error` when the graphics driver rejects a
+    /// shader.
     int Draw(const DrawList& frame);
     /// Waits until the picture is complete, for measuring.
     void Finish();
@@ -32,8 +32,11 @@ private:
 
     enum Program { kPlain, kTextured, kHole, kMask, kProgramCount };
     static Program ProgramFor(const Batch& batch);
+    void UseProgram(Program program);
 
     std::array<unsigned, kProgramCount> _programs = {};
+    /// The screen size that each program was last told.
+    std::array<glm::ivec2, kProgramCount> _programSizes = {};
     std::array<unsigned, 2> _buffers = {};
     TextureCache _textures;
     glm::ivec2 _size{0};
