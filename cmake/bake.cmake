@@ -11,11 +11,11 @@ endif()
 set(TENDRA_BAKE_CACHE ${default_cache} CACHE PATH "Where the baker keeps its results")
 set(baked_assets ${PROJECT_BINARY_DIR}/share/tendra)
 
-if(TARGET tendra-bake)
-    # The libraries that the baker draws and plays with keep memory until exit.
-    add_custom_target(assets ALL
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tendra-bake>
-            --source ${PROJECT_SOURCE_DIR}/assets --out ${baked_assets} --cache ${TENDRA_BAKE_CACHE}
-        DEPENDS tendra-bake
-        COMMENT "Baking assets")
-endif()
+# The libraries that the baker draws and plays with keep memory until exit. Rigs are checked by the game's own
+# reader, against the pictures just baked.
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tendra-bake>
+        --source ${PROJECT_SOURCE_DIR}/assets --out ${baked_assets} --cache ${TENDRA_BAKE_CACHE}
+    COMMAND tendra-rig --check
+    DEPENDS tendra-bake
+    COMMENT "Baking assets")
