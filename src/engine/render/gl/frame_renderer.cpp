@@ -77,6 +77,7 @@ void Clear(GLbitfield what) {
 }  // namespace
 
 FrameRenderer::FrameRenderer() {
+    UseProgram(kTextured);  // Every scene needs this one, and the first link also starts the shader compiler.
     glGenBuffers(_buffers.size(), _buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);

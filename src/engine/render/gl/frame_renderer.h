@@ -9,6 +9,7 @@
 namespace Engine {
 
 /// Draws draw lists with OpenGL ES 3. Make it after the window, and let it go before the window does.
+/// It throws `std::runtime_error` when the graphics driver rejects a shader.
 class FrameRenderer {
 public:
     FrameRenderer();
