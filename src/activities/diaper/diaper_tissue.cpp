@@ -16,12 +16,10 @@ constexpr Vec2 kLandedEffectOffset{0, 1.3f};
 
 }  // namespace
 
-void DiaperTissue::Init(Skeleton* sk, Action done) {
-    _baby = sk;
-    callback = std::move(done);
+void DiaperTissue::Begin() {
     _wiping.Reset();
     _soiling.Reset();
-    SetAnimation(_baby, "idle_01", true);
+    SetAnimation(Baby(), "idle_01", true);
     PlaySound("object_appear");
     PlaySound(BabyKey("diaper_0_{0}_idle_01"));
     SlideIn(parent, kBoxSlideSeconds, Bind(&DiaperTissue::Offer)).From(kBoxAwayX);
@@ -59,7 +57,7 @@ void DiaperTissue::OnDrag(Node* tissue) {
     }
     SetParticleEmission(particle, false);
     StopSound(BabyKey("diaper_0_{0}_tickle"));
-    SetAnimation(_baby, "giggle", true);
+    SetAnimation(Baby(), "giggle", true);
 }
 
 void DiaperTissue::Wipe() {
@@ -69,9 +67,9 @@ void DiaperTissue::Wipe() {
     _soiling.Stroke();
     SetTissueAlpha(_soiling.Progress());
     SetPooAlpha(1 - _wiping.Progress());
-    if (_baby->AnimationName() != "tickle") {
+    if (Baby()->AnimationName() != "tickle") {
         PlaySound(BabyKey("diaper_0_{0}_tickle"));
-        SetAnimation(_baby, "tickle", true);
+        SetAnimation(Baby(), "tickle", true);
     }
     if (_wiping.IsDone()) FinishWiping();
 }
@@ -89,9 +87,9 @@ void DiaperTissue::FinishWiping() {
 void DiaperTissue::OnRelease(Node* tissue) {
     target->SetEnabled(false);
     SetParticleEmission(particle, false);
-    if (_baby->AnimationName() != "idle_01") {
+    if (Baby()->AnimationName() != "idle_01") {
         PlaySound(BabyKey("diaper_0_{0}_idle_01"));
-        SetAnimation(_baby, "idle_01", true);
+        SetAnimation(Baby(), "idle_01", true);
     }
     if (trash->IsUnder(tissue)) {
         input->SetEnabled(false);
@@ -134,7 +132,7 @@ Routine DiaperTissue::TidyUp() {
     trash->MovePos(false);
     PlaySound("object_disappear");
     co_await Tweens::LocalMoveX(parent, kBoxAwayX, kBoxSlideSeconds).SetEase(Ease::InBack);
-    callback();
+    Done();
 }
 
 void DiaperTissue::StartSequence() {
@@ -163,5 +161,5 @@ void DiaperTissue::SetTissueAlpha(float dirt) {
 }
 
 void DiaperTissue::SetPooAlpha(float alpha) {
-    SetSkeletonSlotColor(_baby, "poo", Color::White().WithAlpha(alpha));
+    SetSkeletonSlotColor(Baby(), "poo", Color::White().WithAlpha(alpha));
 }

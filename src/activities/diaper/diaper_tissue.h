@@ -6,7 +6,7 @@
 /// to be thrown away before the next can be pulled.
 class DiaperTissue : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* tissue) override;
     void OnDrag(Node* tissue) override;
     void OnRelease(Node* tissue) override;
@@ -49,7 +49,6 @@ private:
     void SetPooAlpha(float alpha);
     void OpenCover() { trash->SetTrashAni(false); }
 
-    Ref<Skeleton> _baby;
     /// With all tissues together, and with the one in hand.
     Rub _wiping{kTimeMax};
     Rub _soiling{kTimeMax};

@@ -1,8 +1,7 @@
 #include "activities/eating/feeding/feeding_step.h"
 
-void FeedingStep::Init(Skeleton* sk, Action done) {
-    baby = sk;
-    callback = std::move(done);
+void FeedingStep::Begin() {
+    baby = Baby();
     PlaySound("narr_babysitter_16");
     BringIn();
 }
