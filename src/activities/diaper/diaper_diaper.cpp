@@ -1,6 +1,6 @@
 #include "activities/diaper/diaper_diaper.h"
 
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ void DiaperDiaper::HandleEvent(const std::string& event) {
     if (event != "poo") return;
     PlaySound("narr_babysitter_17");
     PlaySound("diaper_0_poop");
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kPoop,
-                                          input->GetNode()->Position() + kPoopEffectOffset);
+    PlayEffect(DiaperEffect::Poop, input->GetNode()->Position() + kPoopEffectOffset);
     SetSkeletonSlot(Baby(), "poo", "poo");
 }
 
@@ -93,8 +92,7 @@ void DiaperDiaper::OnRelease(Node* diaper) {
 }
 
 void DiaperDiaper::OnLanded() {
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kThrownAway,
-                                          trash->obj->Position() + kLandedEffectOffset);
+    PlayEffect(DiaperEffect::ThrownAway, trash->obj->Position() + kLandedEffectOffset);
     trash->SetTrashAni(true);
     Done();
 }

@@ -1,7 +1,7 @@
 #include "activities/diaper/diaper_new_diaper.h"
 
 #include "activities/diaper/arrow_guide.h"
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ void DiaperNewDiaper::OnDragDiaper(Node* zone) {
     PlaySound("diaper_3_drag");
     ChangeSkeletonOrder(newDiaperSk, kOverBabyOrder);
     newDiaperSk->Play("up", false, zone->Bind([zone] {
-        EffectManager::Instance()->PlayEffect(DiaperEffect::kFastened,
-                                              zone->Position() + kFoldedEffectOffset);
+        PlayEffect(DiaperEffect::Fastened, zone->Position() + kFoldedEffectOffset);
     }));
     DelayCallback(kSecondsToPopup, Bind([this] { popup->PopupIn(Bind(&DiaperNewDiaper::FeelFresh)); }));
 }
@@ -63,7 +62,7 @@ void DiaperNewDiaper::FeelFresh() {
     newDiaper->SetActive(false);
     PlaySound(BabyKey("diaper_0_{0}_fresh"));
     Baby()->Play("fresh", false, Bind([this] {
-                     EffectManager::Instance()->PlayEffect(DiaperEffect::kFresh, Vec2(0));
+                     PlayEffect(DiaperEffect::Fresh, Vec2(0));
                      SetAnimation(Baby(), "joy", true);
                  }));
 }

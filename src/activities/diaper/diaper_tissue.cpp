@@ -1,6 +1,6 @@
 #include "activities/diaper/diaper_tissue.h"
 
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void DiaperTissue::PullFromBox() {
     _isCheckTissue = false;
     PlaySound("diaper_2_box_select");
     ObjectCommonAnimationWave(parent->Child(0));
-    Tissue()->Get<SortingGroup>()->sortingOrder = kHeldOrder;
+    Tissue()->Get<SortingGroup>()->sortingOrder = DiaperOrder::kCarried;
     Tweens::LocalMoveY(tempTissue, 0, kNextTissueSeconds).From(kNextTissueSunkY).SetEase(Ease::OutBack);
 }
 
@@ -77,8 +77,7 @@ void DiaperTissue::Wipe() {
 void DiaperTissue::FinishWiping() {
     PlaySound("diaper_2_wipe");
     StopSound(BabyKey("diaper_0_{0}_tickle"));
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kWipedClean,
-                                          target->GetNode()->Position() + kCleanEffectOffset);
+    PlayEffect(DiaperEffect::WipedClean, target->GetNode()->Position() + kCleanEffectOffset);
     SetTissue(false);
     OpenCover();
     SetParticleEmission(particle, false);
@@ -112,7 +111,7 @@ void DiaperTissue::OnLanded() {
     target->SetEnabled(true);
     SetTissueAlpha(0);
     SetTissue(true);
-    Tissue()->Get<SortingGroup>()->sortingOrder = kBoxedOrder;
+    Tissue()->Get<SortingGroup>()->sortingOrder = DiaperOrder::kBoxedTissue;
     Tissue()->SetLocalPosition(Vec2(0));
     SetScale(Tissue(), 1);
 
@@ -125,8 +124,7 @@ void DiaperTissue::OnLanded() {
 }
 
 Routine DiaperTissue::TidyUp() {
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kThrownAway,
-                                          trash->obj->Position() + kLandedEffectOffset);
+    PlayEffect(DiaperEffect::ThrownAway, trash->obj->Position() + kLandedEffectOffset);
     co_await After(1);
 
     trash->MovePos(false);

@@ -15,10 +15,6 @@ public:
     /// The tissue needs no more rubbing, only throwing away.
     bool IsCrumpled() const { return !_tissueState; }
 
-    /// Of the tissue: between the box's back and front, and above everything.
-    static constexpr int kBoxedOrder = 21;
-    static constexpr int kHeldOrder = 30;
-
     Ref<DiaperTrash> trash;
     /// The tissue. Its children are the flat tissue, the dirt on that, the crumpled tissue, and its dirt.
     Ref<UserInput> input;

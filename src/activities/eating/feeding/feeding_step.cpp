@@ -21,10 +21,9 @@ void FeedingStep::Disappoint() const {
 }
 
 void FeedingStep::FinishMeal() {
-    TendraGameData::Instance()->AddExp();
+    StageManager::Instance()->Complete(kAdmireSeconds);
     PlaySound(BabyKey("meal_0_{0}_finish"));
     PlayEffect(EatingEffect::MealFinished);
     SetSkeletonAnimation(baby, Repeated(StageAni("love_01"), 2) + "-" + Repeated(StageAni("love_02"), 2),
                          true);
-    DelayCallback(kAdmireSeconds, Bind([] { StageManager::Instance()->FinishGame(); }));
 }
