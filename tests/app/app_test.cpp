@@ -1,6 +1,6 @@
-#include <sys/stat.h>
-
 #include <fstream>
+
+#include <sys/stat.h>
 
 #include "app/frame_pacer.h"
 #include "app/settings_file.h"
