@@ -45,7 +45,8 @@ void AddDollStep(SleepStage01* stage, SpriteRenderer* pillow) {
     step->pillow = pillow;
     step->pillowSprites = Variants("sleep/bedside/pillow");
     step->sprites = Variants("sleep/bedside/doll");
-    step->obj = AddPicture(step->parent, "sleep/bedside/doll@tumo", Vec2(0), BedsideOrder::kCarried)->GetNode();
+    step->obj =
+        AddPicture(step->parent, "sleep/bedside/doll@tumo", Vec2(0), BedsideOrder::kCarried)->GetNode();
     step->obj->SetLocalScale(0.9f);
     WireTouch(MakeDraggable(step->obj, {1.7f, 2.7f}, {0, -0.2f}), step);
     step->target = AddZone(step->GetNode(), "pillow", kPillowPlace, {4.8f, 3.2f}, {0, -0.3f});
@@ -55,16 +56,18 @@ void AddBlanketStep(SleepStage01* stage) {
     auto* step = AddHandStep<SleepBlanket>(stage, "blanket");
     step->foldBlanket = Variants("sleep/bedside/blanket_folded");
     step->blanket = Variants("sleep/bedside/blanket");
-    step->obj =
-        AddPicture(step->parent, "sleep/bedside/blanket_folded@tumo", Vec2(0), BedsideOrder::kCarried)->GetNode();
+    step->obj = AddPicture(step->parent, "sleep/bedside/blanket_folded@tumo", Vec2(0), BedsideOrder::kCarried)
+                    ->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.6f, 1.8f}), step);
     step->target = AddZone(step->GetNode(), "baby", kChest, {5, 4.4f}, {0, -1.2f});
 }
 
 void AddMusicBoxStep(SleepStage01* stage) {
     auto* step = AddHandStep<SleepOrgel>(stage, "music box");
-    step->table = AddPicture(step->GetNode(), "sleep/bedside/table", kTableTop, BedsideOrder::kTable)->GetNode();
-    step->box = AddSkeleton(step->parent, "sleep/bedside/music_box", {0, -0.9f}, BedsideOrder::kCarried, "tumo");
+    step->table =
+        AddPicture(step->GetNode(), "sleep/bedside/table", kTableTop, BedsideOrder::kTable)->GetNode();
+    step->box =
+        AddSkeleton(step->parent, "sleep/bedside/music_box", {0, -0.9f}, BedsideOrder::kCarried, "tumo");
     step->obj = step->box->GetNode();
     WireTouch(MakeDraggable(step->obj, {1.9f, 1.7f}, {0, 0.6f}), step);
     step->target = AddZone(step->table, "table top", Vec2(0), {2.8f, 2.6f}, {0, 0.7f});
@@ -98,7 +101,8 @@ void AddBedsideStage(StageManager* manager) {
     auto* stage = AddStage<SleepStage01>(manager, "bed");
     Node* room = stage->GetNode();
     AddPicture(room, "sleep/bedside/room", Vec2(0), BedsideOrder::kRoom);
-    SpriteRenderer* pillow = AddPicture(room, "sleep/bedside/pillow@tumo", kPillowPlace, BedsideOrder::kPillow);
+    SpriteRenderer* pillow =
+        AddPicture(room, "sleep/bedside/pillow@tumo", kPillowPlace, BedsideOrder::kPillow);
     stage->baby = AddChosenBaby(room, "sleep/bedside/baby", kBabyPlace, BedsideOrder::kBaby, kBabyScale);
 
     // In play order; the stage keeps the blanket and the music box in view by their places.

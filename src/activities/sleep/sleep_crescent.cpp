@@ -36,7 +36,9 @@ void SleepCrescent::Begin() {
 
 void SleepCrescent::StartSequence() {
     Sequence guide = NewGuide(this, kGuideSound, kGuideDelay, kForever);
-    guide.Append(Tweens::LocalMoveY(line, kTugY, kTugSeconds).SetEase(Ease::Linear).SetLoops(kTugLegs, LoopType::Yoyo));
+    guide.Append(Tweens::LocalMoveY(line, kTugY, kTugSeconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(kTugLegs, LoopType::Yoyo));
     SetGuide(guide);
 }
 

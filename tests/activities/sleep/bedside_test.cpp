@@ -40,7 +40,9 @@ TEST_P(SleepVisit, PutsTheBabyToBedAndEarnsOnePoint) {
 INSTANTIATE_TEST_SUITE_P(, SleepVisit,
                          testing::Values(Visit{-1, "tidy", 1280, 720}, Visit{1, "clumsy", 1024, 768},
                                          Visit{2, "bombs", 2340, 1080}, Visit{3, "tidy", 1024, 768}),
-                         [](const auto& info) { return info.param.route + std::to_string(info.param.width); });
+                         [](const auto& info) {
+                             return info.param.route + std::to_string(info.param.width);
+                         });
 
 TEST_F(SleepTest, TheBlanketAndTheMusicBoxStayInViewOnceTheirTurnHasCome) {
     const auto shown = [] {
