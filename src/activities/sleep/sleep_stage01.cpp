@@ -12,4 +12,3 @@ void SleepStage01::SetStep(int index) {
     if (step >= kMusicBoxStep) objects.at(kBlanketStep)->SetActive(true);
     objects.at(kMusicBoxStep)->SetActive(true);
 }
-
