@@ -160,7 +160,9 @@ void HideStage02::UpdateLesson() {
 void HideStage02::StartLessonSweep() {
     _lessonSweep = true;
     isRun = false;
-    tutorialTouch = false;
+    // A finger that is down already counts, as if it had come down now.
+    tutorialTouch = Input::PointerHeld();
+    if (tutorialTouch) PlaySound("hide_1_vovud_radar_tutorial");
     objectCount = 1;
     tutorialBack->SetActive(true);
     PlaySound("hide_1_vovud_stop");

@@ -104,6 +104,17 @@ TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
     EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), 2);
 }
 
+TEST_F(HideTest, AFingerThatIsDownAlreadyWhenTheLessonStopsCounts) {
+    HideStage02* chase = Reach(false, [](const HideStage02& stage) { return stage.VovudIsCalled(); });
+    Press();
+    for (int frame = 0; frame < 900 && !chase->LessonHolds(); ++frame) driver->Step();
+    ASSERT_TRUE(chase->LessonHolds());
+    driver->Wait(2.6f);
+    EXPECT_FALSE(chase->LessonHolds());
+    driver->Release();
+    EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
+}
+
 TEST_F(HideTest, AHoldWithoutEndKeepsTheRoomStillAndTheGameWaits) {
     HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
     Press();
