@@ -189,12 +189,13 @@ void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, b
     const int stencil = kind == Kind::Mask || _masking != MaskInteraction::None ? _stencil : 0;
     const auto continues = [&](const Batch& last) {
         return last.kind == kind && last.texture == texture && last.clip == _clips.back() &&
-               last.masking == _masking && last.stencil == stencil && last.reduced == reduced;
+               last.masking == _masking && last.stencil == stencil;
     };
     if (_batches.empty() || !continues(_batches.back())) {
-        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, reduced, _indices.size()});
+        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, false, _indices.size()});
     }
     _batches.back().indexCount += indexCount;
+    _batches.back().reduced = _batches.back().reduced || reduced;
 }
 
 void DrawList::DropAll() {

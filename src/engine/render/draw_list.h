@@ -44,8 +44,8 @@ struct Batch {
     Rect clip;
     MaskInteraction masking = MaskInteraction::None;
     int stencil = 0;  ///< Counts up from 1 through the frame, with each new set of masks.
-    /// Drawn at less than half a screen pixel for each of the texture's, one way or the other: it is read
-    /// from the texture's smaller copies, which keeps it smooth.
+    /// Some of it is drawn at less than half a screen pixel for each of the texture's, one way or the other,
+    /// which calls for smaller copies of the texture.
     bool reduced = false;
     size_t firstIndex = 0;
     size_t indexCount = 0;

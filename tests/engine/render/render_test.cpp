@@ -265,11 +265,11 @@ TEST_F(RenderTest, ALiveTextureBringsUpOnlyTheChangedPixelsPremultiplied) {
 }
 
 TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
-    // Columns of one white pixel and two black, drawn first at a quarter of their size.
+    // Columns of one white pixel and two black, drawn first at an eighth of their size.
     std::vector<Pixel> stripes;
-    for (int i = 0; i < 96 * 96; ++i) stripes.push_back(i % 3 == 0 ? kWhitePixel : kBlackPixel);
-    auto* icon =
-        Node::Create("Icon")->Add<SpriteRenderer>(Sprite::FromTexture(Texture::Create(96, 96, stripes), 200));
+    for (int i = 0; i < 192 * 96; ++i) stripes.push_back(i % 3 == 0 ? kWhitePixel : kBlackPixel);
+    auto* icon = Node::Create("Icon")->Add<SpriteRenderer>(
+        Sprite::FromTexture(Texture::Create(192, 96, stripes), 400));
     const auto spread = [this] {
         renderer.Draw(builder.Build());
         const TexturePtr shot = renderer.ReadBack();
@@ -279,7 +279,7 @@ TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
         return std::ranges::max(row) - std::ranges::min(row);
     };
     EXPECT_LT(spread(), 100);
-    icon->GetNode()->SetLocalScale(4);
+    icon->GetNode()->SetLocalScale(8);
     EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
 }
 

@@ -84,18 +84,12 @@ FrameRenderer::FrameRenderer() {
     Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
     Describe(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    glGenSamplers(1, &_reducedSampler);
-    glSamplerParameteri(_reducedSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(_reducedSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(_reducedSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_reducedSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
 }
 
 FrameRenderer::~FrameRenderer() {
-    glDeleteSamplers(1, &_reducedSampler);
     glDeleteBuffers(_buffers.size(), _buffers.data());
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
@@ -113,9 +107,6 @@ int FrameRenderer::Draw(const DrawList& frame) {
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
         UseProgram(ProgramFor(batch));
         if (batch.texture) _textures.Bind(batch.texture);
-        if (std::exchange(_samplesReduced, batch.reduced) != batch.reduced) {
-            glBindSampler(0, batch.reduced ? _reducedSampler : 0);
-        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(uint32_t)));
     }
@@ -130,10 +121,12 @@ FrameRenderer::Program FrameRenderer::ProgramFor(const Batch& batch) {
 
 // Each is linked at its first use, so that the first picture waits for one only.
 void FrameRenderer::UseProgram(Program program) {
-    // A mask is blended in as a clear colour, which leaves the picture as it is.
+    // A mask is blended in as a clear colour, which leaves the picture as it is. A picture reads its
+    // texture's smaller copies, where it has them, only once it is drawn at less than half a pixel for each
+    // of the texture's: whatever is drawn nearer its size is as sharp as ever.
     constexpr std::array<const char*, kProgramCount> kBodies{
         "pixel = color;",
-        "pixel = color * texture(picture, uv);",
+        "pixel = color * texture(picture, uv, -1.0);",
         "pixel = color * (1.0 - texture(picture, uv).a);",
         "if (texture(picture, uv).a < 0.5) discard; pixel = vec4(0);",
     };

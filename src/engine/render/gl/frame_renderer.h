@@ -39,9 +39,6 @@ private:
     /// The screen size that each program was last told.
     std::array<glm::ivec2, kProgramCount> _programSizes = {};
     std::array<unsigned, 2> _buffers = {};
-    /// Reads the smaller copies, for what is drawn far below its size.
-    unsigned _reducedSampler = 0;
-    bool _samplesReduced = false;
     TextureCache _textures;
     glm::ivec2 _size{0};
     int _stencilRound = -1;

@@ -114,6 +114,7 @@ void TextureCache::Prepare(const DrawList& frame) {
         if (entry.reduced && !std::exchange(entry.hasSmallerCopies, true)) {
             glBindTexture(GL_TEXTURE_2D, entry.name);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
