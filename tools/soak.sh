@@ -17,6 +17,7 @@ cases() {
     printf '%s\n' 3.Home '04.Intro care' '04.Intro skip' 06.Reward '102Diaper clean' '102Diaper clumsy'
     printf '05.Lobby %s\n' bubble drop tap reward
     printf '101Eating %s\n' "${eating_routes[@]}"
+    printf '108Sleep %s\n' tidy clumsy bombs
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -42,6 +43,7 @@ mash() {
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
+        108*) options+=(--baby $((seed % 4)) --set "sleep_start=$((seed / 4 % 2))") ;;
         05* | 06*) seconds=120 ;;
     esac
     save_game "$data" "$exp"
