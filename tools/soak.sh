@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long runs, on the sanitized build: tools/soak.sh [SEEDS [KILLS]].
-# For every scene, route and seed, a monkey mashes and the player must then finish. After that, journeys are
+# For every scene, route and seed, a monkey mashes (and now and then resizes the window, or storms the back key)
+# and the player must then finish. After that, journeys are
 # killed at random moments, and must lose nothing that they had saved. A failure prints how to repeat it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,7 @@ cases() {
     printf '%s\n' 3.Home '04.Intro care' '04.Intro skip' 06.Reward '102Diaper clean' '102Diaper clumsy'
     printf '05.Lobby %s\n' bubble drop tap reward
     printf '101Eating %s\n' "${eating_routes[@]}"
+    printf '107Hideandseek %s\n' hide crawl peek puddle halting
     printf '108Sleep %s\n' tidy clumsy bombs
 }
 
@@ -39,16 +41,25 @@ eating_start() {
 mash() {
     local seed=$1 scene=$2 route=${3:-} sizes=(1280x720 1024x768 2340x1080) levels=(3 4 9 17 30) seconds=60
     local data=$work/$scene-$route-$seed exp=${levels[$1 % 5]}
-    local options=(--set language=english --scene "$scene" --seed "$seed" --size "${sizes[seed % 3]}")
+    local options=(--set language=english --scene "$scene" --seed "$seed" --size "${sizes[seed % 3]}") before=''
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
-        108*) options+=(--baby $((seed % 4)) --set "sleep_start=$((seed / 4 % 2))") ;;
+        # The monkey comes in somewhere along the chase, with or without the lesson.
+        107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
+        # Bedtime begins at the bedside or at the star fishing, and then with or without the lesson.
+        108*) options+=(--baby $((seed % 4)) --set "sleep_start=$((seed / 2 % 2))") ;;
         05* | 06*) seconds=120 ;;
     esac
     save_game "$data" "$exp"
+    [[ $scene != 107* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"HideStage02": 1, /' "$data/preferences.json"
+    [[ $scene != 108* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"SleepStage02": 1, /' "$data/preferences.json"
     local status=0
-    printf 'monkey %s\nplay %s\n' $seconds "$route" | $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
+    # One seed in four also storms the back key and turns the screen half way.
+    local half=$((seconds / 2)) storm=''
+    ((seed % 4)) || storm=$(printf 'back\nwait 0.05\nback\nback\nwait 0.3\nresize 720 1280 0.2\nback\nresize %s\n' "${sizes[seed % 3]/x/ }")
+    printf "${before}monkey %s\n%s\nmonkey %s\nplay %s\n" $half "$storm" $half "$route" |
+        $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
     # A monkey may finish the scene by itself, and the next one has other routes.
     if [ $status = 2 ] && grep -q 'has no route' "$data/log"; then status=0; fi
     if [ $status != 0 ] || grep -q '"level":"error"' "$data/log"; then
