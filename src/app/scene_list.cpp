@@ -3,6 +3,7 @@
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "engine/prelude.h"
+#include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
 #include "play_room/lobby/lobby_scene.h"
 #include "play_room/reward/reward_scene.h"
@@ -17,6 +18,6 @@ void AddGameScenes() {
     scenes.Add("05.Lobby", BuildLobbyScene);
     scenes.Add("04.Intro", BuildIntroScene);
     scenes.Add("06.Reward", BuildRewardScene);
-    scenes.Add("101Eating", BuildEatingScene);
-    scenes.Add("102Diaper", BuildDiaperScene);
+    scenes.Add(TendraGameData::Eating, BuildEatingScene);
+    scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
 }

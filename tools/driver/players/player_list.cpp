@@ -6,6 +6,7 @@
 #include "driver/players/lobby_player.h"
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
+#include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
 
 namespace {
@@ -31,8 +32,8 @@ std::vector<Entry> Players() {
         {"05.Lobby", Make<LobbyPlayer>, {"bubble", "drop", "tap", "reward"}},
         {"04.Intro", Make<IntroPlayer>, {"care", "skip"}},
         {"06.Reward", Make<RewardPlayer>},
-        {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
-        {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
+        {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
     };
 }
 
