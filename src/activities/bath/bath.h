@@ -7,7 +7,7 @@
 
 /// The scene's stages, in the stage manager's order.
 namespace BathStages {
-enum : int { Washing, Care, Paint = Care, Fishing = Care };
+enum : int { Washing, Paint, Fishing, Care };
 }  // namespace BathStages
 
 /// The indices of the scene's effect pool.
@@ -43,6 +43,8 @@ namespace BathOrder {
 constexpr int kRoom = -10;
 constexpr int kFurniture = 1;
 constexpr int kChair = 2;
+/// The finger painting on the tiles, over their board.
+constexpr int kPainting = 2;
 /// The baby on its chair, and the foam on it.
 constexpr int kBabyOnChair = 3;
 constexpr int kFoam = 5;

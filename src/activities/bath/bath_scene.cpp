@@ -39,9 +39,11 @@ void BuildBathScene() {
     StageManager* manager = AddStageManager("bath", "");
     AddBackButton(manager);
     AddBathEffects();
-    Node::Create("BathStageData")->Add<BathStageData>();
+    auto* data = Node::Create("BathStageData")->Add<BathStageData>();
 
     // In the order of `BathStages`.
-    AddWashingStage(manager);
-    AddCareStage(manager);
+    AddBathWashingStage(manager);
+    AddBathPaintStage(manager, data);
+    AddBathFishingStage(manager);
+    AddBathCareStage(manager);
 }

@@ -2,9 +2,11 @@
 
 // The stages of the bath, each staged in its own folder.
 
+class BathStageData;
 class StageManager;
 
-void AddWashingStage(StageManager* manager);
-void AddPaintStage(StageManager* manager);
-void AddFishingStage(StageManager* manager);
-void AddCareStage(StageManager* manager);
+void AddBathWashingStage(StageManager* manager);
+/// The paint play's tub and mixing sheet are `data`'s.
+void AddBathPaintStage(StageManager* manager, BathStageData* data);
+void AddBathFishingStage(StageManager* manager);
+void AddBathCareStage(StageManager* manager);

@@ -13,9 +13,9 @@ constexpr Color kHoseColor = Color::Hex(0xb4bfcd);
 
 }  // namespace
 
-Tub AddTub(Node* parent, Vec2 floor) {
-    Tub tub{AddSkeleton(parent, "bath/tub_back", floor, BathOrder::kTubBack),
-            AddSkeleton(parent, "bath/tub_front", floor, BathOrder::kTubFront)};
+BathTub AddBathTub(Node* parent, Vec2 floor) {
+    BathTub tub{AddSkeleton(parent, "bath/tub_back", floor, BathOrder::kTubBack),
+                AddSkeleton(parent, "bath/tub_front", floor, BathOrder::kTubFront)};
     for (int layer = 0; layer < 2; ++layer) {
         Skeleton* sk = layer == 0 ? tub.back : tub.front;
         sk->Play("idle", true);
@@ -24,7 +24,7 @@ Tub AddTub(Node* parent, Vec2 floor) {
     return tub;
 }
 
-Node* AddDuck(Node* parent, Vec2 position) {
+Node* AddRubberDuck(Node* parent, Vec2 position) {
     Node* duck = AddPicture(parent, "bath/duck", position, BathOrder::kOnTheWater)->GetNode();
     auto* toy = duck->Add<BathDuck>();
     WireTouch(MakeTappable(duck, kDuckSize, {0, 0.6f}), toy->Bind(&BathDuck::OnClickDuck))->SetEnabled(true);
@@ -32,13 +32,13 @@ Node* AddDuck(Node* parent, Vec2 position) {
     return duck;
 }
 
-ParticleSystem* AddParticlesOff(Node* parent, const std::string& effect, Vec2 position, int order) {
+ParticleSystem* AddBathParticlesOff(Node* parent, const std::string& effect, Vec2 position, int order) {
     ParticleSystem* particles = AddParticles(parent, effect, position, order);
     particles->emitting = false;
     return particles;
 }
 
-Node* AddShowerHead(Node* parent, Node* stepNode, Vec2 hoseFrom, Vec2 hoseBend) {
+Node* AddBathShowerHead(Node* parent, Node* stepNode, Vec2 hoseFrom, Vec2 hoseBend) {
     Node* head = AddPicture(parent, "bath/shower_head", Vec2(0), BathOrder::kCarried)->GetNode();
     head->AddChild("spray", kSprayPoint);
     Node* joint = head->AddChild("joint", kHoseJoint);
@@ -54,7 +54,7 @@ Node* AddShowerHead(Node* parent, Node* stepNode, Vec2 hoseFrom, Vec2 hoseBend) 
     Node* end = curve->GetNode()->AddChild("end");
     auto* draw = hoseNode->Add<DrawBezier>();
     draw->bezier = curve;
-    auto* hose = hoseNode->Add<Hose>();
+    auto* hose = hoseNode->Add<BathHose>();
     hose->line = draw;
     hose->end = end;
     hose->joint = joint;

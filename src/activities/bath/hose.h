@@ -4,7 +4,7 @@
 #include "framework/widgets/curve_lines.h"
 
 /// A hose whose free end follows the shower head it is joined to.
-class Hose : public Component {
+class BathHose : public Component {
 public:
     Ref<DrawBezier> line;
     /// The last control point of the line's curve.

@@ -2,6 +2,11 @@
 
 #include "activities/bath/care/bath04_desper.h"
 #include "activities/bath/care/bath04_popup.h"
+#include "activities/bath/fishing/bath03_stage.h"
+#include "activities/bath/paint/bath02_draw.h"
+#include "activities/bath/paint/bath02_paint.h"
+#include "activities/bath/paint/bath02_popup.h"
+#include "activities/bath/paint/bath02_showerhead.h"
 #include "activities/bath/washing/bath01_finish.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
 #include "activities/bath/washing/bath01_shower_ball.h"
@@ -9,6 +14,7 @@
 #include "activities/bath/washing/bath01_tooth_brush.h"
 #include "activities/bath/washing/bath01_towel.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/scratch/scratch.h"
 
 namespace {
 
@@ -27,6 +33,11 @@ void BathPlayer::Act() {
     if (const auto* shower = dynamic_cast<const Bath01ShowerHead*>(step)) Rinse(*shower);
     if (const auto* faucet = dynamic_cast<const Bath01PopupFaucet*>(step)) TurnTaps(*faucet);
     if (const auto* finish = dynamic_cast<const Bath01Finish*>(step)) IntoTheTub(*finish);
+    if (const auto* tube = dynamic_cast<const Bath02Paint*>(step)) GiveTube(*tube);
+    if (const auto* mixing = dynamic_cast<const Bath02Popup*>(step)) MixPaints(*mixing);
+    if (const auto* drawing = dynamic_cast<const Bath02Draw*>(step)) FingerPaint(*drawing);
+    if (const auto* shower = dynamic_cast<const Bath02Showerhead*>(step)) ShowerPaintOff(*shower);
+    if (const auto* fishing = dynamic_cast<const Bath03Stage*>(step)) Fish(*fishing);
     if (const auto* lotion = dynamic_cast<const Bath04Popup*>(step)) SpreadLotion(*lotion);
     if (const auto* diaper = dynamic_cast<const Bath04Desper*>(step)) PutOnDiaper(*diaper);
 }
@@ -66,7 +77,7 @@ void BathPlayer::Foam(const Bath01ShowerBall& step) {
     if (!CanTouch(step.obj)) return;
     Press(SpotOn(step.obj));
     Wait(0.1f);
-    const Node* spots = ChosenSpots(step.bubbleParent);
+    const Node* spots = ChosenFoamSpots(step.bubbleParent);
     for (const Node* spot : spots->Children()) {
         if (step.IsDone()) return;
         const Vec2 pointer = ToWorld(driver.Pointer());
@@ -79,7 +90,7 @@ void BathPlayer::Rinse(const Bath01ShowerHead& step) {
     if (!CanTouch(step.obj)) return;
     Press(SpotOn(step.obj));
     Wait(0.1f);
-    const Node* spots = ChosenSpots(step.bubbleParent);
+    const Node* spots = ChosenFoamSpots(step.bubbleParent);
     for (const Node* spot : spots->Children()) {
         if (step.IsDone()) return;
         const Vec2 pointer = ToWorld(driver.Pointer());
@@ -137,6 +148,77 @@ void BathPlayer::RubOver(const Scratch& sheet, const std::function<bool()>& done
             spent += 0.75f;
         }
     }
+}
+
+void BathPlayer::GiveTube(const Bath02Paint& step) {
+    if (!CanTouch(step.obj)) return;
+    Drag(step.obj, Slips("tube off the baby") ? kBesideTheTub + Vec2(6, 0) : step.target->Center(), 0.6f);
+}
+
+void BathPlayer::MixPaints(const Bath02Popup& step) {
+    const Node* palette = step.input->GetNode();
+    if (!CanTouch(palette) || Tweens::IsTweening(step.popup->popup)) return;
+    const Scratch& sheet = *step.scratch;
+    Press(sheet.GetNode()->Child(0)->Position());
+    const bool early = Slips("let go too early");
+    RubOver(sheet, [&sheet, early] { return sheet.EraseProgress() > (early ? 0.1f : 0.4f); });
+    Release();
+}
+
+void BathPlayer::FingerPaint(const Bath02Draw& step) {
+    const Node* button = step.doneButton->Child(0);
+    if (CanTouch(button)) {
+        Tap(button);
+        return;
+    }
+    const Node* tiles = step.input->GetNode();
+    if (!CanTouch(tiles) || step.IsButtonShown()) return;
+    const Scratch& sheet = *step.Sheet();
+    Press(sheet.GetNode()->Child(0)->Position());
+    RubOver(sheet, [&step] { return step.IsButtonShown() && step.Sheet()->EraseProgress() > 0.5f; });
+    Release();
+}
+
+void BathPlayer::ShowerPaintOff(const Bath02Showerhead& step) {
+    if (!CanTouch(step.obj)) return;
+    Carry(step.obj, step.babyTarget->Center(), 0.4f);
+    Rub(
+        {0.5f, 0.2f}, [&step] { return step.RatioBaby() >= 1; }, Slips("shower baby first") ? 1 : 3);
+    MoveTo(ToWorld(driver.Pointer()) + step.target->Center() - step.obj->Position(), 0.5f);
+    Rub({1.2f, 0.4f}, [&step] { return step.IsDone() || step.Ratio() > 1; });
+    if (!step.IsDone() && step.Ratio() <= 1) Release();
+}
+
+void BathPlayer::Fish(const Bath03Stage& stage) {
+    const Node* net = stage.netSk->GetNode();
+    if (stage.IsFinished() || stage.State() != 0 || !CanTouch(net)) return;
+    const auto visible = [this](const Bath03StageFish* fish) {
+        return fish && fish->GetNode()->ActiveInHierarchy() && IsOnScreen(fish->GetNode()->Position()) &&
+               IsOnScreen(fish->GetNode()->Position() + Vec2(1.2f, -1.2f));
+    };
+    const Bath03StageFish* aim =
+        stage.IsTutorial() ? stage.TutorialFish() : stage.GetIndexFish(stage.Wanted());
+    if (!stage.IsTutorial() && Slips("empty scoop")) {
+        Drag(net, {-2.5f, -2.8f}, 0.4f);
+        return;
+    }
+    if (!stage.IsTutorial() && _slips.contains("empty scoop") && !_slips.contains("wrong catch")) {
+        for (const Ref<Bath03StageFish>& other : stage.fishs) {
+            if (other != aim && visible(other) && other->Id() != stage.Wanted()) {
+                aim = other;
+                _slips.insert("wrong catch");
+                break;
+            }
+        }
+    }
+    if (!visible(aim)) return;
+    const Node* target = aim->GetNode();
+    Carry(net, target->Position(), 0.4f);
+    for (int follow = 0; follow < 6; ++follow)
+        MoveTo(ToWorld(driver.Pointer()) + target->Position() - net->Position(), 0.05f);
+    Release();
+    WaitUntil([&stage] { return stage.State() == 0 && stage.netSk->GetNode()->Get<UserInput>()->Enabled(); },
+              4);
 }
 
 void BathPlayer::SpreadLotion(const Bath04Popup& step) {

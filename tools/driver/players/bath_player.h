@@ -11,6 +11,11 @@ class Bath01ShowerBall;
 class Bath01ShowerHead;
 class Bath01ToothBrush;
 class Bath01Towel;
+class Bath02Draw;
+class Bath02Paint;
+class Bath02Popup;
+class Bath02Showerhead;
+class Bath03Stage;
 class Bath04Desper;
 class Bath04Popup;
 class Scratch;
@@ -32,6 +37,11 @@ private:
     void Rinse(const Bath01ShowerHead& step);
     void TurnTaps(const Bath01PopupFaucet& step);
     void IntoTheTub(const Bath01Finish& step);
+    void GiveTube(const Bath02Paint& step);
+    void MixPaints(const Bath02Popup& step);
+    void FingerPaint(const Bath02Draw& step);
+    void ShowerPaintOff(const Bath02Showerhead& step);
+    void Fish(const Bath03Stage& stage);
     void SpreadLotion(const Bath04Popup& step);
     void PutOnDiaper(const Bath04Desper& step);
 

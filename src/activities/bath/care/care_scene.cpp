@@ -54,7 +54,7 @@ void AddLotionStep(CommonBabyStage* stage) {
         Scratch* sheet = step->babySk->GetNode()->Child(area)->Child(0)->Get<Scratch>();
         sheet->brushPosition = step->point;
     }
-    step->particle = AddParticlesOff(step->point, "bath/lotion", Vec2(0), BathOrder::kPopup + 8);
+    step->particle = AddBathParticlesOff(step->point, "bath/lotion", Vec2(0), BathOrder::kPopup + 8);
     step->movableInput = AddZone(panel, "lotion bounds", Vec2(0), {8, 5});
     WireTouch(MakeDraggable(step->point, {1.4f, 1.4f}), step);
 }
@@ -72,7 +72,7 @@ void AddDiaperStep(CommonBabyStage* stage, Skeleton* baby) {
 
 }  // namespace
 
-void AddCareStage(StageManager* manager) {
+void AddBathCareStage(StageManager* manager) {
     auto* stage = AddStage<CommonBabyStage>(manager);
     Node* node = stage->GetNode();
     AddPicture(node, "bath/room", Vec2(0), BathOrder::kRoom);

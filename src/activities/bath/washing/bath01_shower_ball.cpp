@@ -12,7 +12,7 @@ constexpr float kFoamSeconds = 0.5f;
 
 }  // namespace
 
-Node* ChosenSpots(const Node* bubbleParent) {
+Node* ChosenFoamSpots(const Node* bubbleParent) {
     return bubbleParent->Child(TendraGameData::Instance()->ChosenBaby());
 }
 
@@ -20,7 +20,7 @@ void Bath01ShowerBall::Begin() {
     baby = Baby();
     _lathering = false;
     BathData()->BabyIdleAni(baby);
-    ChosenSpots(bubbleParent)->SetActive(true);
+    ChosenFoamSpots(bubbleParent)->SetActive(true);
     StartRoutine(LeadIn());
 }
 
@@ -53,7 +53,7 @@ void Bath01ShowerBall::OnClick(Node* prop) {
 void Bath01ShowerBall::OnDrag(Node* prop) {
     if (IsDone()) return;
     const Collider* reach = prop->Get<Collider>();
-    Node* spots = ChosenSpots(bubbleParent);
+    Node* spots = ChosenFoamSpots(bubbleParent);
     for (Node* spot : spots->Children()) {
         auto* foam = spot->Get<Collider>();
         if (foam->Enabled() || !reach->OverlapPoint(spot->Position())) continue;

@@ -24,4 +24,4 @@ private:
 };
 
 /// The chosen baby's foam spots.
-Node* ChosenSpots(const Node* bubbleParent);
+Node* ChosenFoamSpots(const Node* bubbleParent);

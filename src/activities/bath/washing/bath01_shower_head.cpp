@@ -14,7 +14,7 @@ constexpr float kLastPause = 1;
 
 void Bath01ShowerHead::Begin() {
     baby = Baby();
-    ChosenSpots(bubbleParent)->SetActive(true);
+    ChosenFoamSpots(bubbleParent)->SetActive(true);
     DelayCallback(kHandAfter, Bind([this] { BringProp(); }));
 }
 
@@ -28,7 +28,7 @@ void Bath01ShowerHead::OnClick(Node* head) {
 void Bath01ShowerHead::OnDrag(Node* /*head*/) {
     if (IsDone()) return;
     PlaySound("bath_1_shower");
-    Node* spots = ChosenSpots(bubbleParent);
+    Node* spots = ChosenFoamSpots(bubbleParent);
     for (Node* spot : spots->Children()) {
         if (spot->Get<Collider>()->Enabled() && collider->OverlapPoint(spot->Position())) Rinse(spot);
     }

@@ -37,7 +37,7 @@ struct Washing {
     Node* seat;
     Skeleton* baby;
     Node* bubbleParent;
-    Tub tub;
+    BathTub tub;
 };
 
 Node* AddFoamSpots(Node* baby) {
@@ -61,8 +61,8 @@ Washing AddScenery(CommonBabyStage* stage) {
     washing.scenery = stage->GetNode()->AddChild("scenery");
     AddPicture(washing.scenery, "bath/room", Vec2(0), BathOrder::kRoom);
     AddPicture(washing.scenery, "bath/room_tub", {kTubCornerX, 0}, BathOrder::kRoom);
-    washing.tub = AddTub(washing.scenery, kTubFloor);
-    AddDuck(washing.scenery, kTubFloor + Vec2(2.4f, 1.2f));
+    washing.tub = AddBathTub(washing.scenery, kTubFloor);
+    AddRubberDuck(washing.scenery, kTubFloor + Vec2(2.4f, 1.2f));
 
     washing.chair = AddPicture(washing.scenery, "bath/chair", kChairPlace, BathOrder::kChair)->GetNode();
     washing.seat = washing.chair->AddChild("seat", kSeat);
@@ -89,7 +89,7 @@ void AddToothBrushStep(const Washing& washing) {
     brush->SetLocalScale(Bath01ToothBrush::kRestScale);
     brush->SetLocalRotation(55);
     step->obj = brush;
-    step->eff = AddParticlesOff(bristles, "bath/foaming", Vec2(0), BathOrder::kCarried + 1);
+    step->eff = AddBathParticlesOff(bristles, "bath/foaming", Vec2(0), BathOrder::kCarried + 1);
     step->target = AddZone(washing.baby->GetNode(), "teeth", kTeeth, {1.3f, 0.9f});
     WireTouch(MakeDraggable(brush, {2.6f, 6.2f}), step);
 }
@@ -102,8 +102,8 @@ void AddTowelStep(const Washing& washing) {
     cloth->SetLocalScale(Bath01Towel::kRestScale);
     cloth->SetLocalRotation(-30);
     step->obj = cloth;
-    step->eff = {AddParticlesOff(cloth, "bath/foaming", Vec2(0), BathOrder::kCarried + 1),
-                 AddParticlesOff(cloth, "common/twinkle", Vec2(0), BathOrder::kCarried + 1)};
+    step->eff = {AddBathParticlesOff(cloth, "bath/foaming", Vec2(0), BathOrder::kCarried + 1),
+                 AddBathParticlesOff(cloth, "common/twinkle", Vec2(0), BathOrder::kCarried + 1)};
     for (int i = 0; i < 3; ++i) {
         step->target[i] =
             AddZone(washing.baby->GetNode(), fmt::format("stain {}", i), kStains[i], {0.7f, 0.7f});
@@ -119,7 +119,7 @@ void AddShowerBallStep(const Washing& washing) {
     step->obj->Add<CircleCollider>(0.85f);
     step->obj->Add<StayInView>();
     step->bubbleParent = washing.bubbleParent;
-    step->eff = AddParticlesOff(step->obj, "bath/foaming", Vec2(0), BathOrder::kCarried + 1);
+    step->eff = AddBathParticlesOff(step->obj, "bath/foaming", Vec2(0), BathOrder::kCarried + 1);
     Node* bottlePlace = step->GetNode()->AddChild("body wash place", kOffered + Vec2(2.2f, -0.8f));
     step->bodyWash = AddSkeleton(bottlePlace, "bath/body_wash", {kOutOfView, 0}, BathOrder::kHand - 1);
     WireTouch(MakeDraggable(step->obj, {1.8f, 1.8f}), step);
@@ -127,9 +127,9 @@ void AddShowerBallStep(const Washing& washing) {
 
 void AddShowerHeadStep(const Washing& washing) {
     auto* step = AddWashingStep<Bath01ShowerHead>(washing, "shower head");
-    step->obj = AddShowerHead(step->parent, step->GetNode(), {8, -4}, {5, -6});
+    step->obj = AddBathShowerHead(step->parent, step->GetNode(), {8, -4}, {5, -6});
     step->bubbleParent = washing.bubbleParent;
-    step->eff = AddParticlesOff(step->obj->Child(0), "bath/spray", Vec2(0), BathOrder::kCarried + 1);
+    step->eff = AddBathParticlesOff(step->obj->Child(0), "bath/spray", Vec2(0), BathOrder::kCarried + 1);
     step->collider = AddZone(step->obj, "stream", {0, 1.4f}, {1.8f, 4});
     WireTouch(MakeDraggable(step->obj, {2, 2.8f}, {0, 0.2f}), step);
 }
@@ -202,7 +202,7 @@ void AddFinishStep(const Washing& washing) {
 
 }  // namespace
 
-void AddWashingStage(StageManager* manager) {
+void AddBathWashingStage(StageManager* manager) {
     auto* stage = AddStage<CommonBabyStage>(manager);
     const Washing washing = AddScenery(stage);
     AddToothBrushStep(washing);
