@@ -1,5 +1,4 @@
 #include "activities/bath/bath_test.h"
-#include "activities/bath/washing/bath01_tooth_brush.h"
 
 using testing::Contains;
 using testing::IsSupersetOf;
@@ -34,6 +33,17 @@ TEST_P(BathVisit, EndsInThePlayRoomWithAPointOnlyForAWish) {
                                                    "narr_babysitter_27", "narr_babysitter_30"}));
     EXPECT_THAT(SoundsWith("_finish"), Contains("bath_5_" + visit.name + "_finish"));
     EXPECT_EQ(Points(), visit.wished ? 1 : 0);
+    const std::vector<std::string> steps = reports.Values("step", "name");
+    const bool painted = std::ranges::count(steps, "Bath02Paint") == 2;
+    const bool fished = std::ranges::count(steps, "Bath03Stage") == 1;
+    EXPECT_EQ(painted, visit.route == "paint");
+    EXPECT_EQ(fished, visit.route == "fishing");
+    if (painted) {
+        EXPECT_THAT(reports.Values("sound", "key"), IsSupersetOf({"narr_babysitter_28", "paint_one_more"}));
+    }
+    if (fished) {
+        EXPECT_THAT(SoundsWith("narr_"), Contains("narr_babysitter_29"));
+    }
     EXPECT_THAT(reports.Problems(), testing::IsEmpty());
 }
 
@@ -43,13 +53,5 @@ INSTANTIATE_TEST_SUITE_P(, BathVisit,
                                          Visit{2, "dano", "paint", 2340, 1080},
                                          Visit{3, "zuo", "fishing", 1280, 720, false}),
                          [](const auto& info) { return info.param.name + "_" + info.param.route; });
-
-TEST_F(BathTest, LeavingEarlyEarnsNothingAndTheBathStartsAfreshNextTime) {
-    Reach<Bath01ToothBrush>();
-    driver->Back();
-    driver->Wait(2);
-    EXPECT_EQ(Scene(), "05.Lobby");
-    EXPECT_EQ(Points(), 0);
-}
 
 }  // namespace

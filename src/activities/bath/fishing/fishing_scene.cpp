@@ -15,9 +15,10 @@ constexpr Vec2 kWaiting{-20, -20};
 /// The centre of the arcs on which the toys come and go: above the view, so that both arcs lie outside it on
 /// every screen.
 constexpr Vec2 kArcsCentre{0, 3.7f};
-constexpr Vec2 kNetPlace{5, -0.8f};
+constexpr Vec2 kNetPlace{4.4f, 0.9f};
 constexpr float kScoopRadius = 1.05f;
-constexpr Vec2 kBasketPlace{4.9f, -2.5f};
+constexpr Vec2 kBasketPlace{4.7f, -2.7f};
+constexpr float kBasketScale = 0.75f;
 constexpr float kWaitingBelow = -5;
 constexpr Vec2 kGaugeShown{1.3f, 3.05f};
 constexpr float kGaugeScale = 0.6f;
@@ -63,6 +64,7 @@ void AddMovers(Bath03Stage* stage, Node* field) {
 
 void AddBasket(Bath03Stage* stage, Node* field) {
     Node* place = field->AddChild("basket place", kBasketPlace);
+    place->SetLocalScale(kBasketScale);
     stage->basketPos = place->AddChild("basket holder", {0, kWaitingBelow});
     Node* basket = stage->basketPos->AddChild("basket");
     AddPicture(basket, "bath/fishing/basket_back", {0, 0.5f}, Order::kBasketBack);
@@ -73,7 +75,7 @@ void AddBasket(Bath03Stage* stage, Node* field) {
         stage->basketObjPos->AddChild(std::to_string(Order::kFigures + slot), {x, 0.9f + 0.1f * (slot % 2)});
     }
     stage->basketObj = field->AddChild("figures", kBasketPlace);
-    stage->basketObj->SetLocalScale(0.5f);
+    stage->basketObj->SetLocalScale(0.5f * kBasketScale);
     for (const char* kind : kKinds) {
         Skeleton* figure =
             AddSkeleton(stage->basketObj, fmt::format("bath/fishing/{}", kind), Vec2(0), Order::kFigures);

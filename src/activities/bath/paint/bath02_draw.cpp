@@ -15,6 +15,7 @@ constexpr float kBreathSeconds = 5;
 
 void Bath02Draw::Begin() {
     checkButton = true;
+    BathData()->GetColor(0);
     colorIndex = BathData()->colorSetIndex;
     for (int set = 0; set < 3; ++set) scratch[set]->GetNode()->SetActive(set == colorIndex);
     TendraScratch* sheet = scratch[colorIndex];

@@ -10,12 +10,12 @@
 namespace {
 
 constexpr Vec2 kTubFloor{-2.1f, -3.1f};
-constexpr Vec2 kInTheTub = kTubFloor + Vec2(0.1f, 0.3f);
+constexpr Vec2 kInTheTub = kTubFloor + Vec2(0.1f, 0.9f);
 constexpr Vec2 kBoard{3.6f, 0.35f};
 constexpr Vec2 kBoardSize{4.4f, 2.8f};
-constexpr Vec2 kPainting = kBoard + Vec2(0, 0.25f);
-constexpr float kPaintingScale = 0.55f;
-constexpr std::array<Vec2, 2> kBlobs{kBoard + Vec2(-1.35f, -0.85f), kBoard + Vec2(1.35f, -0.85f)};
+constexpr Vec2 kPainting = kBoard + Vec2(0, 0.3f);
+constexpr float kPaintingScale = 0.62f;
+constexpr std::array<Vec2, 2> kBlobs{kBoard + Vec2(-1.45f, -0.8f), kBoard + Vec2(1.45f, -0.8f)};
 constexpr Vec2 kOffered{4.3f, -2.2f};
 constexpr int kPasses = 2;
 constexpr int kPaintingBrush = 70;
@@ -126,7 +126,7 @@ void AddDrawingStep(const PaintPlay& play, Bath02Draw* step) {
     step->hand =
         AddBackAndForthGuide(node, kBoard + Vec2(-1.3f, -0.2f), kBoard + Vec2(1.3f, 0.4f), BathOrder::kHand);
 
-    Node* place = node->AddChild("done place", {kBoard.x + 2.6f, 2.6f});
+    Node* place = node->AddChild("done place", {kBoard.x + 1.6f, 2.5f});
     step->doneButton = place->AddChild("done", {0, 4.3f});
     Node* button =
         AddPicture(step->doneButton, "common/ui/button_done", Vec2(0), BathOrder::kHand)->GetNode();
