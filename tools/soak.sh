@@ -18,6 +18,7 @@ cases() {
     printf '05.Lobby %s\n' bubble drop tap reward
     printf '101Eating %s\n' "${eating_routes[@]}"
     printf '107Hideandseek %s\n' hide crawl peek puddle halting
+    printf '105Bath %s\n' paint fishing
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -45,10 +46,16 @@ mash() {
         102*) options+=(--baby $((seed % 4))) ;;
         # The monkey comes in somewhere along the chase, with or without the lesson.
         107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
+        # The monkey comes in at the start of a stage, or somewhere along it.
+        105*)
+            local starts=('0 0' '0 4' '1 0' '2 0' '3 0')
+            options+=(--baby $((seed % 4)) --set "bath_start=${starts[seed % 5]}") before="wait $((seed * 13 % 40))\n"
+            ;;
         05* | 06*) seconds=120 ;;
     esac
     save_game "$data" "$exp"
     [[ $scene != 107* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"HideStage02": 1, /' "$data/preferences.json"
+    [[ $scene != 105* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"Bath03Stage": 1, /' "$data/preferences.json"
     local status=0
     printf "${before}monkey %s\nplay %s\n" $seconds "$route" | $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
     # A monkey may finish the scene by itself, and the next one has other routes.
