@@ -23,6 +23,10 @@ void Bath04Popup::Begin() {
     for (int area = 0; area < 2; ++area) {
         Node* zone = babySk->GetNode()->Child(area);
         scratch[area] = zone->Child(0)->Get<Scratch>();
+        if (!scratch[area]->sketchTexture) {
+            scratch[area]->sketchTexture = Sprite::Find(pictures[area]).ReadPixels();
+            scratch[area]->brushTexture = Sprite::Find(brush).ReadPixels();
+        }
         line[area] = zone->Get<SpriteRenderer>();
         scratch[area]->onPaintComplete.Add(Bind(&Bath04Popup::OnComplete));
     }

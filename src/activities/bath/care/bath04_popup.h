@@ -24,6 +24,9 @@ public:
     /// Every drag stays inside it while the popup is open.
     Ref<BoxCollider> movableInput;
     Ref<ParticleSystem> particle;
+    /// The spread lotion of each area, and the brush that spreads it.
+    std::array<std::string, 2> pictures;
+    std::string brush;
 
     int Area() const { return index; }
     const Scratch* Sheet(int area) const { return scratch[area]; }

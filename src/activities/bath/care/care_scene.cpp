@@ -21,7 +21,7 @@ struct LotionArea {
 };
 constexpr std::array<LotionArea, 2> kAreas{{{"tummy", {0, 1.05f}}, {"legs", {0, 0.3f}}}};
 
-void AddLotionArea(Skeleton* closeUp, const LotionArea& area, const TexturePtr& brush) {
+void AddLotionArea(Skeleton* closeUp, const LotionArea& area) {
     const std::string picture = fmt::format("bath/care/cream_{}", area.name);
     SpriteRenderer* outline =
         AddPicture(closeUp->GetNode(), picture + "_outline", area.place, BathOrder::kPopup + 4);
@@ -30,8 +30,6 @@ void AddLotionArea(Skeleton* closeUp, const LotionArea& area, const TexturePtr& 
     zone->SetLocalScale(kAreaScale);
     auto* sheet = zone->AddChild("lotion")->Add<Scratch>();
     sheet->GetNode()->AddChild("sheet")->Add<SpriteRenderer>();
-    sheet->sketchTexture = Sprite::Find(picture).ReadPixels();
-    sheet->brushTexture = brush;
     sheet->brushRadius = static_cast<int>(kBrushRadius);
     sheet->sketchOrder = BathOrder::kPopup + 3;
 }
@@ -43,8 +41,11 @@ void AddLotionStep(CommonBabyStage* stage) {
     Node* frame = panel->AddChild("close-up", kCloseUpPlace);
     step->babySk =
         AddChosenBaby(frame, "bath/baby", {0, kCloseUpLowered}, BathOrder::kPopup + 2, kCloseUpScale);
-    const TexturePtr brush = Sprite::Find("bath/paint/brush").ReadPixels();
-    for (const LotionArea& area : kAreas) AddLotionArea(step->babySk, area, brush);
+    for (int area = 0; area < 2; ++area) {
+        AddLotionArea(step->babySk, kAreas[area]);
+        step->pictures[area] = fmt::format("bath/care/cream_{}", kAreas[area].name);
+    }
+    step->brush = "bath/paint/brush";
 
     Node* bottlePlace = panel->AddChild("bottle place", {2.8f, -1.9f});
     step->bottle = AddSkeleton(bottlePlace, "bath/care/lotion", {kOutOfView, 0}, BathOrder::kPopup + 6);

@@ -20,7 +20,10 @@ void Bath02Draw::Begin() {
     for (int set = 0; set < 3; ++set) scratch[set]->GetNode()->SetActive(set == colorIndex);
     TendraScratch* sheet = scratch[colorIndex];
     // The picture is set on every pass, before the sheet is started: without one there is nothing to paint.
-    sheet->sketchTexture = pictures[colorIndex];
+    if (!_pixels[colorIndex]) _pixels[colorIndex] = Sprite::Find(pictures[colorIndex]).ReadPixels();
+    if (!_brush) _brush = Sprite::Find(brush).ReadPixels();
+    sheet->sketchTexture = _pixels[colorIndex];
+    sheet->brushTexture = _brush;
     sheet->SketchInit();
     sheet->GetNode()->Child(0)->Get<SpriteRenderer>()->color = Color::White();
     sheet->SketchStart();

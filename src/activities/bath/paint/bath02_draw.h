@@ -25,8 +25,9 @@ public:
     Ref<HandsGuideDragTwoSide> hand;
     /// The painting of each colour set.
     std::array<Ref<TendraScratch>, 3> scratch;
-    /// The pictures that the sheets reveal.
-    std::array<TexturePtr, 3> pictures;
+    /// The pictures that the sheets reveal, and the brush they paint with.
+    std::array<std::string, 3> pictures;
+    std::string brush;
     Ref<Node> point;
     Ref<UserInput> input;
     /// Waits above the view; its first child is the button.
@@ -44,4 +45,7 @@ private:
 
     int colorIndex = 0;
     bool checkButton = true;
+    /// Read when first needed: reading a picture's pixels takes long.
+    std::array<TexturePtr, 3> _pixels;
+    TexturePtr _brush;
 };

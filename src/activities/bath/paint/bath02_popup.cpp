@@ -26,6 +26,7 @@ void Bath02Popup::Begin() {
 Routine Bath02Popup::Open() {
     BathStageData* data = BathData();
     if (!data->GetTexture()) {
+        if (!scratch->brushTexture) scratch->brushTexture = Sprite::Find(brush).ReadPixels();
         data->NewTexture2D();
         data->ScratchInit();
         scratch->SketchStart();

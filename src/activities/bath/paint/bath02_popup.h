@@ -30,6 +30,8 @@ public:
     /// The palette under the paints.
     Ref<SpriteRenderer> paint;
     Ref<UserInput> input;
+    /// The picture of the sheet's brush, read when the popup first opens.
+    std::string brush;
 
 private:
     void Begin() override;

@@ -18,6 +18,7 @@ constexpr float kPaintingScale = 0.62f;
 constexpr std::array<Vec2, 2> kBlobs{kBoard + Vec2(-1.45f, -0.8f), kBoard + Vec2(1.45f, -0.8f)};
 constexpr Vec2 kOffered{4.3f, -2.2f};
 constexpr int kPasses = 2;
+constexpr const char* kBrush = "bath/paint/brush";
 constexpr int kPaintingBrush = 70;
 constexpr int kMixingBrush = 90;
 constexpr float kMixingScale = 0.42f;
@@ -28,7 +29,6 @@ struct PaintPlay {
     BathStageData* data;
     Node* babyPos;
     Node* paints;
-    TexturePtr brush;
 };
 
 /// A particle system for each colour set, each on a child of its own, under a new node.
@@ -40,13 +40,11 @@ Node* AddPerColourSet(Node* parent, std::string name, const std::string& effect,
     return node;
 }
 
-TendraScratch* AddSheet(Node* parent, std::string name, Vec2 position, float scale, const TexturePtr& brush,
-                        int radius, int order) {
+TendraScratch* AddSheet(Node* parent, std::string name, Vec2 position, float scale, int radius, int order) {
     Node* node = parent->AddChild(std::move(name), position);
     node->SetLocalScale(scale);
     auto* sheet = node->Add<TendraScratch>();
     node->AddChild("sheet")->Add<SpriteRenderer>();
-    sheet->brushTexture = brush;
     sheet->brushRadius = radius;
     sheet->sketchOrder = order;
     return sheet;
@@ -62,7 +60,6 @@ PaintPlay AddScenery(CommonBabyStage* stage, BathStageData* data) {
     AddRubberDuck(node, kTubFloor + Vec2(2.7f, 1.2f));
     play.babyPos = node->AddChild("baby place", kInTheTub);
     stage->baby = AddChosenBaby(play.babyPos, "bath/baby", Vec2(0), BathOrder::kBabyInTub);
-    play.brush = Sprite::Find("bath/paint/brush").ReadPixels();
 
     play.paints = node->AddChild("paints");
     for (const Vec2 blob : kBlobs) play.paints->AddChild("paint spot", blob);
@@ -100,10 +97,10 @@ void AddMixingStep(const PaintPlay& play, Bath02Popup* step) {
         step->paintImage[color] = AddPicture(
             palette, fmt::format("bath/paint/dab_{}", BathStageData::COLORINDEX[color]), Vec2(0), order + 1);
     }
-    TendraScratch* sheet =
-        AddSheet(palette, "mixing sheet", Vec2(0), kMixingScale, play.brush, kMixingBrush, order + 2);
+    TendraScratch* sheet = AddSheet(palette, "mixing sheet", Vec2(0), kMixingScale, kMixingBrush, order + 2);
     play.data->scratch = sheet;
     step->scratch = sheet;
+    step->brush = kBrush;
     step->point = AddPerColourSet(panel, "finger", "brush", Vec2(0), order + 3);
     step->input = WireTouch(MakeSwipeable(palette, {7, 2.6f}), step);
     step->hand = AddBackAndForthGuide(panel, {-2, -0.4f}, {2, 0.2f}, order + 4);
@@ -113,14 +110,15 @@ void AddDrawingStep(const PaintPlay& play, Bath02Draw* step) {
     Node* node = step->GetNode();
     for (int set = 0; set < 3; ++set) {
         TendraScratch* sheet = AddSheet(play.paints, fmt::format("painting {}", set), kPainting,
-                                        kPaintingScale, play.brush, kPaintingBrush, BathOrder::kPainting);
+                                        kPaintingScale, kPaintingBrush, BathOrder::kPainting);
         sheet->GetNode()->SetActive(false);
         // The outline shows where to paint.
         AddPicture(sheet->GetNode(), fmt::format("bath/paint/painting_{}_outline", set), Vec2(0),
                    BathOrder::kPainting);
         step->scratch[set] = sheet;
-        step->pictures[set] = Sprite::Find(fmt::format("bath/paint/painting_{}", set)).ReadPixels();
+        step->pictures[set] = fmt::format("bath/paint/painting_{}", set);
     }
+    step->brush = kBrush;
     step->point = AddPerColourSet(node, "finger", "brush", Vec2(0), BathOrder::kCarried);
     step->input = WireTouch(MakeSwipeable(node->AddChild("tiles", kBoard), kBoardSize), step);
     step->hand =
