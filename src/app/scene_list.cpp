@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "activities/bath/bath_scene.h"
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "activities/hide/hide_scene.h"
@@ -22,6 +23,7 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
+    scenes.Add(TendraGameData::Bath, BuildBathScene);
     scenes.Add(TendraGameData::Hide, BuildHideScene);
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
 }

@@ -1,5 +1,6 @@
 #include "driver/players/player_list.h"
 
+#include "driver/players/bath_player.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
 #include "driver/players/hide_player.h"
@@ -36,6 +37,7 @@ std::vector<Entry> Players() {
         {"06.Reward", Make<RewardPlayer>},
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {TendraGameData::Bath, Make<BathPlayer>, BathPlayer::Routes()},
         {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
         {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
     };
