@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "activities/art/art_scene.h"
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "engine/prelude.h"
@@ -20,4 +21,5 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
+    scenes.Add(TendraGameData::Art, BuildArtScene);
 }

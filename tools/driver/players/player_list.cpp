@@ -1,5 +1,6 @@
 #include "driver/players/player_list.h"
 
+#include "driver/players/art_player.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
 #include "driver/players/intro_player.h"
@@ -34,6 +35,7 @@ std::vector<Entry> Players() {
         {"06.Reward", Make<RewardPlayer>},
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {TendraGameData::Art, Make<ArtPlayer>, ArtPlayer::Routes()},
     };
 }
 
