@@ -1,9 +1,8 @@
 #include "activities/art/art_scene.h"
 
-#include "activities/art/art_staging.h"
-
 #include <sstream>
 
+#include "activities/art/art_staging.h"
 #include "engine/core/settings.h"
 
 namespace {
@@ -63,7 +62,8 @@ void ApplyStartSetting(StageManager* manager, ArtStageData* data) {
     }
     manager->stage = static_cast<int>(stage);
     host->step = static_cast<int>(step);
-    data->gameId = stage >= ArtStages::DollFirst && stage != ArtStages::Result ? ArtStageData::kDoll : ArtStageData::kWreath;
+    data->gameId = stage >= ArtStages::DollFirst && stage != ArtStages::Result ? ArtStageData::kDoll
+                                                                               : ArtStageData::kWreath;
     data->dollId = static_cast<int>(doll);
     data->dollColor = static_cast<int>(fabric);
 }

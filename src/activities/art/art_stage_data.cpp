@@ -12,5 +12,6 @@ void ArtStageData::BabyIdleAni(Skeleton* baby) {
 
 void SetFlowerOrder(Node* node, int first) {
     int order = first;
-    for (SpriteRenderer* sprite : node->GetAllInChildren<SpriteRenderer>(true)) sprite->sortingOrder = order++;
+    for (SpriteRenderer* sprite : node->GetAllInChildren<SpriteRenderer>(true))
+        sprite->sortingOrder = order++;
 }

@@ -23,7 +23,8 @@ public:
     void BabyIdleAni(Skeleton* baby);
 
     /// Fresh or wilted, by the number of the flower in the sorting.
-    static constexpr std::array<bool, kSortedFlowers> flowerCheck{true, true, true, true, true, false, false, false};
+    static constexpr std::array<bool, kSortedFlowers> flowerCheck{true, true,  true,  true,
+                                                                  true, false, false, false};
     /// The tray place that each bloom took as it opened.
     std::array<int, kFlowers> flowerArray{0, 1, 2, 3, 4};
     /// The wreath spot that each flower was put on.

@@ -9,7 +9,8 @@ constexpr float kRiseSeconds = 0.5f;
 constexpr float kChoiceSeconds = 2;
 constexpr float kResultSeconds = 3;
 
-/// The spot on the wreath that shows each flower on the baby: centre, right and left. Spots 3 and 4 face away.
+/// The spot on the wreath that shows each flower on the baby: centre, right and left. Spots 3 and 4 face
+/// away.
 constexpr std::array<const char*, 3> kFlowerSlots{"flower_c", "flower_r", "flower_l"};
 constexpr int kFirstMuffler = 4;
 constexpr int kFirstRibbon = 7;
@@ -55,7 +56,8 @@ Routine ArtStage01::Choose(Node* chosen) {
     PlaySound(BabyKey("art_0_{0}_joy"));
     SetAnimation(baby, StageAni("joy"), true);
     PlaySound("art_0_select");
-    if (id == ArtStages::WreathFirst) FirebaseManager::Instance()->ContentsClick(BabyKey("making_flower_{0}"));
+    if (id == ArtStages::WreathFirst)
+        FirebaseManager::Instance()->ContentsClick(BabyKey("making_flower_{0}"));
     if (id == ArtStages::DollFirst) FirebaseManager::Instance()->ContentsClick(BabyKey("making_doll_{0}"));
 
     co_await After(kChoiceSeconds);
@@ -91,12 +93,14 @@ void ArtStage06::Dress() const {
         SetSkeletonSlot(baby, "wreath", "wreath");
         for (int flower = 0; flower < ArtStageData::kFlowers; ++flower) {
             const int spot = made.popupFlowerArray.at(flower);
-            if (spot < std::ssize(kFlowerSlots)) SetSkeletonSlot(baby, kFlowerSlots.at(spot), fmt::format("flower_{}", flower));
+            if (spot < std::ssize(kFlowerSlots))
+                SetSkeletonSlot(baby, kFlowerSlots.at(spot), fmt::format("flower_{}", flower));
         }
         const std::array<const char*, 2> stickerSlots{"sticker_l", "sticker_r"};
         for (int side = 0; side < 2; ++side) {
             if (made.stickerArray.at(side) >= 0) {
-                SetSkeletonSlot(baby, stickerSlots.at(side), fmt::format("sticker_{}", made.stickerArray.at(side)));
+                SetSkeletonSlot(baby, stickerSlots.at(side),
+                                fmt::format("sticker_{}", made.stickerArray.at(side)));
             }
         }
     } else if (made.gameId == ArtStageData::kDoll) {

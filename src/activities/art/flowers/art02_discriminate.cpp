@@ -44,7 +44,8 @@ Routine Art02Discriminate::Arrange() {
 
 void Art02Discriminate::SetFlowerInput(bool value) const {
     for (Node* place : flowerPosParent->Children()) {
-        if (place->ChildCount() > 0 && place->Child(0)->ChildCount() > 0) SetUserTouch(place->Child(0)->Child(0), value);
+        if (place->ChildCount() > 0 && place->Child(0)->ChildCount() > 0)
+            SetUserTouch(place->Child(0)->Child(0), value);
     }
 }
 
@@ -124,7 +125,8 @@ void Art02Discriminate::SetBezier(Collider* goal, Node* flower, bool toBasket) {
                           Bind([this, flying] { Landed(nullptr, flying); }));
     } else {
         ++wiltFlowerCount;
-        mover->MoveBezier(flower, kBinOrder, kFlightSeconds, kBinScale, flower->Bind([flower] { SetFlowerOrder(flower, kBinOrder); }),
+        mover->MoveBezier(flower, kBinOrder, kFlightSeconds, kBinScale,
+                          flower->Bind([flower] { SetFlowerOrder(flower, kBinOrder); }),
                           Bind([this, container, flying] { Landed(container, flying); }));
     }
 }

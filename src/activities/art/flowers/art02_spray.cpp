@@ -98,9 +98,9 @@ void Art02Spray::Open(int bud) {
     StopSpraying();
     SetUserTouch(obj->GetNode(), false);
     DelayCallback(2, Bind([this] {
-        PlaySound("object_disappear");
-        GoToOutSide(parent, Side::Right, kAwayX, 0.8f, Bind([this] { Done(); }));
-    }));
+                      PlaySound("object_disappear");
+                      GoToOutSide(parent, Side::Right, kAwayX, 0.8f, Bind([this] { Done(); }));
+                  }));
 }
 
 void Art02Spray::Land(int bud) {
@@ -111,8 +111,8 @@ void Art02Spray::Land(int bud) {
     Tweens::Scale(bloom, 1, 0.5f);
     PlaySound("object_land");
     DoMoveHorizontal(bloom, trayPos.at(place)->Position(), 0.5f, bloom->Bind([this, bloom, place] {
-                         ObjectCommonAnimationWave(bloom);
-                         ObjectCommonAnimationWave(tray->Child(0));
-                         bloom->Get<SpriteRenderer>()->sortingOrder = basketOrder.at(place);
-                     }));
+        ObjectCommonAnimationWave(bloom);
+        ObjectCommonAnimationWave(tray->Child(0));
+        bloom->Get<SpriteRenderer>()->sortingOrder = basketOrder.at(place);
+    }));
 }

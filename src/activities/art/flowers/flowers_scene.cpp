@@ -20,8 +20,8 @@ constexpr Vec2 kBasketPlace{4.5f, -2.2f};
 constexpr float kBasketScale = 1.15f;
 
 /// Where the flowers of the sorting lie: two rows of four.
-constexpr std::array<Vec2, 8> kFlowerPlaces{Vec2(-2.5f, 1.5f), Vec2(-0.85f, 1.3f), Vec2(0.85f, 1.5f),
-                                            Vec2(2.5f, 1.3f),  Vec2(-2.5f, -0.9f), Vec2(-0.85f, -1.1f),
+constexpr std::array<Vec2, 8> kFlowerPlaces{Vec2(-2.5f, 1.5f),  Vec2(-0.85f, 1.3f), Vec2(0.85f, 1.5f),
+                                            Vec2(2.5f, 1.3f),   Vec2(-2.5f, -0.9f), Vec2(-0.85f, -1.1f),
                                             Vec2(0.85f, -0.9f), Vec2(2.5f, -1.1f)};
 
 struct Basket {
@@ -49,7 +49,8 @@ void AddSortingStep(CommonStage* stage, const Basket& basket) {
     AddPicture(step->basket[0]->GetNode(), "art/flowers/bin", Vec2(0), kBinOrder);
     step->basket[1] = basket.zone;
     for (int i = 0; i < 5; ++i) {
-        step->basketPos.at(i) = basket.basket->AddChild(fmt::format("in basket {}", i), {-1.1f + 0.55f * i, 0.9f + 0.12f * (i % 2)});
+        step->basketPos.at(i) = basket.basket->AddChild(fmt::format("in basket {}", i),
+                                                        {-1.1f + 0.55f * i, 0.9f + 0.12f * (i % 2)});
     }
 
     step->flowerPosParent = node->AddChild("places");
@@ -58,7 +59,8 @@ void AddSortingStep(CommonStage* stage, const Basket& basket) {
     for (int n = 0; n < ArtStageData::kSortedFlowers; ++n) {
         Node* container = step->flowerParent->AddChild("container");
         const bool fresh = ArtStageData::flowerCheck.at(n);
-        const std::string picture = fresh ? fmt::format("art/flowers/fresh_{}", n) : fmt::format("art/flowers/wilted_{}", n - 5);
+        const std::string picture =
+            fresh ? fmt::format("art/flowers/fresh_{}", n) : fmt::format("art/flowers/wilted_{}", n - 5);
         Node* flower = AddPicture(container, picture, Vec2(0), kLyingOrder)->GetNode();
         flower->SetName(std::to_string(n));
         WireTouch(MakeDraggable(flower, {1.3f, 2}, {0, -0.5f}), step);
@@ -82,20 +84,24 @@ void AddSprayStep(CommonStage* stage, const Basket& basket) {
     step->stage = node->AddChild("bed", {0, -0.2f});
     step->zoomPos = {0, 0.3f};
     step->zoomScale = 1.3f;
-    AddPicture(step->stage, "art/flowers/planter", {0, -0.55f}, kBedOrder)->GetNode()->SetLocalScale({0.62f, 0.7f});
+    AddPicture(step->stage, "art/flowers/planter", {0, -0.55f}, kBedOrder)
+        ->GetNode()
+        ->SetLocalScale({0.62f, 0.7f});
     for (int i = 0; i < 5; ++i) {
         Node* bud = step->stage->AddChild(fmt::format("bud {}", i), {-2.6f + 1.3f * i, 0.75f});
         AddPicture(bud, "art/flowers/stalk", {0, 0.1f}, kBedOrder + 1);
         Node* group = bud->AddChild("wobble");
         step->closedBuds.at(i) = AddPicture(group, "art/flowers/bud", Vec2(0), kBedOrder + 2);
-        Node* bloom = AddPicture(group, fmt::format("art/flowers/bloom_{}", i), Vec2(0), kBedOrder + 1)->GetNode();
+        Node* bloom =
+            AddPicture(group, fmt::format("art/flowers/bloom_{}", i), Vec2(0), kBedOrder + 1)->GetNode();
         bloom->SetLocalScale(0.3f);
         step->blooms.at(i) = bloom->Add<CircleCollider>(1.8f);
     }
 
     step->tray = node->AddChild("tray place", {0, -2.75f})->AddChild("tray", {0, kBelow});
     AddPicture(step->tray, "art/flowers/tray", Vec2(0), kTrayOrder);
-    for (int i = 0; i < 5; ++i) step->trayPos.at(i) = step->tray->AddChild("place", {-2.4f + 1.2f * i, 0.45f});
+    for (int i = 0; i < 5; ++i)
+        step->trayPos.at(i) = step->tray->AddChild("place", {-2.4f + 1.2f * i, 0.45f});
 
     step->hand = AddHelpingHand(node, {4.6f, -1.2f}, kHandOrder);
     step->parent = AddHandHolder(node, "spray", step->hand);
@@ -122,8 +128,8 @@ void AddTrimmingStep(CommonStage* stage) {
         AddPicture(group, fmt::format("art/flowers/bloom_{}", i), Vec2(0), 1);
         AddPicture(group, "art/flowers/sepal", {0, -0.42f}, 0)->color.a = 0;
     }
-    const std::array<Vec2, 5> places{Vec2(-4.8f, 1.6f), Vec2(-4.2f, -0.6f), Vec2(4.8f, 1.6f), Vec2(4.2f, -0.6f),
-                                     Vec2(-3, -2.4f)};
+    const std::array<Vec2, 5> places{Vec2(-4.8f, 1.6f), Vec2(-4.2f, -0.6f), Vec2(4.8f, 1.6f),
+                                     Vec2(4.2f, -0.6f), Vec2(-3, -2.4f)};
     for (int i = 0; i < 5; ++i) step->bloomPos.at(i) = node->AddChild("bloom place", places.at(i));
     step->hand = AddDragGuide(node, {0.5f, -0.4f}, {0.5f, -2.2f}, kHandOrder)->GetNode();
     step->hand->SetActive(false);
