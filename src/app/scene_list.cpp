@@ -3,6 +3,8 @@
 #include "activities/art/art_scene.h"
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
+#include "activities/hide/hide_scene.h"
+#include "activities/sleep/sleep_scene.h"
 #include "engine/prelude.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
@@ -22,4 +24,6 @@ void AddGameScenes() {
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
     scenes.Add(TendraGameData::Art, BuildArtScene);
+    scenes.Add(TendraGameData::Hide, BuildHideScene);
+    scenes.Add(TendraGameData::Sleep, BuildSleepScene);
 }

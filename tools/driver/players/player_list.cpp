@@ -3,10 +3,12 @@
 #include "driver/players/art_player.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
+#include "driver/players/hide_player.h"
 #include "driver/players/intro_player.h"
 #include "driver/players/lobby_player.h"
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
+#include "driver/players/sleep_player.h"
 #include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -36,6 +38,8 @@ std::vector<Entry> Players() {
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
         {TendraGameData::Art, Make<ArtPlayer>, ArtPlayer::Routes()},
+        {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
+        {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
     };
 }
 
