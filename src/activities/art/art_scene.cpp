@@ -11,6 +11,7 @@ constexpr Vec2 kBabyPlace{0, -3.1f};
 constexpr float kBabyScale = 1.45f;
 constexpr float kBabyBelow = -6;
 constexpr float kIconX = 4.2f;
+constexpr float kHeldDollScale = 0.5f;
 constexpr float kIconY = 0.4f;
 
 void AddArtEffects() {
@@ -90,7 +91,9 @@ void AddChoiceStage(StageManager* manager) {
             ->GetNode()
             ->SetLocalScale(0.7f);
     }
-    stage->icon = {wreath};
+    Node* doll = AddIcon(stage, row, ArtStages::DollFirst, kIconX);
+    AddPicture(doll, "art/doll/bear@brown", {0, -0.1f}, ArtOrder::kBaby)->GetNode()->SetLocalScale(0.62f);
+    stage->icon = {wreath, doll};
     stage->particle = AddParticles(root, "art/sparkle", Vec2(0), ArtOrder::kBaby + 5);
     stage->particle->emitting = false;
 }
@@ -99,6 +102,9 @@ void AddResultStage(StageManager* manager) {
     auto* stage = AddStage<ArtStage06>(manager);
     AddWorkshop(stage->GetNode());
     stage->baby = AddChosenBaby(stage->GetNode(), "art/baby", kBabyPlace, ArtOrder::kBaby, kBabyScale);
+    stage->dollSk = AddSkeleton(stage->GetNode(), "art/doll/held", Vec2(0), ArtOrder::kBaby + 1);
+    stage->dollSk->GetNode()->SetLocalScale(kBabyScale * kHeldDollScale);
+    stage->dollSk->GetNode()->SetActive(false);
 }
 
 void BuildArtScene() {
@@ -109,6 +115,9 @@ void BuildArtScene() {
 
     AddChoiceStage(manager);
     AddFlowerStage(manager);
+    AddWreathStage(manager);
+    AddDollStage(manager);
+    AddDecoStage(manager);
     AddResultStage(manager);
 
     if (!Use<Settings>().GetString("art_start").empty()) ApplyStartSetting(manager, data);

@@ -104,17 +104,21 @@ void ArtStage06::Dress() const {
             }
         }
     } else if (made.gameId == ArtStageData::kDoll) {
-        SetSkeletonSlot(baby, "doll",
+        Node* doll = dollSk->GetNode();
+        doll->SetActive(true);
+        baby->Follow("body", doll);
+        dollSk->Play("hug", true);
+        SetSkeletonSlot(dollSk, "doll",
                         fmt::format("{}_{}", ArtStageData::kDollNames.at(made.dollId),
                                     ArtStageData::kColorNames.at(made.dollColor)));
-        SetSkeletonSlot(baby, "eye", fmt::format("eye_{}", made.decoArray[0]));
-        SetSkeletonSlot(baby, "mouth", fmt::format("mouth_{}", made.decoArray[1]));
-        if (made.decoArray[2] != -1) SetSkeletonSlot(baby, "hat", fmt::format("hat_{}", made.decoArray[2]));
+        SetSkeletonSlot(dollSk, "eye", fmt::format("eye_{}", made.decoArray[0]));
+        SetSkeletonSlot(dollSk, "mouth", fmt::format("mouth_{}", made.decoArray[1]));
+        if (made.decoArray[2] != -1) SetSkeletonSlot(dollSk, "hat", fmt::format("hat_{}", made.decoArray[2]));
         if (made.decoArray[3] != -1) {
-            SetSkeletonSlot(baby, "muffler", fmt::format("muffler_{}", made.decoArray[3] - kFirstMuffler));
+            SetSkeletonSlot(dollSk, "muffler", fmt::format("muffler_{}", made.decoArray[3] - kFirstMuffler));
         }
         if (made.decoArray[4] != -1) {
-            SetSkeletonSlot(baby, "ribbon", fmt::format("ribbon_{}", made.decoArray[4] - kFirstRibbon));
+            SetSkeletonSlot(dollSk, "ribbon", fmt::format("ribbon_{}", made.decoArray[4] - kFirstRibbon));
         }
     }
 }

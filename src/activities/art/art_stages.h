@@ -36,6 +36,10 @@ class ArtStage04 : public ArtStage02 {};
 
 /// The baby wears the wreath or holds the doll, and the visit ends.
 class ArtStage06 : public CommonBabyStage {
+public:
+    /// The doll that the baby holds, dressed as it was made.
+    Ref<Skeleton> dollSk;
+
 protected:
     void Begin() override;
 
