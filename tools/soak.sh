@@ -21,6 +21,7 @@ cases() {
     printf '107Hideandseek %s\n' hide crawl peek puddle halting
     printf '108Sleep %s\n' tidy clumsy bombs
     printf '105Bath %s\n' paint fishing
+    printf '106Art %s\n' wreath doll doll-{bear,dog,rabbit}-{blue,brown,pink,yellow}
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -38,6 +39,18 @@ eating_start() {
     echo "${places[$2 % ${#places[@]}]}"
 }
 
+# art_start ROUTE SEED: a step of the wreath or of the route's doll, so that the monkey gets to every one.
+art_start() {
+    local places animal=0 fabric=0 names=(bear dog rabbit) colours=(blue brown pink yellow) i
+    for i in 0 1 2; do [[ $1 != *-${names[i]}-* ]] || animal=$i; done
+    for i in 0 1 2 3; do [[ $1 != *-${colours[i]} ]] || fabric=$i; done
+    case $1 in
+        wreath) places=('1 0' '1 1' '1 2' '2 0' '2 1' '2 2' '2 3' '2 4') ;;
+        *) places=({'3 '{0,1,2,3,4},'4 '{0,1,2}}" $animal $fabric") ;;
+    esac
+    echo "${places[$2 % ${#places[@]}]}"
+}
+
 # mash SEED SCENE [ROUTE]. The seed also chooses the baby, the screen and how far the game has come.
 mash() {
     local seed=$1 scene=$2 route=${3:-} sizes=(1280x720 1024x768 2340x1080) levels=(3 4 9 17 30) seconds=60
@@ -46,6 +59,7 @@ mash() {
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
+        106*) options+=(--baby $((seed % 4)) --set "art_start=$(art_start "$route" "$seed")") ;;
         # The monkey comes in somewhere along the chase, with or without the lesson.
         107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
         # Bedtime begins at the bedside or at the star fishing, and then with or without the lesson.

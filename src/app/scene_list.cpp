@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "activities/bath/bath_scene.h"
+#include "activities/art/art_scene.h"
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "activities/hide/hide_scene.h"
@@ -24,6 +25,7 @@ void AddGameScenes() {
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
     scenes.Add(TendraGameData::Bath, BuildBathScene);
+    scenes.Add(TendraGameData::Art, BuildArtScene);
     scenes.Add(TendraGameData::Hide, BuildHideScene);
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
 }

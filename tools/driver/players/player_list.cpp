@@ -1,6 +1,7 @@
 #include "driver/players/player_list.h"
 
 #include "driver/players/bath_player.h"
+#include "driver/players/art_player.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
 #include "driver/players/hide_player.h"
@@ -38,6 +39,7 @@ std::vector<Entry> Players() {
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
         {TendraGameData::Bath, Make<BathPlayer>, BathPlayer::Routes()},
+        {TendraGameData::Art, Make<ArtPlayer>, ArtPlayer::Routes()},
         {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
         {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
     };
