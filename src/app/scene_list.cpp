@@ -2,6 +2,7 @@
 
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
+#include "activities/walk/walk_scene.h"
 #include "engine/prelude.h"
 #include "play_room/intro/intro_scene.h"
 #include "play_room/lobby/lobby_scene.h"
@@ -19,4 +20,5 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add("101Eating", BuildEatingScene);
     scenes.Add("102Diaper", BuildDiaperScene);
+    scenes.Add("104Walk", BuildWalkScene);
 }

@@ -6,6 +6,7 @@
 #include "driver/players/lobby_player.h"
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
+#include "driver/players/walk_player.h"
 #include "shell/scenes/shell_scenes.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<Entry> Players() {
         {"06.Reward", Make<RewardPlayer>},
         {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
         {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {"104Walk", Make<WalkPlayer>, WalkPlayer::Routes()},
     };
 }
 
