@@ -4,6 +4,7 @@
 #include "activities/eating/eating_scene.h"
 #include "activities/walk/walk_scene.h"
 #include "engine/prelude.h"
+#include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
 #include "play_room/lobby/lobby_scene.h"
 #include "play_room/reward/reward_scene.h"
@@ -18,7 +19,7 @@ void AddGameScenes() {
     scenes.Add("05.Lobby", BuildLobbyScene);
     scenes.Add("04.Intro", BuildIntroScene);
     scenes.Add("06.Reward", BuildRewardScene);
-    scenes.Add("101Eating", BuildEatingScene);
-    scenes.Add("102Diaper", BuildDiaperScene);
-    scenes.Add("104Walk", BuildWalkScene);
+    scenes.Add(TendraGameData::Eating, BuildEatingScene);
+    scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
+    scenes.Add(TendraGameData::Walk, BuildWalkScene);
 }

@@ -19,8 +19,8 @@ TEST_F(JourneyTest, ANewChildGetsThroughBothTutorialsAndKeepsThePoints) {
     driver->Play();
     driver->Wait(10);
     EXPECT_THAT(reports.Values("scene", "name"),
-                ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby", "102Diaper", "05.Lobby",
-                            "101Eating", "05.Lobby"));
+                ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby", TendraGameData::Diaper,
+                            "05.Lobby", TendraGameData::Eating, "05.Lobby"));
     EXPECT_THAT(reports.Logged("warning"), IsEmpty());
 
     Start("");

@@ -1,5 +1,10 @@
 #include "driver/player.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "framework/gestures/drag_step.h"
+#include "framework/gestures/push_button.h"
+#include "framework/widgets/common_done_button.h"
+
 namespace {
 
 /// No scene takes a player anywhere near this long.
@@ -155,4 +160,48 @@ void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
     for (int frame = 1; frame <= FramesFor(limit) && !done(); ++frame) {
         MoveTo(middle + reach * Direction(kDegreesPerFrame * static_cast<float>(frame)).y, 0);
     }
+}
+
+bool Player::PlayDragStep(const DragStep& step, std::optional<Vec2> miss) {
+    if (!CanTouch(step.obj)) return false;
+    Drag(step.obj, miss.value_or(step.target->Center()));
+    return true;
+}
+
+bool Player::PushTheButton(const PushButton& machine) {
+    const Node* button = machine.onButton->GetNode();
+    if (!CanTouch(button)) return false;
+    Tap(button);
+    return true;
+}
+
+bool Player::Wind(const Node* handle, const Node* hub, float turns) {
+    if (!CanTouch(handle)) return false;
+    Press(handle->Position());
+    Circle(hub->Position(), glm::distance(handle->Position(), hub->Position()), -turns);
+    Release();
+    return true;
+}
+
+bool Player::Stroke(const Node* node, Vec2 stroke) {
+    if (!CanTouch(node)) return false;
+    const Vec2 spot = SpotOn(node);
+    Swipe(spot, spot + stroke);
+    return true;
+}
+
+bool Player::RubIn(const Node* prop, const Collider* zone, const std::function<bool()>& done, float limit) {
+    if (!CanTouch(prop)) return false;
+    Carry(prop, zone->Center());
+    const Vec2 reach = glm::min(zone->Bounds().Size() * 0.3f, Vec2(0.6f));
+    Rub(reach, done, limit);
+    Release();
+    return true;
+}
+
+bool Player::PressDone(const CommonDoneButton& button) {
+    const Node* face = button.doneButton->Child(0);
+    if (!CanTouch(face)) return false;
+    Tap(face);
+    return true;
 }

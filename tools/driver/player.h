@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "driver/driver.h"
 #include "driver/observation.h"
+
+class CommonDoneButton;
+class DragStep;
+class PushButton;
 
 /// Plays one scene as a child would. It may read the scene to decide, but acts only through the pointer and
 /// the back key, and only on what is on screen. Points are in the world.
@@ -51,6 +56,21 @@ public:
     /// With the pointer held: goes to and fro by `reach` round where it is, until `done` or for `limit`
     /// seconds.
     void Rub(Vec2 reach, const std::function<bool()>& done, float limit = 10);
+
+    // The gestures that the steps of every activity share. Each does nothing, and returns false, while what
+    // it needs cannot be touched.
+    /// Carries the prop of a `DragStep` onto its target, or drops it at `miss`.
+    bool PlayDragStep(const DragStep& step, std::optional<Vec2> miss = {});
+    /// Presses the button of a `PushButton` machine.
+    bool PushTheButton(const PushButton& machine);
+    /// Takes the handle and winds it round the hub, clockwise for positive `turns`.
+    bool Wind(const Node* handle, const Node* hub, float turns = 1);
+    /// Presses the node and moves the finger by `stroke`.
+    bool Stroke(const Node* node, Vec2 stroke);
+    /// Carries the prop into the zone and rubs there until `done`, or for `limit` seconds, then lets go.
+    bool RubIn(const Node* prop, const Collider* zone, const std::function<bool()>& done, float limit = 10);
+    /// Presses the done button and lets go on it.
+    bool PressDone(const CommonDoneButton& button);
 
 protected:
     /// Looks at the scene as it is and does the next thing, or nothing if it is time to wait.

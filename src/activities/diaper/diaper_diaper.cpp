@@ -1,6 +1,6 @@
 #include "activities/diaper/diaper_diaper.h"
 
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -11,31 +11,29 @@ constexpr Vec2 kLandedEffectOffset{0, 2};
 
 }  // namespace
 
-void DiaperDiaper::Init(Skeleton* sk, Action done) {
-    _baby = sk;
-    callback = std::move(done);
-    _baby->onEvent.Add(Bind(&DiaperDiaper::HandleEvent));
+void DiaperDiaper::Begin() {
+    Baby()->onEvent.Add(Bind(&DiaperDiaper::HandleEvent));
     StartRoutine(FillTheDiaper());
 }
 
 Routine DiaperDiaper::FillTheDiaper() {
     const Signal over;
-    SetSkeletonAnimation(_baby, Repeated("idle_01", 3), false, false, over);
+    SetSkeletonAnimation(Baby(), Repeated("idle_01", 3), false, false, over);
     co_await over;
 
     PlaySound(BabyKey("diaper_0_{0}_idle_02"));
-    SetSkeletonAnimation(_baby, "idle_02", true);
+    SetSkeletonAnimation(Baby(), "idle_02", true);
     co_await After(kFidgetSeconds);
 
     PlaySound(BabyKey("diaper_0_{0}_poop"));
-    SetSkeletonAnimation(_baby, "poo", false, false, over);
+    SetSkeletonAnimation(Baby(), "poo", false, false, over);
     co_await over;
 
     PlaySound(BabyKey("diaper_0_{0}_giggle"));
-    SetSkeletonAnimation(_baby, Repeated("giggle", 2), false, false, over);
+    SetSkeletonAnimation(Baby(), Repeated("giggle", 2), false, false, over);
     co_await over;
 
-    SetSkeletonAnimation(_baby, "giggle", true);
+    SetSkeletonAnimation(Baby(), "giggle", true);
     trash->MovePos(true, over);
     co_await over;
 
@@ -47,9 +45,8 @@ void DiaperDiaper::HandleEvent(const std::string& event) {
     if (event != "poo") return;
     PlaySound("narr_babysitter_17");
     PlaySound("diaper_0_poop");
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kPoop,
-                                          input->GetNode()->Position() + kPoopEffectOffset);
-    SetSkeletonSlot(_baby, "poo", "poo");
+    PlayEffect(DiaperEffect::Poop, input->GetNode()->Position() + kPoopEffectOffset);
+    SetSkeletonSlot(Baby(), "poo", "poo");
 }
 
 void DiaperDiaper::OnClick(Node* diaper) {
@@ -60,7 +57,7 @@ void DiaperDiaper::OnClick(Node* diaper) {
         TakeOff(diaper);
     } else {
         PlaySound(BabyKey("diaper_0_{0}_giggle"));
-        SetSkeletonAnimation(_baby, "giggle", true);
+        SetSkeletonAnimation(Baby(), "giggle", true);
     }
     _sequenceGuide02.RewindAndKill();
     PlaySound("object_select");
@@ -69,9 +66,9 @@ void DiaperDiaper::OnClick(Node* diaper) {
 
 void DiaperDiaper::TakeOff(Node* diaper) {
     _isCatch = false;
-    SetSkeletonSlot(_baby, "body", "body");
+    SetSkeletonSlot(Baby(), "body", "body");
     diaper->Get<SpriteRenderer>()->SetEnabled(true);
-    SetAnimation(_baby, "smell", true);
+    SetAnimation(Baby(), "smell", true);
     PlaySound(BabyKey("diaper_0_{0}_smell"));
 }
 
@@ -95,10 +92,9 @@ void DiaperDiaper::OnRelease(Node* diaper) {
 }
 
 void DiaperDiaper::OnLanded() {
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kThrownAway,
-                                          trash->obj->Position() + kLandedEffectOffset);
+    PlayEffect(DiaperEffect::ThrownAway, trash->obj->Position() + kLandedEffectOffset);
     trash->SetTrashAni(true);
-    callback();
+    Done();
 }
 
 Sequence DiaperDiaper::SetTouchGuide(const std::string& soundId) {
@@ -126,10 +122,10 @@ Routine DiaperDiaper::Fuss(bool softlyFirst) {
 
 void DiaperDiaper::SetIdleAnimation() {
     PlaySound(BabyKey("diaper_0_{0}_idle_01"));
-    SetSkeletonAnimation(_baby, "idle_01", true);
+    SetSkeletonAnimation(Baby(), "idle_01", true);
 }
 
 void DiaperDiaper::Perform(const std::string& mood, Action then) {
     PlaySound(BabyKey("diaper_0_{0}_") + mood);
-    SetSkeletonAnimation(_baby, Repeated(mood, 3), false, false, std::move(then));
+    SetSkeletonAnimation(Baby(), Repeated(mood, 3), false, false, std::move(then));
 }

@@ -5,7 +5,7 @@
 /// The baby fills its diaper; the child pulls that off and drops it into the trash can.
 class DiaperDiaper : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* diaper) override;
     void OnDrag(Node* diaper) override;
     void OnRelease(Node* diaper) override;
@@ -32,7 +32,6 @@ private:
     void SetSequence03(Action then) { Perform("cry_02", std::move(then)); }
     void Perform(const std::string& mood, Action then);
 
-    Ref<Skeleton> _baby;
     /// The baby still wears the diaper.
     bool _isCatch = true;
     /// Takes turns between the two ways of fussing.

@@ -1,7 +1,7 @@
 #include "activities/diaper/diaper_new_diaper.h"
 
 #include "activities/diaper/arrow_guide.h"
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -15,11 +15,8 @@ constexpr float kSecondsToPopup = 2;
 
 }  // namespace
 
-void DiaperNewDiaper::Init(Skeleton* sk, Action done) {
-    _baby = sk;
-    callback = std::move(done);
-    first = true;
-    SetAnimation(_baby, "idle_01", true);
+void DiaperNewDiaper::Begin() {
+    SetAnimation(Baby(), "idle_01", true);
     BringIn();
 }
 
@@ -29,7 +26,7 @@ void DiaperNewDiaper::OnPlaced() {
     newDiaper->SetActive(true);
     Tweens::LocalMoveY(newDiaper, 0, kSlideUnderSeconds).From(kSlideUnderFromY);
     newDiaperSk->onEvent.Add(Bind(&DiaperNewDiaper::HandleEvent));
-    SetAnimation(_baby, "idle_03", true);
+    SetAnimation(Baby(), "idle_03", true);
 
     SetTouchGuide(0, 1);
     SetGuide(SetTouchGuide(kGuideDelay, kForever));
@@ -47,8 +44,7 @@ void DiaperNewDiaper::OnDragDiaper(Node* zone) {
     PlaySound("diaper_3_drag");
     ChangeSkeletonOrder(newDiaperSk, kOverBabyOrder);
     newDiaperSk->Play("up", false, zone->Bind([zone] {
-        EffectManager::Instance()->PlayEffect(DiaperEffect::kFastened,
-                                              zone->Position() + kFoldedEffectOffset);
+        PlayEffect(DiaperEffect::Fastened, zone->Position() + kFoldedEffectOffset);
     }));
     DelayCallback(kSecondsToPopup, Bind([this] { popup->PopupIn(Bind(&DiaperNewDiaper::FeelFresh)); }));
 }
@@ -65,10 +61,10 @@ void DiaperNewDiaper::HandleEvent(const std::string& event) {
 void DiaperNewDiaper::FeelFresh() {
     newDiaper->SetActive(false);
     PlaySound(BabyKey("diaper_0_{0}_fresh"));
-    _baby->Play("fresh", false, Bind([this] {
-                    EffectManager::Instance()->PlayEffect(DiaperEffect::kFresh, Vec2(0));
-                    SetAnimation(_baby, "joy", true);
-                }));
+    Baby()->Play("fresh", false, Bind([this] {
+                     PlayEffect(DiaperEffect::Fresh, Vec2(0));
+                     SetAnimation(Baby(), "joy", true);
+                 }));
 }
 
 Sequence DiaperNewDiaper::SetTouchGuide(float delay, int loop) {

@@ -6,7 +6,7 @@
 /// popup with the straps follows, and ends the activity.
 class DiaperNewDiaper : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     // The touches of `target`, once the diaper lies under the baby.
     void OnClickDiaper(Node* zone);
@@ -25,6 +25,5 @@ private:
     void FeelFresh();
     Sequence SetTouchGuide(float delay, int loop);
 
-    Ref<Skeleton> _baby;
     Swipe _pullUp = Swipe::Up(0.4f);
 };

@@ -1,7 +1,7 @@
 #include "activities/diaper/diaper_popup.h"
 
 #include "activities/diaper/arrow_guide.h"
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ void DiaperPopup::Pull(Strap strap) {
     SetUserTouch(target[strap], false);
     band[strap]->Play("sticker", false, Bind([this, strap] {
                           const Vec2 offset = strap == kRight ? -kStuckEffectOffset : kStuckEffectOffset;
-                          EffectManager::Instance()->PlayEffect(DiaperEffect::kFastened,
-                                                                band[strap]->GetNode()->Position() + offset);
+                          PlayEffect(DiaperEffect::Fastened, band[strap]->GetNode()->Position() + offset);
                       }));
     Finish();
 }
@@ -43,13 +42,12 @@ void DiaperPopup::LetGo() {
 
 void DiaperPopup::Finish() {
     if (_count != std::ssize(band)) return;
-    TendraGameData::Instance()->AddExp();
+    _leave = StageManager::Instance()->Complete();
     DelayCallback(kSecondsToClose, Bind([this] { PopupOut(Bind(&DiaperPopup::PraiseAndLeave)); }));
 }
 
 void DiaperPopup::PraiseAndLeave() {
-    const Action leave = StageManager::Instance()->Bind(&StageManager::FinishGame);
-    PlaySound("narr_babysitter_30_diaper", 0, Bind([leave] { DelayCallback(kSecondsAfterPraise, leave); }));
+    PlaySound("narr_babysitter_30_diaper", 0, Bind([this] { DelayCallback(kSecondsAfterPraise, _leave); }));
 }
 
 Sequence DiaperPopup::SetTouchGuide() {

@@ -39,4 +39,5 @@ private:
     Sequence _sequenceGuide;
     /// The straps that are stuck.
     int _count = 0;
+    Action _leave;
 };

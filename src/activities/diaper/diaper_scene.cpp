@@ -1,20 +1,13 @@
 #include "activities/diaper/diaper_scene.h"
 
+#include "activities/diaper/diaper.h"
 #include "activities/diaper/diaper_diaper.h"
-#include "activities/diaper/diaper_effects.h"
 #include "activities/diaper/diaper_new_diaper.h"
 #include "activities/diaper/diaper_stage.h"
 #include "activities/diaper/diaper_tissue.h"
 #include "framework/staging.h"
 
 namespace {
-
-constexpr int kRoomOrder = -10;
-constexpr int kUnderBabyOrder = 2;
-constexpr int kBabyOrder = 4;
-constexpr int kHandOrder = 20;
-constexpr int kCarriedOrder = 30;
-constexpr int kPopupOrder = 50;
 
 constexpr float kBabyScale = 1.55f;
 constexpr Vec2 kBabyPlace{0, -2};
@@ -27,8 +20,8 @@ DiaperTrash* AddTrashCan(Node* room) {
     auto* trash = room->AddChild("trash")->Add<DiaperTrash>();
     const Vec2 away(-10, kCanPlace.y);
     trash->pos = {room->AddChild("can place", kCanPlace), room->AddChild("can away", away)};
-    trash->obj = AddPicture(room, "diaper/can_back", away, DiaperTrash::kInsideOrder - 1)->GetNode();
-    trash->sk = AddSkeleton(trash->obj, "diaper/trash_can", Vec2(0), DiaperTrash::kInsideOrder + 1);
+    trash->obj = AddPicture(room, "diaper/can_back", away, DiaperOrder::kInsideCan - 1)->GetNode();
+    trash->sk = AddSkeleton(trash->obj, "diaper/trash_can", Vec2(0), DiaperOrder::kInsideCan + 1);
     trash->sk->Play("idle", true);
     trash->collider = AddZone(room, "can zone", kCanPlace, {5, 6}, {-0.8f, 0.9f});
     trash->bezierMove = AddBezierMove(room, kCanPlace + Vec2(0, 5.5f), kCanPlace + Vec2(0, 0.8f));
@@ -39,7 +32,7 @@ void AddRemovalStep(DiaperStage* stage, DiaperTrash* trash) {
     auto* step = AddStep<DiaperDiaper>(stage);
     step->trash = trash;
     SpriteRenderer* diaper =
-        AddPicture(step->GetNode(), "diaper/dirty_diaper", kHips - Vec2(0, 0.2f), kCarriedOrder);
+        AddPicture(step->GetNode(), "diaper/dirty_diaper", kHips - Vec2(0, 0.2f), DiaperOrder::kCarried);
     diaper->SetEnabled(false);
     step->input = WireTouch(MakeDraggable(diaper->GetNode(), {2.4f, 1.8f}), step);
 }
@@ -49,7 +42,7 @@ void AddWipingStep(DiaperStage* stage, DiaperTrash* trash) {
     step->trash = trash;
     step->target = AddZone(step->GetNode(), "wiping zone", kHips + Vec2(0, 1.6f), {3.4f, 2.8f}, {0, -1.7f});
 
-    constexpr int order = DiaperTissue::kBoxedOrder;
+    constexpr int order = DiaperOrder::kBoxedTissue;
     step->parent = AddSlidingHolder(step->GetNode(), "tissue box", kSupplyPlace);
     Node* box = AddPicture(step->parent, "diaper/box_back", Vec2(0), order - 2)->GetNode();
     AddPicture(box, "diaper/box_front", Vec2(0), order + 1);
@@ -72,16 +65,16 @@ void AddWipingStep(DiaperStage* stage, DiaperTrash* trash) {
 }
 
 DiaperPopup* AddStrapPopup(Node* parent) {
-    auto* popup = AddPopup<DiaperPopup>(parent, kPopupOrder);
-    popup->leg = AddSkeleton(popup->popup, "diaper/legs", Vec2(0), kPopupOrder + 2);
+    auto* popup = AddPopup<DiaperPopup>(parent, DiaperOrder::kPopup);
+    popup->leg = AddSkeleton(popup->popup, "diaper/legs", Vec2(0), DiaperOrder::kPopup + 2);
 
     Node* waist = popup->popup->AddChild("waist", {0, 0.53f});
     Node* arrows = waist->AddChild("arrows", {0, 1});
     for (const auto strap : {DiaperPopup::kRight, DiaperPopup::kLeft}) {
         const float side = strap == DiaperPopup::kRight ? 1 : -1;
-        popup->band[strap] = AddSkeleton(waist, "diaper/strap", {side * 2.12f, 0}, kPopupOrder + 3);
+        popup->band[strap] = AddSkeleton(waist, "diaper/strap", {side * 2.12f, 0}, DiaperOrder::kPopup + 3);
         popup->band[strap]->GetNode()->SetLocalScale({side, 1});
-        popup->arrow[strap] = AddArrow(arrows, Vec2(0), side * 90, kPopupOrder + 4);
+        popup->arrow[strap] = AddArrow(arrows, Vec2(0), side * 90, DiaperOrder::kPopup + 4);
         popup->target[strap] = waist->AddChild(side > 0 ? "right strap" : "left strap", {side * 2.8f, 0});
     }
 
@@ -101,21 +94,22 @@ void AddFreshDiaperStep(DiaperStage* stage) {
     auto* step = AddStep<DiaperNewDiaper>(stage);
     Node* node = step->GetNode();
 
-    step->hand = AddHelpingHand(node, kSupplyPlace - Vec2(0, 0.3f), kHandOrder);
+    step->hand = AddHelpingHand(node, kSupplyPlace - Vec2(0, 0.3f), DiaperOrder::kHand);
     step->parent = AddHandHolder(node, "pack", step->hand);
-    AddPicture(step->parent, "diaper/pack_back", {0, 0.3f}, kHandOrder + 1);
-    AddPicture(step->parent, "diaper/pack_front", {0, 0.3f}, kHandOrder + 2);
+    AddPicture(step->parent, "diaper/pack_back", {0, 0.3f}, DiaperOrder::kHand + 1);
+    AddPicture(step->parent, "diaper/pack_front", {0, 0.3f}, DiaperOrder::kHand + 2);
     const Vec2 onPack(0, 1.45f);
     step->parent->Child(0)->SetLocalPosition(onPack);
-    step->obj = AddPicture(step->parent, "diaper/fresh_diaper", onPack, kCarriedOrder)->GetNode();
+    step->obj = AddPicture(step->parent, "diaper/fresh_diaper", onPack, DiaperOrder::kCarried)->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.4f, 2}, {0, -0.2f}), step);
 
     step->newDiaper = node->AddChild("under baby", kHips)->AddChild("open diaper");
     step->newDiaper->SetLocalScale(kBabyScale);
     step->newDiaper->SetActive(false);
-    step->newDiaperSk = AddSkeleton(step->newDiaper, "diaper/open_diaper", Vec2(0), kUnderBabyOrder + 1);
-    AddPicture(step->newDiaper, "diaper/open_back", Vec2(0), kUnderBabyOrder);
-    step->arrow = AddArrow(node, Vec2(0), 0, kCarriedOrder);
+    step->newDiaperSk =
+        AddSkeleton(step->newDiaper, "diaper/open_diaper", Vec2(0), DiaperOrder::kUnderBaby + 1);
+    AddPicture(step->newDiaper, "diaper/open_back", Vec2(0), DiaperOrder::kUnderBaby);
+    step->arrow = AddArrow(node, Vec2(0), 0, DiaperOrder::kCarried);
 
     UserInput* zone =
         MakeSwipeable(node->AddChild("diaper zone", kHips + Vec2(0, 1.8f)), {3.8f, 3.4f}, {0, -2});
@@ -132,16 +126,16 @@ void BuildDiaperScene() {
     StageManager* manager = AddStageManager("diaper", "bgm_diaper");
     AddBackButton(manager);
     AddEffects({
-        {DiaperEffect::kPoop, "diaper/toot", "diaper_effect_stink"},
-        {DiaperEffect::kThrownAway, "common/stars", "diaper_effect_tidy"},
-        {DiaperEffect::kWipedClean, "diaper/clean", "diaper_effect_clean"},
-        {DiaperEffect::kFastened, "common/twinkle", "diaper_effect_fasten"},
-        {DiaperEffect::kFresh, "common/celebration", "diaper_effect_fresh"},
+        {DiaperEffect::Poop, "diaper/toot", "diaper_effect_stink"},
+        {DiaperEffect::ThrownAway, "common/stars", "diaper_effect_tidy"},
+        {DiaperEffect::WipedClean, "diaper/clean", "diaper_effect_clean"},
+        {DiaperEffect::Fastened, "common/twinkle", "diaper_effect_fasten"},
+        {DiaperEffect::Fresh, "common/celebration", "diaper_effect_fresh"},
     });
 
     auto* stage = AddStage<DiaperStage>(manager);
-    AddPicture(stage->GetNode(), "diaper/room", Vec2(0), kRoomOrder);
-    stage->baby = AddChosenBaby(stage->GetNode(), "diaper/baby", kBabyPlace, kBabyOrder, kBabyScale);
+    AddPicture(stage->GetNode(), "diaper/room", Vec2(0), DiaperOrder::kRoom);
+    stage->baby = AddChosenBaby(stage->GetNode(), "diaper/baby", kBabyPlace, DiaperOrder::kBaby, kBabyScale);
     DiaperTrash* trash = AddTrashCan(stage->GetNode());
 
     AddRemovalStep(stage, trash);

@@ -2,7 +2,7 @@
 
 #include "module/native/firebase_manager.h"
 
-void DiaperStage::Init(int index, Action done) {
-    CommonBabyStage::Init(index, std::move(done));
+void DiaperStage::Begin() {
+    CommonBabyStage::Begin();
     FirebaseManager::Instance()->ContentsClick(BabyKey("diaper_{0}"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/activity.h"
+#include "activities/diaper/diaper.h"
 
 /// The diaper change's only stage: off with the dirty diaper, wipe, and on with a fresh one.
 class DiaperStage : public CommonBabyStage {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
 };

@@ -1,6 +1,6 @@
 #include "activities/diaper/diaper_tissue.h"
 
-#include "activities/diaper/diaper_effects.h"
+#include "activities/diaper/diaper.h"
 
 namespace {
 
@@ -16,12 +16,10 @@ constexpr Vec2 kLandedEffectOffset{0, 1.3f};
 
 }  // namespace
 
-void DiaperTissue::Init(Skeleton* sk, Action done) {
-    _baby = sk;
-    callback = std::move(done);
+void DiaperTissue::Begin() {
     _wiping.Reset();
     _soiling.Reset();
-    SetAnimation(_baby, "idle_01", true);
+    SetAnimation(Baby(), "idle_01", true);
     PlaySound("object_appear");
     PlaySound(BabyKey("diaper_0_{0}_idle_01"));
     SlideIn(parent, kBoxSlideSeconds, Bind(&DiaperTissue::Offer)).From(kBoxAwayX);
@@ -46,7 +44,7 @@ void DiaperTissue::PullFromBox() {
     _isCheckTissue = false;
     PlaySound("diaper_2_box_select");
     ObjectCommonAnimationWave(parent->Child(0));
-    Tissue()->Get<SortingGroup>()->sortingOrder = kHeldOrder;
+    Tissue()->Get<SortingGroup>()->sortingOrder = DiaperOrder::kCarried;
     Tweens::LocalMoveY(tempTissue, 0, kNextTissueSeconds).From(kNextTissueSunkY).SetEase(Ease::OutBack);
 }
 
@@ -59,7 +57,7 @@ void DiaperTissue::OnDrag(Node* tissue) {
     }
     SetParticleEmission(particle, false);
     StopSound(BabyKey("diaper_0_{0}_tickle"));
-    SetAnimation(_baby, "giggle", true);
+    SetAnimation(Baby(), "giggle", true);
 }
 
 void DiaperTissue::Wipe() {
@@ -69,9 +67,9 @@ void DiaperTissue::Wipe() {
     _soiling.Stroke();
     SetTissueAlpha(_soiling.Progress());
     SetPooAlpha(1 - _wiping.Progress());
-    if (_baby->AnimationName() != "tickle") {
+    if (Baby()->AnimationName() != "tickle") {
         PlaySound(BabyKey("diaper_0_{0}_tickle"));
-        SetAnimation(_baby, "tickle", true);
+        SetAnimation(Baby(), "tickle", true);
     }
     if (_wiping.IsDone()) FinishWiping();
 }
@@ -79,8 +77,7 @@ void DiaperTissue::Wipe() {
 void DiaperTissue::FinishWiping() {
     PlaySound("diaper_2_wipe");
     StopSound(BabyKey("diaper_0_{0}_tickle"));
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kWipedClean,
-                                          target->GetNode()->Position() + kCleanEffectOffset);
+    PlayEffect(DiaperEffect::WipedClean, target->GetNode()->Position() + kCleanEffectOffset);
     SetTissue(false);
     OpenCover();
     SetParticleEmission(particle, false);
@@ -89,9 +86,9 @@ void DiaperTissue::FinishWiping() {
 void DiaperTissue::OnRelease(Node* tissue) {
     target->SetEnabled(false);
     SetParticleEmission(particle, false);
-    if (_baby->AnimationName() != "idle_01") {
+    if (Baby()->AnimationName() != "idle_01") {
         PlaySound(BabyKey("diaper_0_{0}_idle_01"));
-        SetAnimation(_baby, "idle_01", true);
+        SetAnimation(Baby(), "idle_01", true);
     }
     if (trash->IsUnder(tissue)) {
         input->SetEnabled(false);
@@ -114,7 +111,7 @@ void DiaperTissue::OnLanded() {
     target->SetEnabled(true);
     SetTissueAlpha(0);
     SetTissue(true);
-    Tissue()->Get<SortingGroup>()->sortingOrder = kBoxedOrder;
+    Tissue()->Get<SortingGroup>()->sortingOrder = DiaperOrder::kBoxedTissue;
     Tissue()->SetLocalPosition(Vec2(0));
     SetScale(Tissue(), 1);
 
@@ -127,14 +124,13 @@ void DiaperTissue::OnLanded() {
 }
 
 Routine DiaperTissue::TidyUp() {
-    EffectManager::Instance()->PlayEffect(DiaperEffect::kThrownAway,
-                                          trash->obj->Position() + kLandedEffectOffset);
+    PlayEffect(DiaperEffect::ThrownAway, trash->obj->Position() + kLandedEffectOffset);
     co_await After(1);
 
     trash->MovePos(false);
     PlaySound("object_disappear");
     co_await Tweens::LocalMoveX(parent, kBoxAwayX, kBoxSlideSeconds).SetEase(Ease::InBack);
-    callback();
+    Done();
 }
 
 void DiaperTissue::StartSequence() {
@@ -163,5 +159,5 @@ void DiaperTissue::SetTissueAlpha(float dirt) {
 }
 
 void DiaperTissue::SetPooAlpha(float alpha) {
-    SetSkeletonSlotColor(_baby, "poo", Color::White().WithAlpha(alpha));
+    SetSkeletonSlotColor(Baby(), "poo", Color::White().WithAlpha(alpha));
 }

@@ -6,7 +6,7 @@
 /// to be thrown away before the next can be pulled.
 class DiaperTissue : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* tissue) override;
     void OnDrag(Node* tissue) override;
     void OnRelease(Node* tissue) override;
@@ -14,10 +14,6 @@ public:
 
     /// The tissue needs no more rubbing, only throwing away.
     bool IsCrumpled() const { return !_tissueState; }
-
-    /// Of the tissue: between the box's back and front, and above everything.
-    static constexpr int kBoxedOrder = 21;
-    static constexpr int kHeldOrder = 30;
 
     Ref<DiaperTrash> trash;
     /// The tissue. Its children are the flat tissue, the dirt on that, the crumpled tissue, and its dirt.
@@ -49,7 +45,6 @@ private:
     void SetPooAlpha(float alpha);
     void OpenCover() { trash->SetTrashAni(false); }
 
-    Ref<Skeleton> _baby;
     /// With all tissues together, and with the one in hand.
     Rub _wiping{kTimeMax};
     Rub _soiling{kTimeMax};

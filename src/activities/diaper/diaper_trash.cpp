@@ -23,7 +23,7 @@ void DiaperTrash::MovePos(bool in, Action act) {
 void DiaperTrash::MoveToTrash(Node* object, float scale, Action act) {
     bezierMove->pos[0]->SetPosition(object->Position());
     bezierMove->MoveBezier(
-        object, kInsideOrder, kThrowSeconds, scale, [] { PlaySound("diaper_1_diaper_throw"); },
+        object, DiaperOrder::kInsideCan, kThrowSeconds, scale, [] { PlaySound("diaper_1_diaper_throw"); },
         Bind([this, act] {
             ObjectCommonAnimationWave(obj);
             act();

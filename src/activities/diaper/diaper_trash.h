@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/activity.h"
+#include "activities/diaper/diaper.h"
 
 /// The trash can that the first two steps share.
 class DiaperTrash : public Component {
@@ -17,8 +17,6 @@ public:
 
     /// Small enough to vanish behind the can's front.
     static constexpr float kThrownScale = 0.7f;
-    /// Between the can's inside and its front.
-    static constexpr int kInsideOrder = 17;
 
     /// Where the can stands while it is in use, and where it goes afterwards.
     std::array<Ref<Node>, 2> pos;

@@ -58,10 +58,6 @@ constexpr float kAdmireSeconds = 2;
 /// The pause between two things that happen by themselves.
 constexpr float kPauseSeconds = 1;
 
-inline void PlayEffect(EatingEffect effect, Vec2 position = Vec2(0)) {
-    EffectManager::Instance()->PlayEffect(static_cast<int>(effect), position);
-}
-
 inline EatingStageData* EatingData() {
     return EatingStageData::Instance();
 }

@@ -10,36 +10,32 @@ namespace {
 
 constexpr int kTrailOrder = 80;
 
-PooledEffect Effect(EatingEffect index, std::string name, std::string sound = {}) {
-    return {static_cast<int>(index), std::move(name), std::move(sound)};
-}
-
 void AddEatingEffects() {
     using enum EatingEffect;
     AddEffects({
-        Effect(MenuChosen, "common/stars"),
-        Effect(Cooled, "common/stars", "eating_particle_sparkle"),
-        Effect(Twist, "common/twinkle"),
-        Effect(MilkReady, "eating/star_rain", "eating_particle_party"),
-        Effect(AppleCut, "eating/apple_juice"),
-        Effect(Done, "eating/well_done", "eating_particle_done"),
-        Effect(BananaCut, "eating/banana_bits"),
-        Effect(AvocadoScoop, "eating/avocado_bits"),
-        Effect(BibOn, "common/stars", "eating_particle_sparkle"),
-        Effect(FoodDip, "eating/food_splash"),
-        Effect(FoodEaten, "eating/food_crumbs"),
-        Effect(MealFinished, "common/celebration", "eating_particle_party"),
-        Effect(BottleAtMouth, "eating/contentment"),
-        Effect(VegetablesDone, "eating/well_done", "eating_particle_done"),
-        Effect(FloretPulled, "eating/broccoli_bits"),
-        Effect(CarrotCut, "eating/carrot_bits"),
-        Effect(MeatCut, "eating/meat_bits"),
-        Effect(FoodReady, "eating/well_done"),
-        Effect(LemonHalved, "eating/lemon_juice"),
-        Effect(AvocadoHalved, "eating/avocado_bits"),
-        Effect(PureeSplash, "eating/puree_splash"),
-        Effect(PowderScoop, "eating/powder_puff"),
-        Effect(Washed, "common/stars", "eating_particle_sparkle"),
+        {MenuChosen, "common/stars"},
+        {Cooled, "common/stars", "eating_particle_sparkle"},
+        {Twist, "common/twinkle"},
+        {MilkReady, "eating/star_rain", "eating_particle_party"},
+        {AppleCut, "eating/apple_juice"},
+        {Done, "eating/well_done", "eating_particle_done"},
+        {BananaCut, "eating/banana_bits"},
+        {AvocadoScoop, "eating/avocado_bits"},
+        {BibOn, "common/stars", "eating_particle_sparkle"},
+        {FoodDip, "eating/food_splash"},
+        {FoodEaten, "eating/food_crumbs"},
+        {MealFinished, "common/celebration", "eating_particle_party"},
+        {BottleAtMouth, "eating/contentment"},
+        {VegetablesDone, "eating/well_done", "eating_particle_done"},
+        {FloretPulled, "eating/broccoli_bits"},
+        {CarrotCut, "eating/carrot_bits"},
+        {MeatCut, "eating/meat_bits"},
+        {FoodReady, "eating/well_done"},
+        {LemonHalved, "eating/lemon_juice"},
+        {AvocadoHalved, "eating/avocado_bits"},
+        {PureeSplash, "eating/puree_splash"},
+        {PowderScoop, "eating/powder_puff"},
+        {Washed, "common/stars", "eating_particle_sparkle"},
     });
 }
 

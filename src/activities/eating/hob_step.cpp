@@ -7,7 +7,7 @@ void HobStep::StartSequence() {
 
 void HobStep::OfferButton() {
     state = State::Button;
-    ArmButton();
+    GuideOnce(ArmButton());
     StartSequence();
 }
 
@@ -22,8 +22,8 @@ Routine HobStep::Cover(Node* lid) {
 void HobStep::OnClickOnButton() {
     if (state != State::Button) return;
     state = State::Cooking;
-    LightButton();
     StopSequence();
+    LightButton();
     inductionSk->SetTimeScale(1);
     SetSkeletonAnimation(inductionSk, "on-idle", true);
     SetParticleEmission(particle, true);

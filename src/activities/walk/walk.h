@@ -39,10 +39,6 @@ constexpr int kHeld = 22;
 constexpr int kHand = 30;
 }  // namespace WalkOrder
 
-inline void PlayEffect(WalkEffect effect, Vec2 position = Vec2(0)) {
-    EffectManager::Instance()->PlayEffect(static_cast<int>(effect), position);
-}
-
 inline WalkStageData* WalkData() {
     return WalkStageData::Instance();
 }

@@ -17,8 +17,8 @@ constexpr float kCheerSeconds = 2;
 
 }  // namespace
 
-void Walk01Stage01::Init(int index, Action done) {
-    CommonStage::Init(index, std::move(done));
+void Walk01Stage01::Begin() {
+    CommonStage::Begin();
     FirebaseManager::Instance()->ContentsClick(BabyKey("walk_{0}"));
 }
 
@@ -119,8 +119,7 @@ void Walk01Stage01::Landed(Node* item) {
                  PlaySound("walk_1_tumo_exited");
                  DelayCallback(kCheerSeconds, Bind([this] {
                                    // Until the walk goes on, packing is all of it.
-                                   TendraGameData::Instance()->AddExp();
-                                   StageManager::Instance()->FinishGame();
+                                   StageManager::Instance()->Complete(0);
                                }));
              }));
 }

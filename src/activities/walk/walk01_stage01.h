@@ -11,7 +11,6 @@ class Walk01Stage01 : public CommonStage, public UserInputInterface {
 public:
     static constexpr int kToPack = 3;
 
-    void Init(int index, Action done) override;
     void InitStep() override;
     void OnClick(Node* item) override;
     void OnRelease(Node* item) override;
@@ -39,6 +38,9 @@ public:
     RandArr randAnswer;
     int count = 0;
     bool isMove = false;
+
+protected:
+    void Begin() override;
 
 private:
     void SetTalk(int number, bool touchAfter);

@@ -5,15 +5,11 @@
 
 namespace {
 
-PooledEffect Effect(WalkEffect index, std::string name, std::string sound = {}) {
-    return {static_cast<int>(index), std::move(name), std::move(sound)};
-}
-
 void AddWalkEffects() {
     using enum WalkEffect;
     AddEffects({
-        Effect(Packed, "common/stars", "walk_effect_pack"),
-        Effect(BagFull, "common/celebration", "walk_effect_packed"),
+        {Packed, "common/stars", "walk_effect_pack"},
+        {BagFull, "common/celebration", "walk_effect_packed"},
     });
 }
 

@@ -20,9 +20,18 @@ public:
     static constexpr const char* Home = "3.Home";
     static constexpr const char* Lobby = "05.Lobby";
     static constexpr const char* Reward = "06.Reward";
+    // The activities' scenes. The scene list, the driver's players and the tests all name them so.
+    static constexpr const char* Eating = "101Eating";
+    static constexpr const char* Diaper = "102Diaper";
+    static constexpr const char* Train = "103Train";
+    static constexpr const char* Walk = "104Walk";
+    static constexpr const char* Bath = "105Bath";
+    static constexpr const char* Art = "106Art";
+    static constexpr const char* Hide = "107Hideandseek";
+    static constexpr const char* Sleep = "108Sleep";
     /// The scene of each game id.
-    static constexpr std::array<const char*, kGameCount> GameName{
-        "101Eating", "102Diaper", "103Train", "104Walk", "105Bath", "106Art", "107Hideandseek", "108Sleep"};
+    static constexpr std::array<const char*, kGameCount> GameName{Eating, Diaper, Train, Walk,
+                                                                  Bath,   Art,    Hide,  Sleep};
     static constexpr int MaxExp = 30;
     /// The wish slot of each baby, and the baby of each wish slot.
     static constexpr std::array<int, kBabyCount> BABYINDEX{0, 2, 1, 3};

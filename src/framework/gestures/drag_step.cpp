@@ -32,9 +32,7 @@ void DragStep::StartSequence() {
 }
 
 void DragStep::OnClick(Node* /*sender*/) {
-    first = false;
     PlaySound(selectSound);
-    StopSequence();
     if (hand) hand->HandDown();
     if (shadow) ShowShadow(shadow, false);
     SetScale(obj, heldScale);

@@ -21,13 +21,12 @@ Sequence PushButton::OffButtonSequence(const std::string& soundId, float delay, 
         .Insert(0, Tweens::Fade(offButton, kBlinkAlpha, kBlinkSeconds).SetEase(Curves::Arch()).SetLoops(2));
 }
 
-void PushButton::ArmButton() {
-    _firstSequenceGuide = OffButtonSequence(kGuideSound, 0, 1);
+Sequence PushButton::ArmButton() {
     SetUserTouch(onButton->GetNode(), true);
+    return OffButtonSequence(kGuideSound, 0, 1);
 }
 
 void PushButton::LightButton() const {
-    _firstSequenceGuide.RewindAndKill();
     SetUserTouch(onButton->GetNode(), false);
     onButton->SetEnabled(true);
 }

@@ -9,7 +9,7 @@ class SpriteRenderer;
 }
 
 /// Second base of a step in which the child switches a machine on with one press of its button.
-/// The step's `StartSequence` repeats `OffButtonSequence`.
+/// The step's `StartSequence` repeats `OffButtonSequence`, and `GuideOnce(ArmButton())` offers the button.
 class PushButton {
 public:
     /// The button's guide: it swells and blinks twice.
@@ -22,11 +22,8 @@ public:
 protected:
     ~PushButton() = default;
 
-    /// The button takes a press, and pulses once now.
-    void ArmButton();
+    /// The button takes a press. Returns its guide to show once now.
+    [[nodiscard]] Sequence ArmButton();
     /// It has been pressed: it lights up and takes no more.
     void LightButton() const;
-
-private:
-    Sequence _firstSequenceGuide;
 };

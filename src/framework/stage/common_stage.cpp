@@ -6,7 +6,7 @@
 #include "framework/toolbox/animations.h"
 #include "framework/toolbox/timing.h"
 
-void CommonStage::Init(int /*index*/, Action /*done*/) {
+void CommonStage::Begin() {
     TendraCommon::SetAniName(aniName);
     SetGame(step);
 }
@@ -18,7 +18,12 @@ void CommonStage::SetGame(int index) {
 
 void CommonStage::SetStep(int index) {
     step = index;
-    for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == step);
+    Node* current = step < std::ssize(objects) ? objects[step].Get() : nullptr;
+    // The others first, so that a step listed twice is not switched off again through its other place.
+    for (Node* object : objects) {
+        if (object != current) object->SetActive(false);
+    }
+    if (current) current->SetActive(true);
 }
 
 void CommonStage::InitStep() {

@@ -8,8 +8,6 @@
 /// A stage that runs its steps one after the other, and then fades to the next stage.
 class CommonStage : public BaseLifeCycle {
 public:
-    void Init(int index, Action done) override;
-
     /// Shows that step and starts it.
     virtual void SetGame(int index);
     virtual void SetStep(int index);
@@ -17,13 +15,15 @@ public:
 
     /// The stage's place in the stage manager's list.
     int stageIndex = 0;
-    /// The steps' nodes, in play order.
+    /// The steps' nodes, in play order. One step may stand in several places.
     std::vector<Ref<Node>> objects;
     /// What the names of this stage's animations begin with.
     std::string aniName;
     int step = 0;
 
 protected:
+    void Begin() override;
+
     /// When a step reports done: starts the next one, or after the last calls `OnStageDone`.
     virtual void OnStepDone();
     virtual void OnStageDone();

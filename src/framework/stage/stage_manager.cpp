@@ -94,7 +94,17 @@ void StageManager::BackButton() {
     Tweens::KillAll();
 }
 
+Action StageManager::Complete() {
+    TendraGameData::Instance()->AddExp();
+    return Bind(&StageManager::FinishGame);
+}
+
+void StageManager::Complete(float finaleSeconds) {
+    TendraCommon::DelayCallback(finaleSeconds, Complete());
+}
+
 void StageManager::FinishGame() {
+    if (std::exchange(_leaving, true)) return;
     StopEffectsAndNarration();
     FirebaseManager::Instance()->ContentsPlaytime();
     AdmobController::HideBannerAds();

@@ -20,8 +20,14 @@ public:
     void SkipButton();
     /// Hushes and stops the activity, for the back button that leaves it.
     void BackButton();
-    /// Returns to the play room.
+    /// Returns to the play room behind the loading bar. Later calls do nothing.
     void FinishGame();
+    /// The child has done the activity: earns the pending point now, and returns what leaves for the play
+    /// room
+    /// (`FinishGame`), to be called when the activity's own finale is over.
+    [[nodiscard]] Action Complete();
+    /// The same, leaving once the finale has had `finaleSeconds`.
+    void Complete(float finaleSeconds);
 
     /// The asset folder whose sound table the scene uses.
     std::string soundSourceData;
@@ -40,4 +46,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool _leaving = false;
 };

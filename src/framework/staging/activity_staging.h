@@ -43,10 +43,16 @@ Step* AddStep(CommonStage* stage) {
 Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale = 1);
 
 struct PooledEffect {
+    /// An activity names its indices with an enumeration of its own.
+    template <class Index>
+    requires std::is_enum_v<Index> || std::is_same_v<Index, int> PooledEffect(Index index, std::string effect,
+                                                                              std::string sound = {})
+        : index(static_cast<int>(index)), effect(std::move(effect)), sound(std::move(sound)) {}
+
     int index;
     /// As "folder/name" of an effects.toml.
     std::string effect;
-    std::string sound = {};
+    std::string sound;
 };
 
 /// The scene's effect pool. Index 0 is played at every touch, and is "common/touch" unless it is listed.

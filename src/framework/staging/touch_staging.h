@@ -3,6 +3,7 @@
 // Things to touch, and zones to drop them on. Sizes are in the node's own units.
 // A touchable starts switched off: its step switches it on with `SetUserTouch` when its turn has come.
 
+#include "framework/stage/base_life_cycle.h"
 #include "framework/stage/user_input_interface.h"
 #include "module/input/user_input.h"
 
@@ -23,11 +24,20 @@ BoxCollider* AddZone(Node* parent, std::string name, Vec2 position, Vec2 size, V
 UserInput* WireTouch(UserInput* input, Callback<Node*> click, Callback<Node*> drag = {},
                      Callback<Node*> release = {});
 
-/// Sends them to the owner's `OnClick`, `OnDrag` and `OnRelease`.
+/// Sends them to the owner's `OnClick`, `OnDrag` and `OnRelease`. A step's guide stops on the press, and
+/// starts again after the release while the step still waits for this touch.
 template <std::derived_from<UserInputInterface> Owner>
 UserInput* WireTouch(UserInput* input, Owner* owner) {
     UserInputInterface* handler = owner;
-    return WireTouch(input, owner->Bind([handler](Node* sender) { handler->OnClick(sender); }),
+    BaseLifeCycle* step = nullptr;
+    if constexpr (std::derived_from<Owner, BaseLifeCycle>) step = owner;
+    return WireTouch(input, owner->Bind([handler, step](Node* sender) {
+        if (step) step->GuidePressed();
+        handler->OnClick(sender);
+    }),
                      owner->Bind([handler](Node* sender) { handler->OnDrag(sender); }),
-                     owner->Bind([handler](Node* sender) { handler->OnRelease(sender); }));
+                     owner->Bind([handler, step](Node* sender) {
+                         handler->OnRelease(sender);
+                         if (step) step->GuideReleased(sender);
+                     }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "module/core/singleton.h"
@@ -68,3 +69,9 @@ public:
 protected:
     void Update() override;
 };
+
+/// Plays the pool's effect of that index, as an activity's enumeration names it.
+template <class Index>
+requires std::is_enum_v<Index> Node* PlayEffect(Index index, Vec2 position = Vec2(0)) {
+    return EffectManager::Instance()->PlayEffect(static_cast<int>(index), position);
+}

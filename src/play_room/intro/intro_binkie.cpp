@@ -1,8 +1,6 @@
 #include "play_room/intro/intro_binkie.h"
 
-void IntroBinkie::Init(int /*index*/, Action done) {
-    callback = std::move(done);
-    first = true;
+void IntroBinkie::Begin() {
     BringIn();
 }
 
@@ -17,5 +15,5 @@ void IntroBinkie::OnPlaced() {
     obj->SetActive(false);
     PlaySound("intro_tumo_pacifier");
     SetAnimation(sk, "pacifier", true);
-    DelayCallback(1.5f, callback);
+    DelayCallback(1.5f, Bind([this] { Done(); }));
 }

@@ -5,7 +5,7 @@
 /// The child gives the drowsy baby its pacifier.
 class IntroBinkie : public DragStep {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
 
     Ref<Skeleton> sk;
     /// Shines round the pacifier once it has arrived.

@@ -17,9 +17,7 @@ constexpr float kPullSeconds = 0.5f;
 
 }  // namespace
 
-void IntroBody::Init(int /*index*/, Action done) {
-    callback = std::move(done);
-    first = true;
+void IntroBody::Begin() {
     PlaySound("object_appear");
     Tweens::MoveY(objParent, lowered->Position().y, 1).SetEase(Ease::InOutBack);
     Tweens::Rotate(curveObj, kSwayDegrees, 2).SetEase(curve).SetLoops(kForever);

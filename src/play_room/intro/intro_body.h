@@ -5,7 +5,7 @@
 /// The child pulls the cord of the night lamp, the baby falls asleep, and the story ends in the play room.
 class IntroBody : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnRelease(Node* sender) override;
     void StartSequence() override;

@@ -10,9 +10,7 @@ constexpr float kContentSeconds = 3;
 
 }  // namespace
 
-void IntroBottles::Init(int /*index*/, Action done) {
-    callback = std::move(done);
-    first = true;
+void IntroBottles::Begin() {
     StartRoutine(WakeUp());
 }
 
@@ -55,7 +53,7 @@ Routine IntroBottles::Drink() {
 
     Cry();
     co_await After(1);
-    callback();
+    Done();
 }
 
 void IntroBottles::Cry() {

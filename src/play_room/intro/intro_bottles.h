@@ -5,7 +5,7 @@
 /// The sleeping baby wakes up hungry, and the child gives it the bottle.
 class IntroBottles : public DragStep {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
 
     /// What is zoomed in on at the start.
     Ref<Node> stage;

@@ -1,8 +1,6 @@
 #include "play_room/intro/intro_mobile.h"
 
-void IntroMobile::Init(int /*index*/, Action done) {
-    callback = std::move(done);
-    first = true;
+void IntroMobile::Begin() {
     StartRoutine(ComeDown());
 }
 
@@ -16,5 +14,5 @@ Routine IntroMobile::ComeDown() {
     PlaySound("intro_tumo_closeeyes");
     SetAnimation(sk, "closeeyes", true);
     co_await After(0.7f);
-    callback();
+    Done();
 }

@@ -5,7 +5,7 @@
 /// The mobile comes down over the cot and the baby grows drowsy. There is nothing to touch.
 class IntroMobile : public BaseLifeCycle {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
 
     Ref<Node> objParent;
     Ref<Skeleton> obj;

@@ -11,9 +11,7 @@ constexpr Vec2 kBellOffset{0, 1};
 
 }  // namespace
 
-void IntroRattle::Init(int /*index*/, Action done) {
-    callback = std::move(done);
-    first = true;
+void IntroRattle::Begin() {
     BringIn();
 }
 
@@ -39,7 +37,7 @@ Routine IntroRattle::Play() {
     EffectManager::Instance()->PlayEffect(IntroEffect::kLaugh, target->GetNode()->Position());
     SetAnimation(sk, "laugh", true);
     co_await GoToOutSide(obj, Side::Right, IntroStage01::kOffStageX);
-    callback();
+    Done();
 }
 
 Routine IntroRattle::Shake() {

@@ -5,7 +5,7 @@
 /// One touch of the rattle, and it shakes on both sides of the baby until the baby laughs.
 class IntroRattle : public DragStep {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
 
     Ref<Skeleton> sk;

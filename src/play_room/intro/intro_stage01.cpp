@@ -7,8 +7,8 @@ constexpr int kMobileStep = 2;
 
 }  // namespace
 
-void IntroStage01::Init(int index, Action done) {
-    CommonStage::Init(index, std::move(done));
+void IntroStage01::Begin() {
+    CommonStage::Begin();
     SetSkipButton();
 }
 

@@ -10,10 +10,12 @@ public:
     /// Where a prop goes when its step is done with it.
     static constexpr float kOffStageX = 10;
 
-    void Init(int index, Action done) override;
     void SetStep(int index) override;
     /// Only a child who has seen the story can skip it.
     void SetSkipButton();
 
     Ref<Node> skipButton;
+
+protected:
+    void Begin() override;
 };

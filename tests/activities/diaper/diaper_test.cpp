@@ -13,7 +13,7 @@ namespace {
 class DiaperTest : public GameTest {
 protected:
     void Enter() {
-        Start("102Diaper", [] {
+        Start(TendraGameData::Diaper, [] {
             FirebaseManager::Instance()->Init();
             TendraGameData::Instance()->addExp = 1;
         });
@@ -85,8 +85,9 @@ TEST_F(DiaperTest, MashingStrandsNobodyInAnyStep) {
         ++options.seed;
         Enter();
         driver->PlayUntil([&] { return RunningStepName() == step; });
-        for (int seconds = 0; seconds < 60 && Scene() == "102Diaper"; seconds += 5) driver->Monkey(5);
-        if (Scene() == "102Diaper") driver->Play();
+        for (int seconds = 0; seconds < 60 && Scene() == TendraGameData::Diaper; seconds += 5)
+            driver->Monkey(5);
+        if (Scene() == TendraGameData::Diaper) driver->Play();
         EXPECT_THAT(reports.Values("scene", "name"), Contains("05.Lobby"));
         EXPECT_THAT(reports.Problems(), testing::IsEmpty());
         reports.Clear();

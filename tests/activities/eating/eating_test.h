@@ -8,7 +8,7 @@
 /// The eating scene, entered as a baby's wish. Points are in the world.
 class EatingTest : public GameTest {
 protected:
-    static constexpr const char* kScene = "101Eating";
+    static constexpr const char* kScene = TendraGameData::Eating;
 
     /// `start` is a value of the setting "eating_start".
     void Enter(const std::string& start = "") {

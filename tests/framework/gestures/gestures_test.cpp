@@ -11,7 +11,24 @@ public:
     int placed = 0;
 
 private:
+    void Begin() override {}
     void OnPlaced() override { ++placed; }
+};
+
+/// Waits for taps, and keeps the usual guide.
+class TapStep : public BaseLifeCycle, public UserInputInterface {
+public:
+    void StartSequence() override { GuideTo(GetNode()); }
+    bool IsGuiding() const { return sequenceGuide.IsActive(); }
+    void OnRelease(Node* sender) override {
+        if (++taps == 2) SetUserTouch(sender, false);
+    }
+    using BaseLifeCycle::first;
+
+    int taps = 0;
+
+private:
+    void Begin() override { StartSequence(); }
 };
 
 class GesturesTest : public StageTest {
@@ -90,3 +107,29 @@ TEST_F(GesturesTest, ACrankFollowsAClockwiseFingerThatStaysNear) {
 }
 
 }  // namespace
+
+TEST_F(GesturesTest, APressStopsTheGuideAndTheReleaseStartsItAgainWhileTheStepWaits) {
+    TapStep* step = nullptr;
+    StageWithCamera([&] {
+        step = Node::Create("step")->Add<TapStep>();
+        SetUserTouch(WireTouch(MakeTappable(step->GetNode(), Vec2(1)), step)->GetNode(), true);
+    });
+    step->Init(0, {});
+    EXPECT_TRUE(step->IsGuiding());
+    EXPECT_TRUE(step->first);
+
+    PressAt(Vec2(0));
+    RunFor(0.1f);
+    EXPECT_FALSE(step->IsGuiding());
+    EXPECT_FALSE(step->first);
+    Release();
+    RunFor(0.1f);
+    EXPECT_TRUE(step->IsGuiding()) << "it still waits for a tap";
+
+    PressAt(Vec2(0));
+    RunFor(0.1f);
+    Release();
+    RunFor(0.1f);
+    EXPECT_EQ(step->taps, 2);
+    EXPECT_FALSE(step->IsGuiding()) << "it takes no more taps";
+}

@@ -13,15 +13,18 @@ namespace {
 
 class WaitingStep : public BaseLifeCycle {
 public:
-    void Init(int /*index*/, Action done) override { callback = std::move(done); }
-    void Init(Skeleton* sk, Action done) override {
-        skin = sk->Skin();
-        callback = std::move(done);
-        GuideTo(GetNode());
-    }
-    void Finish() const { callback(); }
+    void Finish() { Done(); }
 
     std::string skin;
+    int begun = 0;
+
+protected:
+    void Begin() override {
+        ++begun;
+        if (!GetNode()->Parent()->Get<CommonBabyStage>()) return;
+        skin = Baby()->Skin();
+        GuideTo(GetNode());
+    }
 };
 
 class PlayingStage : public CommonStage {};
@@ -70,6 +73,25 @@ TEST_F(StageManagerTest, RunsStepsInOrderAndChangesStageAtFullWhite) {
     RunFor(1);
     EXPECT_THAT(reports.Values("step", "name"),
                 ElementsAre("WaitingStep", "WaitingStep", "WaitingStep", "PlayingStage"));
+}
+
+TEST_F(StageManagerTest, AStepReportsDoneOnceAndMayStandTwiceInItsStage) {
+    Open([this] {
+        auto* stage = manager->stages[0]->Get<CommonBabyStage>();
+        stage->objects = {stage->objects[0], stage->objects[1], stage->objects[0]};
+    });
+    EXPECT_TRUE(steps[0]->GetNode()->ActiveSelf()) << "its second place does not switch it off";
+    steps[0]->Finish();
+    steps[0]->Finish();
+    EXPECT_EQ(BaseLifeCycle::Running(), steps[1]) << "a second report of the same run counts for nothing";
+    steps[1]->Finish();
+    EXPECT_EQ(BaseLifeCycle::Running(), steps[0]);
+    EXPECT_TRUE(steps[0]->GetNode()->ActiveSelf());
+    EXPECT_FALSE(steps[1]->GetNode()->ActiveSelf());
+    EXPECT_EQ(steps[0]->begun, 2);
+    steps[0]->Finish();
+    RunFor(1);
+    EXPECT_EQ(BaseLifeCycle::Running(), steps[2]);
 }
 
 TEST_F(StageManagerTest, TheFirstBabyPlaysWhenNoneWasChosenUnlessTheSceneNamesOne) {

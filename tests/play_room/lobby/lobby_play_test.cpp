@@ -23,12 +23,12 @@ protected:
 TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     Start(TendraGameData::Lobby);
     driver->Play();
-    ASSERT_EQ(Scene(), "102Diaper");
+    ASSERT_EQ(Scene(), TendraGameData::Diaper);
     driver->Play();
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
     driver->Play();
-    EXPECT_EQ(Scene(), "101Eating");
+    EXPECT_EQ(Scene(), TendraGameData::Eating);
     EXPECT_EQ(Stored("ExpData"), 1);
     EXPECT_EQ(Data()->addExp, 1);
     EXPECT_EQ(Heard("narr_babysitter_05"), 1);
@@ -58,7 +58,7 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
 
     dragUp(1.6f);
     driver->Wait(3);
-    EXPECT_EQ(Scene(), "101Eating");
+    EXPECT_EQ(Scene(), TendraGameData::Eating);
 }
 
 TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
@@ -75,7 +75,7 @@ TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
         SCOPED_TRACE(row.route);
         Open(Wishing(kDiaper));
         driver->Play(row.route);
-        EXPECT_EQ(Scene(), "102Diaper");
+        EXPECT_EQ(Scene(), TendraGameData::Diaper);
         EXPECT_EQ(Data()->addExp, row.point);
         EXPECT_EQ(Data()->babyIndex, row.baby);
         EXPECT_EQ(Data()->gameCommand[0], row.wishLeft);
@@ -90,7 +90,7 @@ TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLe
     const Vec2 chair = Room()->objects[kEating]->Position();
     Carry(Baby(), chair + Vec2(0.8f, 0));
     driver->Wait(5);
-    ASSERT_EQ(Scene(), "101Eating");
+    ASSERT_EQ(Scene(), TendraGameData::Eating);
     EXPECT_EQ(Data()->addExp, 0);
 
     Use<Scenes>().Load(TendraGameData::Lobby);
@@ -115,7 +115,7 @@ TEST_F(LobbyPlayTest, TheBackKeyLeavesForTheTitleButNotOnceAnActivityIsOpening) 
     Tap(Baby()->Bubble());
     driver->Back();
     driver->Wait(5);
-    EXPECT_EQ(Scene(), "102Diaper");
+    EXPECT_EQ(Scene(), TendraGameData::Diaper);
 
     Open();
     driver->Back();

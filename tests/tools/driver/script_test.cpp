@@ -8,6 +8,7 @@
 
 #include "engine/core/paths.h"
 #include "engine/render/texture.h"
+#include "framework/data/tendra_game_data.h"
 
 namespace {
 
@@ -100,18 +101,18 @@ TEST_F(ScriptTest, ABadCommandOrOptionIsNamed) {
     };
     for (const char* command : {"dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "move 1 2 x",
                                 "release now", "type", "shot", "film here", "monkey"}) {
-        EXPECT_THAT([&] { Run("102Diaper", command); }, names(command));
+        EXPECT_THAT([&] { Run(TendraGameData::Diaper, command); }, names(command));
     }
-    EXPECT_THAT([&] { Run("102Diaper", "play backwards"); }, names("backwards"));
-    EXPECT_THAT([&] { Run("102Diaper", "film /dev/null/frames 1"); }, names("/dev/null/frames"));
+    EXPECT_THAT([&] { Run(TendraGameData::Diaper, "play backwards"); }, names("backwards"));
+    EXPECT_THAT([&] { Run(TendraGameData::Diaper, "film /dev/null/frames 1"); }, names("/dev/null/frames"));
     EXPECT_THAT([&] { Run("Garden", ""); }, names("Garden"));
     options.baby = 4;
-    EXPECT_THAT([&] { Run("102Diaper", ""); }, names("--baby"));
+    EXPECT_THAT([&] { Run(TendraGameData::Diaper, ""); }, names("--baby"));
 }
 
 TEST_F(ScriptTest, AStuckPlayFailsAndShowsWhere) {
     options.game.settings.emplace_back("network_reachable=false");
-    EXPECT_EQ(Run("102Diaper", "play\nstats\n"), 1);
+    EXPECT_EQ(Run(TendraGameData::Diaper, "play\nstats\n"), 1);
     EXPECT_EQ(lines.back().at("event"), "state");
     EXPECT_FALSE(lines.back().at("dialog").is_null());
 }
@@ -122,7 +123,9 @@ TEST_F(ScriptTest, ShotsAndFilmsHaveTheSizeAskedFor) {
     const std::filesystem::path film = folder.Path() / "film";
     options.game.width = 320;
     options.game.height = 240;
-    EXPECT_EQ(Run("102Diaper", "shot " + shot.string() + "\nfilm " + film.string() + " 0.5\nwait 2\n"), 0);
+    EXPECT_EQ(
+        Run(TendraGameData::Diaper, "shot " + shot.string() + "\nfilm " + film.string() + " 0.5\nwait 2\n"),
+        0);
     const TexturePtr picture = Texture::Decode(ReadFile(shot).value());
     ASSERT_TRUE(picture);
     EXPECT_EQ(Vec2(picture->Width(), picture->Height()), Vec2(320, 240));

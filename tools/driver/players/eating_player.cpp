@@ -37,10 +37,8 @@ void EatingPlayer::Act() {
     PlayPuree(step);
     PlayFeeding(step);
 
-    if (auto* hob = dynamic_cast<HobStep*>(step); hob && CanTouch(hob->onButton->GetNode())) {
-        Tap(hob->onButton->GetNode());
-    } else if (auto* drag = dynamic_cast<DragStep*>(step); drag && CanTouch(drag->obj)) {
-        Drag(drag->obj, drag->target->Center());
+    if (auto* hob = dynamic_cast<HobStep*>(step); !hob || !PushTheButton(*hob)) {
+        if (auto* drag = dynamic_cast<DragStep*>(step)) PlayDragStep(*drag);
     }
 }
 
@@ -56,17 +54,4 @@ void EatingPlayer::PlayFeeding(BaseLifeCycle* step) {
     auto* feeding = dynamic_cast<Eating0405Spoon*>(step);
     if (!feeding || feeding->IsFull() || !CanTouch(feeding->obj)) return;
     Drag(feeding->obj, feeding->bowlZone->Center());
-}
-
-void EatingPlayer::Wind(const Node* handle, const Node* hub) {
-    if (!CanTouch(handle)) return;
-    Press(handle->Position());
-    Circle(hub->Position(), glm::distance(handle->Position(), hub->Position()), -1);
-    Release();
-}
-
-void EatingPlayer::Stroke(const Node* node, Vec2 stroke) {
-    if (!CanTouch(node)) return;
-    const Vec2 spot = SpotOn(node);
-    Swipe(spot, spot + stroke);
 }

@@ -12,11 +12,6 @@ public:
 
     static std::vector<std::string> Routes();
 
-    /// Takes the handle, if it can be touched, and winds it once round the hub.
-    void Wind(const Node* handle, const Node* hub);
-    /// Presses the node, if it can be touched, and moves the finger by `stroke`.
-    void Stroke(const Node* node, Vec2 stroke);
-
 private:
     void Act() override;
 

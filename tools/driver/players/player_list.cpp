@@ -7,6 +7,7 @@
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
 #include "driver/players/walk_player.h"
+#include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
 
 namespace {
@@ -32,9 +33,9 @@ std::vector<Entry> Players() {
         {"05.Lobby", Make<LobbyPlayer>, {"bubble", "drop", "tap", "reward"}},
         {"04.Intro", Make<IntroPlayer>, {"care", "skip"}},
         {"06.Reward", Make<RewardPlayer>},
-        {"101Eating", Make<EatingPlayer>, EatingPlayer::Routes()},
-        {"102Diaper", Make<DiaperPlayer>, {"clean", "clumsy"}},
-        {"104Walk", Make<WalkPlayer>, WalkPlayer::Routes()},
+        {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
+        {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {TendraGameData::Walk, Make<WalkPlayer>, WalkPlayer::Routes()},
     };
 }
 

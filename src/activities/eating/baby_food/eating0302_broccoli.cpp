@@ -22,9 +22,8 @@ Node* StretchHolder(const Node* floret) {
 
 }  // namespace
 
-void Eating0302Broccoli::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("meal_1_{0}_idle"));
+void Eating0302Broccoli::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("meal_1_{0}_idle"));
     StartRoutine(Intro());
 }
 
@@ -62,9 +61,7 @@ void Eating0302Broccoli::AimHand() {
 }
 
 void Eating0302Broccoli::OnClick(Node* sender) {
-    first = false;
     PlaySound("object_select");
-    StopSequence();
     Tweens::Kill(StretchHolder(sender));
     StretchHolder(sender)->SetLocalScale(1);
     _tempPos = sender->Position();
@@ -117,5 +114,5 @@ Routine Eating0302Broccoli::ClearAway() {
     for (const Node* floret : broccolis) floret->Get<Rigidbody>()->SetDynamic(false);
     co_await SendAway(plate);
     co_await After(kPauseSeconds);
-    callback();
+    Done();
 }

@@ -9,7 +9,7 @@ public:
     /// The sorting orders of the florets once they are off.
     static constexpr std::array<int, kFlorets> ORDERINDEX{33, 31, 32, 30, 34, 35};
 
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;

@@ -19,9 +19,8 @@ Tween Whirl(Node* node) {
 
 }  // namespace
 
-void Eating0302Carrot::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("meal_1_{0}_idle"));
+void Eating0302Carrot::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("meal_1_{0}_idle"));
     StartRoutine(Intro());
 }
 
@@ -69,9 +68,7 @@ void Eating0302Carrot::SetPeelerPos(int lane) {
 }
 
 void Eating0302Carrot::OnClick(Node* /*sender*/) {
-    first = false;
     PlaySound("object_select");
-    StopSequence();
     if (_peeling) {
         SetEffect(true);
         return;

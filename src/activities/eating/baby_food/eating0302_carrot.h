@@ -7,7 +7,7 @@ class Eating0302Carrot : public SplitTreeStep {
 public:
     static constexpr int kLanes = 3;
 
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     // The peeler's touches.
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;

@@ -1,9 +1,8 @@
 #include "activities/eating/baby_food/eating0302_meat.h"
 
-void Eating0302Meat::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
+void Eating0302Meat::Begin() {
     state = State::Cutting;
-    EatingData()->BabyIdleAni(sk, BabyKey("meal_1_{0}_idle"));
+    EatingData()->BabyIdleAni(Baby(), BabyKey("meal_1_{0}_idle"));
     StartRoutine(Intro());
 }
 

@@ -5,7 +5,7 @@
 /// A steak drops onto the board and is cut into cubes.
 class Eating0302Meat : public SplitTreeStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void StartSequence() override;
     /// The hand that shows the swipe, with a sound.
     Sequence SetTouchGuide01(const std::string& soundId, float delay, int loop) const;

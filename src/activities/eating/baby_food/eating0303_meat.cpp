@@ -17,8 +17,7 @@ Tween Sizzle(Node* piece) {
 
 }  // namespace
 
-void Eating0303Meat::Init(int /*index*/, Action done) {
-    callback = std::move(done);
+void Eating0303Meat::Begin() {
     StartRoutine(Intro());
 }
 
@@ -67,5 +66,5 @@ Routine Eating0303Meat::Cook() {
     SwitchOff();
     PlayEffect(EatingEffect::Done);
     co_await After(kAdmireSeconds);
-    callback();
+    Done();
 }

@@ -5,7 +5,7 @@
 /// The plate (`obj`) slides the meat into the pan, and the hob roasts it.
 class Eating0303Meat : public HobStep {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
 
     /// Waits beside the screen; local x 0 puts it on the hob.
     Ref<Node> pan;

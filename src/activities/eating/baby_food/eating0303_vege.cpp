@@ -8,8 +8,7 @@ constexpr float kTippedSeconds = 2.5f;
 
 }  // namespace
 
-void Eating0303Vege::Init(int /*index*/, Action done) {
-    callback = std::move(done);
+void Eating0303Vege::Begin() {
     PlaySound("object_appear");
     SlideIn(parent, 0.8f, Bind(&Eating0303Vege::Offer));
 }
@@ -40,5 +39,5 @@ Routine Eating0303Vege::Cook() {
 
     PlaySound("object_disappear_02");
     co_await GoToOutSide(saucepan, Side::Bottom, kAwayDistance);
-    callback();
+    Done();
 }

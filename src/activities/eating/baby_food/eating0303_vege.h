@@ -5,7 +5,7 @@
 /// The bowl (`obj`) tips the vegetables into the steamer, the lid comes down, and the hob steams them.
 class Eating0303Vege : public HobStep {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
 
     /// Holds the vegetables. Each can fall, and its child 0 is its cooked look.
     Ref<Node> fruitParent;

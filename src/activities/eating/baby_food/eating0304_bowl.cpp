@@ -8,9 +8,7 @@ constexpr float kJoySeconds = 4;
 
 }  // namespace
 
-void Eating0304Bowl::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    _baby = sk;
+void Eating0304Bowl::Begin() {
     StartRoutine(Intro());
 }
 
@@ -18,18 +16,13 @@ Routine Eating0304Bowl::Intro() {
     PlaySound("object_appear");
     co_await SlideIn(plateParent);
     Offer();
-    _firstGuide = ObjectTouchGuideWaitScaleWaveOneTime(obj);
+    GuideOnce(ObjectTouchGuideWaitScaleWaveOneTime(obj));
     SetObjOrder(kCarriedOrder);
 }
 
 void Eating0304Bowl::SetObjOrder(int index) const {
     ChangeSkeletonOrder(obj->Get<Skeleton>(), index);
     ChangeSkeletonOrder(objFront.Get(), index + 1);
-}
-
-void Eating0304Bowl::OnClick(Node* sender) {
-    _firstGuide.RewindAndKill();
-    DragStep::OnClick(sender);
 }
 
 void Eating0304Bowl::OnMissed() {
@@ -53,7 +46,7 @@ Routine Eating0304Bowl::Pour() {
     co_await SendAway(obj);
 
     PlaySound(BabyKey("meal_5_meal_{0}_joy"));
-    SetSkeletonAnimation(_baby, StageAni("joy"), true);
+    SetSkeletonAnimation(Baby(), StageAni("joy"), true);
     PlaySound("meal_5_meal_particle");
     PlayEffect(EatingEffect::FoodReady);
     co_await After(kJoySeconds);

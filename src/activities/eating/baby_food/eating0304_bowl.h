@@ -6,7 +6,7 @@
 /// stage itself, and never reports done.
 class Eating0304Bowl : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     /// The jar's back gets that order, and its front the next.
     void SetObjOrder(int index) const;
@@ -21,10 +21,6 @@ public:
 private:
     void OnPlaced() override { StartRoutine(Pour()); }
     void OnMissed() override;
-    void OnClick(Node* sender) override;
     Routine Intro();
     Routine Pour();
-
-    Ref<Skeleton> _baby;
-    Sequence _firstGuide;
 };

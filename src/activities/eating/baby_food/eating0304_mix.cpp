@@ -9,8 +9,7 @@ constexpr float kShakeSeconds = 0.03f;
 
 }  // namespace
 
-void Eating0304Mix::Init(Skeleton* /*sk*/, Action done) {
-    callback = std::move(done);
+void Eating0304Mix::Begin() {
     StartRoutine(Close());
 }
 
@@ -19,7 +18,7 @@ Routine Eating0304Mix::Close() {
     co_await Tweens::MoveY(obj, target->Position().y, 0.5f).SetEase(Ease::Linear);
     SetFalling(vegePos, false);
     ObjectCommonAnimationWave(mixer);
-    ArmButton();
+    GuideOnce(ArmButton());
     StartSequence();
 }
 
@@ -28,8 +27,8 @@ void Eating0304Mix::StartSequence() {
 }
 
 void Eating0304Mix::OnClickOnButton() {
-    LightButton();
     StopSequence();
+    LightButton();
     StartRoutine(Blend());
 }
 
@@ -55,5 +54,5 @@ Routine Eating0304Mix::Blend() {
     PlaySound("object_disappear");
     EatingData()->SetShadow(true, shadow);
     co_await GoToOutSide(mixer, Side::Left);
-    callback();
+    Done();
 }

@@ -6,7 +6,7 @@
 /// The lid comes down, a press on the button blends everything, and the jar is set down beside the blender.
 class Eating0304Mix : public BaseLifeCycle, public PushButton {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClickOnButton();
     void StartSequence() override;
 

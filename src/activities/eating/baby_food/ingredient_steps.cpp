@@ -11,8 +11,7 @@ constexpr float kTippedSeconds = 2;
 
 }  // namespace
 
-void IngredientStep::Init(Skeleton* /*sk*/, Action done) {
-    callback = std::move(done);
+void IngredientStep::Begin() {
     BringIn();
 }
 
@@ -20,7 +19,7 @@ Routine IngredientStep::EmptyAndLeave() {
     co_await MoveOnto(obj, target);
     co_await PutIn();
     co_await SendAway(obj);
-    callback();
+    Done();
 }
 
 Routine TippedIngredientStep::TipIn(const char* sound) {
@@ -34,9 +33,8 @@ Routine TippedIngredientStep::TipIn(const char* sound) {
     co_await Tip(obj, kTippedSeconds);
 }
 
-void Eating0304Vege::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("meal_1_{0}_idle"));
+void Eating0304Vege::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("meal_1_{0}_idle"));
     SlideIn(parent).OnComplete(Bind(&Eating0304Vege::Offer));
 }
 

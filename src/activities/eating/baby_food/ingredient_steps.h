@@ -7,7 +7,7 @@
 /// Base of them: the dish (`obj`) is carried over the blender, emptied and sent away.
 class IngredientStep : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
 protected:
     virtual Routine PutIn() = 0;
@@ -32,7 +32,7 @@ protected:
 /// The first of the stage, which also starts the baby's idle cycle.
 class Eating0304Vege : public TippedIngredientStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
 private:
     Routine PutIn() override { return TipIn("meal_4_vegetable_put_in"); }

@@ -83,7 +83,7 @@ Routine CuttingStep::Serve() {
     PlaySound("object_disappear");
     GoToOutSide(plate, Side::Left, kServedDistance);
     co_await GoToOutSide(pieceParent, Side::Left, kServedDistance);
-    callback();
+    Done();
 }
 
 Routine CuttingStep::SpreadOut() {

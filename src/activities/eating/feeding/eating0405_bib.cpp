@@ -1,9 +1,7 @@
 #include "activities/eating/feeding/eating0405_bib.h"
 
-void Eating0405Bib::Init(Skeleton* sk, Action done) {
-    _baby = sk;
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("meal_0_{0}_idle"));
+void Eating0405Bib::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("meal_0_{0}_idle"));
     bibSprite->sprite = bibSprites.at(TendraGameData::Instance()->ChosenBaby());
     BringIn();
 }
@@ -11,7 +9,7 @@ void Eating0405Bib::Init(Skeleton* sk, Action done) {
 void Eating0405Bib::OnPlaced() {
     PlaySound("meal_0_bib_stick");
     obj->SetActive(false);
-    SetSkeletonSlot(_baby, "bib", "bib");
+    SetSkeletonSlot(Baby(), "bib", "bib");
     PlayEffect(EatingEffect::BibOn, target->GetNode()->Position());
-    DelayCallback(kAdmireSeconds, callback);
+    DelayCallback(kAdmireSeconds, Bind([this] { Done(); }));
 }

@@ -5,7 +5,7 @@
 /// The bib (`obj`) goes on the baby.
 class Eating0405Bib : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void StartSequence() override { GuideTo(obj); }
 
     Ref<SpriteRenderer> bibSprite;
@@ -14,6 +14,4 @@ public:
 
 private:
     void OnPlaced() override;
-
-    Ref<Skeleton> _baby;
 };

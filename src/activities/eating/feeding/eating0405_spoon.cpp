@@ -16,12 +16,12 @@ bool IsPuree() {
 
 }  // namespace
 
-void Eating0405Spoon::Init(Skeleton* sk, Action done) {
+void Eating0405Spoon::Begin() {
     InitFood(true);
     auto* spoon = obj->Get<Skeleton>();
     ChangeSkeletonSkin(spoon, IsPuree() ? "puree@" + EatingData()->PureeVariant() : "food");
     spoon->Play("idle", true);
-    FeedingStep::Init(sk, std::move(done));
+    FeedingStep::Begin();
 }
 
 void Eating0405Spoon::InitFood(bool value) const {

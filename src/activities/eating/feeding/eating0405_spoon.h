@@ -6,7 +6,7 @@
 /// its tip as child 0, and is brought with the meal's bowl as child 1 or 2. `target` is the baby's mouth.
 class Eating0405Spoon : public FeedingStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;

@@ -1,8 +1,7 @@
 #include "activities/eating/feeding/feeding_step.h"
 
-void FeedingStep::Init(Skeleton* sk, Action done) {
-    baby = sk;
-    callback = std::move(done);
+void FeedingStep::Begin() {
+    baby = Baby();
     PlaySound("narr_babysitter_16");
     BringIn();
 }
@@ -22,10 +21,9 @@ void FeedingStep::Disappoint() const {
 }
 
 void FeedingStep::FinishMeal() {
-    TendraGameData::Instance()->AddExp();
+    StageManager::Instance()->Complete(kAdmireSeconds);
     PlaySound(BabyKey("meal_0_{0}_finish"));
     PlayEffect(EatingEffect::MealFinished);
     SetSkeletonAnimation(baby, Repeated(StageAni("love_01"), 2) + "-" + Repeated(StageAni("love_02"), 2),
                          true);
-    DelayCallback(kAdmireSeconds, Bind([] { StageManager::Instance()->FinishGame(); }));
 }

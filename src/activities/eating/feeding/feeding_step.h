@@ -7,7 +7,7 @@ class FeedingStep : public DragStep {
 public:
     static constexpr int kFeeds = 3;
 
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void StartSequence() override { GuideTo(obj); }
 
 protected:

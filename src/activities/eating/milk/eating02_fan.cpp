@@ -11,8 +11,7 @@ constexpr float kNudgeDegrees = -8;
 
 }  // namespace
 
-void Eating02Fan::Init(Skeleton* /*sk*/, Action done) {
-    callback = std::move(done);
+void Eating02Fan::Begin() {
     SlideIn(bottleParent);
     PlaySound("narr_babysitter_13");
     PlaySound("object_appear");
@@ -66,5 +65,5 @@ Routine Eating02Fan::Finish() {
     co_await After(kPauseSeconds);
     Tweens::Scale(thermometer, 0, 0.5f).SetEase(Ease::InBack);
     co_await SendAway(obj, 10);
-    callback();
+    Done();
 }

@@ -5,7 +5,7 @@
 /// The child cranks a fan until the thermometer shows that the water has cooled.
 class Eating02Fan : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;

@@ -10,8 +10,7 @@ constexpr float kTwistSquash = 0.95f;
 
 }  // namespace
 
-void Eating02Lib::Init(Skeleton* /*sk*/, Action done) {
-    callback = std::move(done);
+void Eating02Lib::Begin() {
     SlideIn(bottleParent);
     BringIn();
 }
@@ -69,6 +68,6 @@ Routine Eating02Lib::Twist() {
         StartSequence();
         SetUserTouch(spinTarget, true);
     } else {
-        DelayCallback(kPauseSeconds, callback);
+        DelayCallback(kPauseSeconds, Bind([this] { Done(); }));
     }
 }

@@ -5,7 +5,7 @@
 /// The cap (`obj`) goes onto the bottle and is screwed tight with three swipes to the left.
 class Eating02Lib : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClickTarget();
     void OnDragTarget();
     void OnReleaseTarget() { StartSequence(); }

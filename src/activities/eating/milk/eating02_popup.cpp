@@ -7,9 +7,7 @@ constexpr float kOpeningSeconds = 0.5f;
 
 }  // namespace
 
-void Eating02Popup::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    _baby = sk;
+void Eating02Popup::Begin() {
     popup->PopupIn();
     DelayCallback(kOpeningSeconds, Bind([this] {
                       SetUserTouch(bottleSk->GetNode(), true);
@@ -56,7 +54,7 @@ void Eating02Popup::HandleEvent(const std::string& event) {
 
 Routine Eating02Popup::Finish() {
     EatingData()->SetBottleAni("milk", true);
-    SetSkeletonAnimation(_baby, StageAni("joy"), true);
+    SetSkeletonAnimation(Baby(), StageAni("joy"), true);
     co_await After(kAdmireSeconds);
 
     PlayEffect(EatingEffect::MilkReady);

@@ -5,7 +5,7 @@
 /// Three shakes of the bottle, in a close-up, turn water and powder into milk. Then the feeding begins.
 class Eating02Popup : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* /*sender*/) override { StartSequence(); }
@@ -26,7 +26,6 @@ private:
 
     Routine Finish();
 
-    Ref<Skeleton> _baby;
     Swipe _swipe = Swipe::Sideways(kShakeLength);
     int _count = 0;
 };

@@ -8,8 +8,7 @@ constexpr float kPourSeconds = 2;
 
 }  // namespace
 
-void Eating02Pot::Init(Skeleton* /*sk*/, Action done) {
-    callback = std::move(done);
+void Eating02Pot::Begin() {
     PlaySound("object_appear");
     SlideIn(bottleParent, 0.8f, Bind([this] { SlideIn(parent, 0.5f, Bind([this] { Offer(); })); }));
 }
@@ -31,5 +30,5 @@ Routine Eating02Pot::Pour() {
     SetPotOrder(kPotOrder);
     co_await After(kPauseSeconds);
     co_await SendAway(parent);
-    callback();
+    Done();
 }

@@ -5,7 +5,7 @@
 /// The pot (`obj`) pours its hot water into the bottle.
 class Eating02Pot : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void StartSequence() override { GuideTo(parent); }
     void SetPotOrder(int order) const { SetLayerOrders(pot, order); }
 

@@ -10,8 +10,7 @@ constexpr float kPourSeconds = 1.4f;
 
 }  // namespace
 
-void Eating02Powder::Init(Skeleton* /*sk*/, Action done) {
-    callback = std::move(done);
+void Eating02Powder::Begin() {
     StartRoutine(Intro());
 }
 
@@ -29,10 +28,8 @@ void Eating02Powder::OfferSpoon() {
 }
 
 void Eating02Powder::OnClick(Node* sender) {
-    first = false;
     PlaySound("object_select");
     Tweens::Kill(sender);
-    StopSequence();
     SetScale(sender, kPressedScale);
 }
 
@@ -88,7 +85,7 @@ Routine Eating02Powder::Pour() {
     co_await After(kPauseSeconds);
     SendAway(powderParent);
     co_await GoToOutSide(spoonParent, Side::Right, 14);
-    callback();
+    Done();
 }
 
 void Eating02Powder::HeapPowder() {

@@ -7,7 +7,7 @@ class Eating02Powder : public BaseLifeCycle, public UserInputInterface {
 public:
     static constexpr int kScoops = 2;
 
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;

@@ -9,10 +9,9 @@ constexpr float kKettleDelay = 2;
 
 }  // namespace
 
-void Eating02Water::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
+void Eating02Water::Begin() {
     PlaySound("bgm_milk");
-    EatingData()->BabyIdleAni(sk, BabyKey("milk_1_{0}_idle_01"));
+    EatingData()->BabyIdleAni(Baby(), BabyKey("milk_1_{0}_idle_01"));
     DelayCallback(kKettleDelay, Bind([this] { BringIn(); }));
 }
 
@@ -73,5 +72,5 @@ Routine Eating02Water::Boil() {
     onButton->SetEnabled(false);
     co_await After(kPauseSeconds);
     co_await SendAway(potParent, 10, 1.2f);
-    callback();
+    Done();
 }

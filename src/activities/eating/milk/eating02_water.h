@@ -5,7 +5,7 @@
 /// The kettle (`obj`) fills the pot, and the hob's button brings it to the boil.
 class Eating02Water : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnDrag(Node* sender) override;
     void OnClickButton();
     void StartSequence() override { GuideTo(parent); }

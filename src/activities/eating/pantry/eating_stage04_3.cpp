@@ -8,7 +8,7 @@ constexpr float kTippedSeconds = 2;
 
 }  // namespace
 
-void EatingStage04_3::Init(int /*index*/, Action /*done*/) {
+void EatingStage04_3::Begin() {
     SetAniName(aniName);
     InitStep();
 }

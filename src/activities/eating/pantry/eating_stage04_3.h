@@ -5,7 +5,7 @@
 /// A stage of one step: the plate (`obj`) tips the prepared fruit into the steamer, and the hob steams it.
 class EatingStage04_3 : public HobStep {
 public:
-    void Init(int index, Action done) override;
+    void Begin() override;
     void InitStep();
 
     int stageIndex = 0;

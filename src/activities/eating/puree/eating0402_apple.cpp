@@ -12,13 +12,12 @@ constexpr const char* kPeelerSound = "puree_1_peeler";
 
 }  // namespace
 
-void Eating0402Apple::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
+void Eating0402Apple::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("puree_0_{0}_idle"));
     Scrub();
     DelayCallback(kPauseSeconds, Bind([this] {
                       SetUserTouch(stick, true);
-                      _firstGuide = SetTouchGuide01(kGuideSound, 0, 1);
+                      GuideOnce(SetTouchGuide01(kGuideSound, 0, 1));
                       StartSequence();
                   }));
 }
@@ -36,11 +35,7 @@ Sequence Eating0402Apple::SetTouchGuide01(const std::string& soundId, float dela
 }
 
 void Eating0402Apple::OnClick(Node* /*sender*/) {
-    first = false;
     PlaySound("object_select");
-    // Its nudge would hold the hub against the finger.
-    _firstGuide.RewindAndKill();
-    StopSequence();
     SetScale(center, kPressedScale);
 }
 

@@ -5,7 +5,7 @@
 /// The child cranks a machine that peels and cores the apple, and then cuts the apple up.
 class Eating0402Apple : public SplitTreeStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     // The crank's handle.
     void OnClick(Node* sender) override;
@@ -38,5 +38,4 @@ private:
     Routine LayOnBoard();
 
     Crank _crank;
-    Sequence _firstGuide;
 };

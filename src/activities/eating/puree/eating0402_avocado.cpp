@@ -12,9 +12,9 @@ constexpr float kFallSeconds = 0.5f;
 
 }  // namespace
 
-void Eating0402Avocado::Init(Skeleton* sk, Action done) {
+void Eating0402Avocado::Begin() {
     spoon->onEvent.Add(Bind(&Eating0402Avocado::HandleEvent));
-    HalvingStep::Init(sk, std::move(done));
+    HalvingStep::Begin();
 }
 
 void Eating0402Avocado::StartSequence() {
@@ -96,5 +96,5 @@ Routine Eating0402Avocado::Deliver() {
     GoToOutSide(board, Side::Bottom);
     GoToOutSide(halves[0], Side::Bottom);
     co_await SendAway(spoon->GetNode());
-    callback();
+    Done();
 }

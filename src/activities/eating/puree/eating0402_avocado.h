@@ -7,7 +7,7 @@ class Eating0402Avocado : public HalvingStep {
 public:
     static constexpr int kScoops = 3;
 
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void StartSequence() override;
 
     void OnClickSpoon();

@@ -11,9 +11,8 @@ constexpr float kBananaDelay = 1.5f;
 
 }  // namespace
 
-void Eating0402Banana::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
+void Eating0402Banana::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("puree_0_{0}_idle"));
     SetSkeletonAnimationTime(bananaSk, "peel", 0);
     bananaSk->onEvent.Add(Bind(&Eating0402Banana::HandleEvent));
     StartRoutine(Intro());

@@ -9,7 +9,7 @@ class Eating0402Banana : public CuttingStep {
 public:
     static constexpr int kCuts = 4;
 
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     // The banana in its peel.
     void OnClick(Node* sender) override;

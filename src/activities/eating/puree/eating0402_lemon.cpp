@@ -124,5 +124,5 @@ Routine Eating0402Lemon::Pour() {
     PlayEffect(EatingEffect::Done);
     co_await SendAway(squeezer->GetNode());
     co_await After(kAdmireSeconds);
-    callback();
+    Done();
 }

@@ -12,13 +12,12 @@ constexpr const char* kBlenderSound = "puree_6_blender";
 
 }  // namespace
 
-void Eating0404Blender::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
+void Eating0404Blender::Begin() {
     _fruit = fruitParent->Child(EatingData()->ShownPair());
     _fruit->SetActive(true);
     for (Skeleton* half : bowl) ChangeSkeletonSkin(half, EatingData()->PureeVariant());
     ShowProgress();
-    EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
+    EatingData()->BabyIdleAni(Baby(), BabyKey("puree_0_{0}_idle"));
     StartRoutine(Intro());
 }
 
@@ -46,9 +45,7 @@ void Eating0404Blender::Offer() {
 }
 
 void Eating0404Blender::OnClick(Node* /*sender*/) {
-    first = false;
     PlaySound("object_select");
-    StopSequence();
     if (_inBowl) {
         PlaySoundNow(kBlenderSound);
         BlenderOn();
@@ -128,5 +125,5 @@ Routine Eating0404Blender::Finish() {
     PlaySound("object_disappear");
     co_await Tweens::LocalMoveY(blender, 2, 0.5f).SetRelative();
     co_await GoToOutSide(blender);
-    callback();
+    Done();
 }

@@ -5,7 +5,7 @@
 /// The child taps the hand blender into the bowl, and stirs it about until the fruit has turned into puree.
 class Eating0404Blender : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;

@@ -7,14 +7,13 @@ constexpr float kPourSeconds = 2.5f;
 
 }  // namespace
 
-void Eating0404Bottle::Init(Skeleton* sk, Action done) {
+void Eating0404Bottle::Begin() {
     if (!EatingData()->GetPureeFruit(Fruit::Lemon)) {
-        done();
+        Done();
         return;
     }
-    callback = std::move(done);
     fruitParent->Child(EatingData()->ShownPair())->SetActive(true);
-    EatingData()->BabyIdleAni(sk, BabyKey("puree_6_{0}_idle"));
+    EatingData()->BabyIdleAni(Baby(), BabyKey("puree_6_{0}_idle"));
     DelayCallback(kPauseSeconds, Bind([this] { BringIn(); }));
 }
 
@@ -28,5 +27,5 @@ Routine Eating0404Bottle::Pour() {
     co_await After(kPourSeconds);
 
     co_await SendAway(parent, 13);
-    callback();
+    Done();
 }

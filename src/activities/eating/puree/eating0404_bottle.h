@@ -5,7 +5,7 @@
 /// The child pours the lemon juice into the puree. Without a lemon the step is over at once.
 class Eating0404Bottle : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     /// The far and the near half of each.
     std::array<Ref<Skeleton>, 2> bottle;

@@ -10,8 +10,7 @@ constexpr float kJoySeconds = 1.2f;
 
 }  // namespace
 
-void Eating0404Plate::Init(Skeleton* sk, Action /*done*/) {
-    _baby = sk;
+void Eating0404Plate::Begin() {
     const std::string variant = EatingData()->PureeVariant();
     for (Skeleton* half : bowlSk) ChangeSkeletonSkin(half, variant);
     for (Skeleton* half : plate) {
@@ -35,7 +34,7 @@ Routine Eating0404Plate::Pour() {
     for (Skeleton* half : bowlSk) SetAnimation(half, "empty", false);
     PlayEffect(EatingEffect::Done);
     PlaySound(BabyKey("puree_7_meal_{0}_joy"));
-    SetAnimation(_baby, StageAni("joy"), true);
+    SetAnimation(Baby(), StageAni("joy"), true);
     Tweens::MoveX(parent, platePos->Position().x, 0.5f);
     co_await SendAway(obj);
     co_await After(kJoySeconds);

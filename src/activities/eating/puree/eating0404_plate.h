@@ -6,7 +6,7 @@
 /// begins.
 class Eating0404Plate : public DragStep {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     /// The glass bowl's place, which it moves to from where it was blended in.
     Ref<Node> bowlPos;
@@ -21,6 +21,4 @@ public:
 private:
     void OnPlaced() override { StartRoutine(Pour()); }
     Routine Pour();
-
-    Ref<Skeleton> _baby;
 };

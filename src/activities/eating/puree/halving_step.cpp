@@ -1,8 +1,7 @@
 #include "activities/eating/puree/halving_step.h"
 
-void HalvingStep::Init(Skeleton* sk, Action done) {
-    callback = std::move(done);
-    EatingData()->BabyIdleAni(sk, BabyKey("puree_0_{0}_idle"));
+void HalvingStep::Begin() {
+    EatingData()->BabyIdleAni(Baby(), BabyKey("puree_0_{0}_idle"));
     StartRoutine(Intro());
 }
 
@@ -11,7 +10,7 @@ Routine HalvingStep::Intro() {
     co_await RiseIn(board, 0.5f);
     co_await SlideIn(whole);
     SetUserTouch(whole, true);
-    _firstGuide = SetTouchGuide01(0, 1);
+    GuideOnce(SetTouchGuide01(0, 1));
     StartSequence();
 }
 
@@ -20,7 +19,6 @@ void HalvingStep::StartSequence() {
 }
 
 void HalvingStep::StopSequence() {
-    _firstGuide.Kill();
     hand->SetActive(false);
     BaseLifeCycle::StopSequence();
 }

@@ -6,7 +6,7 @@
 /// The step says in `UseHalves` what follows, and guides that itself.
 class HalvingStep : public BaseLifeCycle, public UserInputInterface {
 public:
-    void Init(Skeleton* sk, Action done) override;
+    void Begin() override;
 
     // The whole fruit.
     void OnClick(Node* sender) override;
@@ -39,6 +39,5 @@ private:
     Routine Halve();
 
     Swipe _cut = Swipe::Down(kCutLength);
-    Sequence _firstGuide;
     bool _halved = false;
 };
