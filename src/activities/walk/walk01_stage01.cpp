@@ -118,8 +118,8 @@ void Walk01Stage01::Landed(Node* item) {
                  SetAnimation(sk, StageAni("joy"), true);
                  PlaySound("walk_1_tumo_exited");
                  DelayCallback(kCheerSeconds, Bind([this] {
-                                   // Until the walk goes on, packing is all of it.
-                                   StageManager::Instance()->Complete(0);
+                                   StageManager::Instance()->SetStageWithFade(
+                                       WalkStages::Dressing, Bind([this] { bag->MovePos(false, {}, 0); }));
                                }));
              }));
 }

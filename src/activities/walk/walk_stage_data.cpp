@@ -61,3 +61,15 @@ void WalkStageData::PlayButterfly() {
                                       }));
                     }));
 }
+
+void WalkStageData::PutOnHat(Skeleton* sk, const std::string& slot, const std::string& hat) const {
+    SetSkeletonSlot(sk, slot, hat);
+    SetSkeletonSlot(sk, "hat_1_back", hat == "hat_1" ? "hat_1_back" : "");
+}
+
+void WalkStageData::HideMarks(Skeleton* baby) const {
+    for (int spot = 0; spot < kBiteSpots; ++spot) {
+        if (!mosquitoArray[spot])
+            SetSkeletonSlotColor(baby, fmt::format("scar{}", spot), Color::White().WithAlpha(0));
+    }
+}

@@ -22,6 +22,10 @@ public:
     void IceboxTouch(Skeleton* prop);
     /// The butterfly flies by now and then, until `butterflyLoop` is cleared.
     void PlayButterfly();
+    /// Puts the hat on that slot, with the back of the one that has a back.
+    void PutOnHat(Skeleton* sk, const std::string& slot, const std::string& hat) const;
+    /// Bite marks show only once there is a bite; a change of skin shows them all again.
+    void HideMarks(Skeleton* baby) const;
 
     /// The chosen hat, an attachment of the slot "hat", and the chosen clothes, a skin. Empty: none chosen.
     std::array<std::string, 2> babyClothes;

@@ -11,3 +11,5 @@ class Walk01Bag;
 constexpr Vec2 kBagPlace{-1.5f, -2.25f};
 
 void AddPackingStage(StageManager* manager, Walk01Bag* bag);
+void AddDressingStage(StageManager* manager);
+void AddCareStage(StageManager* manager, Walk01Bag* bag, WalkStageData* data);

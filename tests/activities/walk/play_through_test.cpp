@@ -24,7 +24,9 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), "05.Lobby");
-    EXPECT_THAT(reports.Values("step", "name"), Contains("Walk01Stage01"));
+    EXPECT_THAT(reports.Values("step", "name"),
+                IsSupersetOf({"Walk01Stage01", "Walk01Stage02", "Walk03Snack", "Walk03Water", "Walk03Bubble",
+                              "Walk03Mosquito", "Walk03Ointment", "Walk03Paci"}));
     EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_walk_" + visit.name));
     EXPECT_THAT(SoundsWith("walk_1_" + visit.name), IsSupersetOf({"walk_1_" + visit.name + "_joy"}));
     EXPECT_EQ(SoundsWith("_reject").size(), visit.route == "clumsy" ? 2 : 0);
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(, WalkVisit,
                          [](const auto& info) { return info.param.name + "_" + info.param.route; });
 
 TEST_F(WalkTest, MashingStrandsNobodyInAnyStage) {
-    for (const std::string step : {"Walk01Stage01"}) {
+    for (const std::string step :
+         {"Walk01Stage01", "Walk01Stage02", "Walk03Bubble", "Walk03Mosquito", "Walk03Paci"}) {
         SCOPED_TRACE(step);
         ++options.seed;
         Enter();

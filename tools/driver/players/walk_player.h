@@ -6,6 +6,11 @@
 #include "driver/player.h"
 
 class Walk01Stage01;
+class Walk01Stage02;
+class Walk03Bubble;
+class Walk03Mosquito;
+class Walk03Ointment;
+class BaseLifeCycle;
 
 /// Goes for the walk. The routes:
 /// - "neat": no misses, one hat and one outfit, swats every mosquito in time, dodges and takes energy;
@@ -25,9 +30,15 @@ private:
 
     // In walk/, one for each stage.
     void Pack(const Walk01Stage01& stage);
+    void Dress(const Walk01Stage02& stage);
+    void Care(BaseLifeCycle* step);
+    void Blow(const Walk03Bubble& step);
+    void Swat(const Walk03Mosquito& step);
+    void Dab(const Walk03Ointment& step);
 
     /// True the first time that a clumsy player gets the chance to make this mistake.
     bool Slips(const std::string& mistake) { return route == "clumsy" && _slips.insert(mistake).second; }
 
     std::set<std::string> _slips;
+    int _putOns = 0;
 };
