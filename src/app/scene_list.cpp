@@ -2,6 +2,8 @@
 
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
+#include "activities/hide/hide_scene.h"
+#include "activities/sleep/sleep_scene.h"
 #include "activities/walk/walk_scene.h"
 #include "engine/prelude.h"
 #include "framework/data/tendra_game_data.h"
@@ -21,5 +23,7 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
+    scenes.Add(TendraGameData::Hide, BuildHideScene);
+    scenes.Add(TendraGameData::Sleep, BuildSleepScene);
     scenes.Add(TendraGameData::Walk, BuildWalkScene);
 }

@@ -2,10 +2,12 @@
 
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
+#include "driver/players/hide_player.h"
 #include "driver/players/intro_player.h"
 #include "driver/players/lobby_player.h"
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
+#include "driver/players/sleep_player.h"
 #include "driver/players/walk_player.h"
 #include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
@@ -35,6 +37,8 @@ std::vector<Entry> Players() {
         {"06.Reward", Make<RewardPlayer>},
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
+        {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
         {TendraGameData::Walk, Make<WalkPlayer>, WalkPlayer::Routes()},
     };
 }
