@@ -121,7 +121,7 @@ void AddMosquitoStep(Walk01Stage03* stage, Node* view) {
         Node* side = step->sideParent[i % 2];
         Skeleton* look = AddSkeleton(side, "walk/mosquito", Vec2(0), kFlyingOrder);
         look->GetNode()->SetPosition(
-            {i % 2 == 0 ? -kWaitingX : kWaitingX, 1.2f - 0.3f * static_cast<float>(i / 2)});
+            {i % 2 == 0 ? -kWaitingX : kWaitingX, 1.2f - 0.3f * static_cast<float>(i / 2 % 5)});
         look->Play("mosquito", true);
         auto* mosquito = look->GetNode()->Add<Walk03MosquitoMove>();
         mosquito->pathParent = paths;
