@@ -143,7 +143,7 @@ void AddVovud(HideStage02* stage) {
     }
 
     stage->vovudPos = {node->AddChild("vovud at the blanket", {-8.5f, kFloorY}),
-                       node->AddChild("vovud lifting", {-5.8f, kFloorY})};
+                       node->AddChild("vovud lifting", {-5.2f, kFloorY})};
 }
 
 void AddLesson(HideStage02* stage) {

@@ -117,6 +117,21 @@ TEST_F(HideTest, AHoldWithoutEndKeepsTheRoomStillAndTheGameWaits) {
     EXPECT_LT(chase->objs.front()->Position().x, x);
 }
 
+TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
+    Press();
+    for (int frame = 0; frame < 600 && chase->vovud->AnimationName() != "02_hide/look"; ++frame)
+        driver->Step();
+    ASSERT_EQ(chase->vovud->AnimationName(), "02_hide/look");
+    EXPECT_FALSE(chase->Sweeping());
+    driver->Wait(0.2f);
+    driver->Release();
+    EXPECT_TRUE(chase->Sweeping());
+    EXPECT_EQ(chase->vovud->AnimationName(), "02_hide/radar_walk");
+    EXPECT_EQ(Count("hide_1_vovud_radar"), 1);
+}
+
 TEST_F(HideTest, MashingOrLeavingStrandsNobody) {
     for (const float at : {8.f, 30.f, 70.f}) {
         SCOPED_TRACE(at);

@@ -8,6 +8,8 @@ namespace {
 constexpr Vec2 kAnywhere{2.5f, -0.5f};
 constexpr float kHaltAfter = 1;
 constexpr float kSplashSeconds = 0.6f;
+/// How much of Vovud's look round a peeking baby lets pass.
+constexpr float kPeekSeconds = 0.3f;
 /// Longer than any sweep or lesson takes.
 constexpr float kLongest = 20;
 
@@ -33,7 +35,20 @@ void HidePlayer::Act() {
         SplashInThePuddle(*stage);
         return;
     }
+    if (route == "peek" && stage->VovudIsCalled() && !stage->Sweeping() && _peekedAt != stage->SweepsDone()) {
+        PeekAtVovud(*stage);
+        return;
+    }
     if ((stage->VovudIsCalled() || stage->Sweeping()) && Covered(*stage)) HideFromVovud(*stage);
+}
+
+void HidePlayer::PeekAtVovud(const HideStage02& stage) {
+    _peekedAt = stage.SweepsDone();
+    Press(kAnywhere);
+    const Skeleton* vovud = stage.vovud;
+    WaitUntil([&] { return vovud->AnimationName() == "02_hide/look" || stage.Sweeping(); }, kLongest);
+    Wait(kPeekSeconds);
+    Release();
 }
 
 void HidePlayer::HoldThroughTheLesson(const HideStage02& stage) {
@@ -50,15 +65,6 @@ void HidePlayer::HoldThroughTheLesson(const HideStage02& stage) {
 
 void HidePlayer::HideFromVovud(const HideStage02& stage) {
     Press(kAnywhere);
-    if (route == "peek") {
-        const Skeleton* vovud = stage.vovud;
-        WaitUntil([&] { return vovud->AnimationName() == "02_hide/look" || stage.Sweeping(); }, kLongest);
-        if (!stage.Sweeping()) {
-            Release();
-            Wait(kSplashSeconds);
-            if (stage.TakesTouch()) Press(kAnywhere);
-        }
-    }
     // Holds on through the sweep: the baby crawls on by itself once Vovud has seen it or laughed.
     WaitUntil([&stage] { return !stage.VovudIsCalled() && !stage.Sweeping(); }, kLongest);
     Release();
