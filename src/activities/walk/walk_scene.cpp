@@ -20,6 +20,10 @@ void AddWalkEffects() {
         {Swatted, "walk/swat", "walk_effect_swat"},
         {Soothed, "walk/soothed", "walk_effect_soothed"},
         {Full, "common/twinkle"},
+        {Home, "common/celebration", "walk_effect_home"},
+        {Clash, "walk/clash"},
+        {Cheer, "common/hearts"},
+        {HouseStars, "walk/home_stars", "walk_effect_star"},
     };
     // Each bubble of the wand pops in its own colour, by its number.
     for (int bubble = 0; bubble < kBubbleColors; ++bubble) {
@@ -76,6 +80,7 @@ void BuildWalkScene() {
     AddPackingStage(manager, bag);
     AddDressingStage(manager);
     AddCareStage(manager, bag, data);
+    AddRunnerStage(manager);
 
     if (!Use<Settings>().GetString("walk_start").empty()) ApplyStartSetting(manager);
 }

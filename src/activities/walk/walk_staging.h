@@ -13,3 +13,4 @@ constexpr Vec2 kBagPlace{-1.5f, -2.25f};
 void AddPackingStage(StageManager* manager, Walk01Bag* bag);
 void AddDressingStage(StageManager* manager);
 void AddCareStage(StageManager* manager, Walk01Bag* bag, WalkStageData* data);
+void AddRunnerStage(StageManager* manager);

@@ -11,6 +11,7 @@ struct Visit {
     std::string route;
     int width;
     int height;
+    bool lessonDone = false;
 };
 
 class WalkVisit : public WalkTest, public testing::WithParamInterface<Visit> {};
@@ -20,13 +21,17 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
     options.baby = visit.baby;
     options.game.width = visit.width;
     options.game.height = visit.height;
-    Enter();
+    Enter([&visit] {
+        if (visit.lessonDone) TendraGameData::Instance()->SetTutorial("Walk01Stage04", 1);
+    });
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), "05.Lobby");
     EXPECT_THAT(reports.Values("step", "name"),
                 IsSupersetOf({"Walk01Stage01", "Walk01Stage02", "Walk03Snack", "Walk03Water", "Walk03Bubble",
-                              "Walk03Mosquito", "Walk03Ointment", "Walk03Paci"}));
+                              "Walk03Mosquito", "Walk03Ointment", "Walk03Paci", "Walk01Stage04"}));
+    EXPECT_EQ(TendraGameData::Instance()->GetTutorial("Walk01Stage04"), 1);
+    EXPECT_EQ(SoundsWith("narr_babysitter_24").size(), 1);
     EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_walk_" + visit.name));
     EXPECT_THAT(SoundsWith("walk_1_" + visit.name), IsSupersetOf({"walk_1_" + visit.name + "_joy"}));
     EXPECT_EQ(SoundsWith("_reject").size(), visit.route == "clumsy" ? 2 : 0);
@@ -35,9 +40,9 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
 
 INSTANTIATE_TEST_SUITE_P(, WalkVisit,
                          testing::Values(Visit{-1, "tumo", "neat", 1280, 720},
-                                         Visit{1, "mipa", "clumsy", 1024, 768},
+                                         Visit{1, "mipa", "clumsy", 1024, 768, true},
                                          Visit{2, "dano", "bitten", 2340, 1080},
-                                         Visit{3, "zuo", "wardrobe", 1024, 768}),
+                                         Visit{3, "zuo", "wardrobe", 1024, 768, true}),
                          [](const auto& info) { return info.param.name + "_" + info.param.route; });
 
 TEST_F(WalkTest, MashingStrandsNobodyInAnyStage) {

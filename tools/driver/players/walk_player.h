@@ -10,6 +10,7 @@ class Walk01Stage02;
 class Walk03Bubble;
 class Walk03Mosquito;
 class Walk03Ointment;
+class Walk01Stage04;
 class BaseLifeCycle;
 
 /// Goes for the walk. The routes:
@@ -35,6 +36,9 @@ private:
     void Blow(const Walk03Bubble& step);
     void Swat(const Walk03Mosquito& step);
     void Dab(const Walk03Ointment& step);
+    void Run(const Walk01Stage04& stage);
+    /// Up for 1, down for -1.
+    void Flick(float up);
 
     /// True the first time that a clumsy player gets the chance to make this mistake.
     bool Slips(const std::string& mistake) { return route == "clumsy" && _slips.insert(mistake).second; }
