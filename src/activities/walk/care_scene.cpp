@@ -25,6 +25,8 @@ constexpr float kZoomScale = 1.5f;
 constexpr Vec2 kZoomTo{5.1f, 2.6f};
 constexpr int kBubbles = 5;
 constexpr int kPaths = 12;
+/// Samples of each path, taken once.
+constexpr int kPathResolution = 500;
 /// From one end to the other: long enough to reach the far side from a mark, short enough to end within a
 /// side from anywhere in it.
 constexpr std::array kPathLengths{3.2f, 3.4f, 3.6f, 3.7f};
@@ -93,7 +95,7 @@ void AddBubbleStep(Walk01Stage03* stage, Node* view, Walk01Bag* bag) {
 
 Node* AddFlightPath(Node* pool, float length) {
     Node* path = pool->AddChild("path");
-    path->Add<BezierCurve>();
+    path->Add<BezierPath>()->resolution = kPathResolution;
     path->AddChild("start");
     path->AddChild("swing", {length / 3, 1.2f});
     path->AddChild("swing back", {2 * length / 3, -1.2f});

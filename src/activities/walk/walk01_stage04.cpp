@@ -179,7 +179,6 @@ void Walk01Stage04::Update() {
     }
     MoveEnemy(speed);
     background->MoveBackground(speed);
-    SenseContacts();
 }
 
 void Walk01Stage04::VovudEvent(int index, Node* obj) {
@@ -471,14 +470,4 @@ void Walk01Stage04::RemoveMoveEnemy(Walk04EnemyMoveEnemy* walker) {
     walker->SetTrigger(true);
     std::erase_if(moveEnemyList,
                   [walker](const Ref<Walk04EnemyMoveEnemy>& each) { return each.Get() == walker; });
-}
-
-// What touches what on the road: Vovud's shape, and everything listed that is out.
-void Walk01Stage04::SenseContacts() {
-    std::vector<Node*> shapes{vovud->GetNode()->Find("Char")};
-    for (Walk04EnemyCommon* obstacle : enemyList) {
-        if (obstacle->GetNode()->ActiveSelf()) shapes.push_back(obstacle->GetNode());
-    }
-    for (Walk04EnemyMoveEnemy* walker : moveEnemyList) shapes.push_back(walker->GetNode());
-    for (std::size_t i = 1; i < shapes.size(); ++i) shapes[i]->Get<Walk04EnemyCommon>()->Sense(shapes);
 }

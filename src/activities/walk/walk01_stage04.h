@@ -98,7 +98,6 @@ private:
     void MoveEnemy(float roadSpeed);
     void RemoveEnemy(Walk04EnemyCommon* obstacle);
     void RemoveMoveEnemy(Walk04EnemyMoveEnemy* walker);
-    void SenseContacts();
     void FlyAway(Node* obj);
     Walk04EnemyCommon* Pooled(int group, int child) const;
 

@@ -6,7 +6,6 @@ namespace {
 
 constexpr float kEntrySeconds = 2;
 constexpr int kTurnTries = 1000;
-constexpr int kResolution = 500;
 constexpr float kBiteEvery = 5;
 constexpr float kSecondsPerUnit = 0.25f;
 constexpr float kAtTheBaby = 1.4f;
@@ -62,17 +61,17 @@ void Walk03MosquitoMove::MoveMosquito() {
     path->SetPosition(GetNode()->Position());
     path->SetActive(true);
     path->SetSiblingIndex(pathParent->ChildCount() - 1);
-    curve = path->Get<BezierCurve>();
+    curve = path->Get<BezierPath>();
     for (int i = 0; i < kTurnTries; ++i) {
         path->SetRotation(static_cast<float>(Random::Int(0, 360)));
-        const Vec2 end = curve->GetPointAt(1, kResolution);
+        const Vec2 end = curve->At(1).point;
         if (col->OverlapPoint(end)) {
             GetNode()->SetLocalScale({end.x > GetNode()->Position().x ? 1.f : -1.f, 1});
             break;
         }
     }
     tw = Tweens::Float(0, 1, Random::Range(2.f, 3.f), Bind([this](float t) {
-                           if (curve) GetNode()->SetPosition(curve->GetPointAt(t, kResolution));
+                           if (curve) GetNode()->SetPosition(curve->At(t).point);
                        }))
              .SetEase(Ease::Linear)
              .OnComplete(Bind([this] {

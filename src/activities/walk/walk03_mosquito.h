@@ -5,7 +5,7 @@
 
 #include "activities/walk/walk.h"
 
-class BezierCurve;
+class BezierPath;
 
 /// One mosquito: it flies in from its side and wanders there along flight paths, until it is swatted.
 class Walk03MosquitoMove : public Component {
@@ -20,7 +20,7 @@ public:
     void SetParent();
     Skeleton* Look() const;
 
-    /// Hidden paths, each a curve whose points are its children.
+    /// Hidden paths, each a curve through its children.
     Ref<Node> pathParent;
     /// The left side and the right side.
     std::array<Ref<Node>, 2> parents;
@@ -28,7 +28,7 @@ public:
     std::array<Ref<Node>, 2> startPos;
     /// The area of the side it is on, named by the side's number.
     Ref<Collider> col;
-    Ref<BezierCurve> curve;
+    Ref<BezierPath> curve;
     Tween tw;
     bool isInScreen = false;
     bool isAlive = true;

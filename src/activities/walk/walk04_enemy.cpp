@@ -26,22 +26,10 @@ void Walk04EnemyCommon::Tell(int event) {
     if (eventCallback) eventCallback(event, GetNode());
 }
 
-void Walk04EnemyCommon::Sense(const std::vector<Node*>& others) {
-    const Rect mine = box->Bounds();
-    for (Node* other : others) {
-        if (other == GetNode()) continue;
-        const auto* shape = other->Get<BoxCollider>();
-        const bool touches = shape && mine.Overlaps(shape->Bounds());
-        const auto known = std::ranges::find(_touching, Ref(other));
-        if (touches && known == _touching.end()) {
-            _touching.push_back(other);
-            OnTriggerEnter(other);
-        } else if (!touches && known != _touching.end()) {
-            _touching.erase(known);
-            OnTriggerExit(other);
-        }
-    }
-    std::erase_if(_touching, [](const Ref<Node>& node) { return !node; });
+void Walk04EnemyCommon::Awake() {
+    box->isTrigger = true;
+    box->onTriggerEnter.Add(Bind([this](Node* other) { OnTriggerEnter(other); }));
+    box->onTriggerExit.Add(Bind([this](Node* other) { OnTriggerExit(other); }));
 }
 
 void Walk04EnemyCan::SetOrder(int index) {

@@ -12,8 +12,8 @@ namespace WalkEvent {
 enum : int { Can, Banana, MudIn, MudOut, WaterIn, WaterOut, Item, Walker, BananaOut };
 }  // namespace WalkEvent
 
-/// Base of everything on the road of the run. Its first child carries its picture or skeleton, and its box
-/// reports the shapes that it comes to touch and stops touching.
+/// Base of everything on the road of the run. Its first child carries its picture or skeleton, and its box is
+/// a trigger that tells it of the shapes that it comes to touch and stops touching.
 class Walk04EnemyCommon : public Component {
 public:
     using Report = Callback<int, Node*>;
@@ -23,14 +23,12 @@ public:
     void SetTrigger(bool value) { isTrigger = value; }
     virtual void SetOrder(int index) = 0;
 
-    /// Follows the shapes that touch it: they come and go through `OnTriggerEnter` and `OnTriggerExit`.
-    void Sense(const std::vector<Node*>& others);
-
     /// Each kind's height in each lane, from the top lane down.
     std::array<Ref<Node>, 3> pos;
     Ref<BoxCollider> box;
 
 protected:
+    void Awake() override;
     virtual void OnTriggerEnter(Node* /*other*/) {}
     virtual void OnTriggerExit(Node* /*other*/) {}
     void Tell(int event);
@@ -38,9 +36,6 @@ protected:
 
     bool isTrigger = true;
     Report eventCallback;
-
-private:
-    std::vector<Ref<Node>> _touching;
 };
 
 /// Vovud's shape is on a node of this name.
