@@ -1,3 +1,4 @@
+#include "activities/walk/walk01_stage03.h"
 #include "activities/walk/walk_test.h"
 
 using testing::Contains;
@@ -24,6 +25,14 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
     Enter([&visit] {
         if (visit.lessonDone) TendraGameData::Instance()->SetTutorial("Walk01Stage04", 1);
     });
+    // The care stage's baby keeps on what it was dressed in.
+    driver->PlayUntil([] { return RunningStepName() == "Walk03Paci"; }, visit.route);
+    const auto* baby = FindFirst<Walk01Stage03>()->baby.Get();
+    const std::array<std::string, 2> worn = WalkData()->babyClothes;
+    EXPECT_EQ(baby->AttachmentName("hat"), worn[0]);
+    EXPECT_EQ(baby->Skin(), worn[1].empty() ? visit.name : worn[1]);
+    EXPECT_EQ(worn[0].empty(), visit.route == "bitten");
+    EXPECT_EQ(worn[1].empty(), visit.route == "clumsy");
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), "05.Lobby");
