@@ -157,10 +157,10 @@ void AddRunnerStage(StageManager* manager) {
     WireTouch(stage->input, stage);
     stage->countDown = AddCountDown(node, {0, 0.8f}, kInterfaceOrder);
 
-    stage->tutorialObj = node->AddChild("lesson");
-    stage->tutorialObj->SetActive(false);
-    AddBackAndForthGuide(stage->tutorialObj, {kLaneX + 2.5f, kLaneY[0] + 0.6f},
-                         {kLaneX + 2.5f, kLaneY[2] + 0.6f}, kInterfaceOrder);
+    // The lesson: a hand that drags up and down beside Vovud, shown while the road waits for the first drag.
+    stage->tutorialObj = AddBackAndForthGuide(node, {kLaneX + 3.5f, kLaneY[0] + 0.8f},
+                                              {kLaneX + 3.5f, kLaneY[2] + 0.8f}, kInterfaceOrder)
+                             ->GetNode();
 
     Node* gaugePlace = node->AddChild("gauge place", kGaugePlace);
     auto* gauge = AddGauge<Walk04Gauge>(gaugePlace, Vec2(0), kInterfaceOrder);
