@@ -69,12 +69,17 @@ TEST_F(WalkTest, MashingStrandsNobodyInAnyStage) {
     }
 }
 
-TEST_F(WalkTest, LeavingEarlyEarnsNothing) {
-    Reach<Walk01Stage01>();
-    driver->Back();
-    driver->Wait(2);
-    EXPECT_EQ(Scene(), "05.Lobby");
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 0);
+TEST_F(WalkTest, LeavingInMidStepEarnsNothing) {
+    for (const std::string step : {"Walk01Stage01", "Walk03Mosquito", "Walk03Ointment", "Walk01Stage04"}) {
+        SCOPED_TRACE(step);
+        Enter();
+        driver->PlayUntil([&] { return RunningStepName() == step; }, "bitten");
+        driver->Wait(1);
+        driver->Back();
+        driver->Wait(2);
+        EXPECT_EQ(Scene(), "05.Lobby");
+        EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 0);
+    }
 }
 
 }  // namespace
