@@ -49,6 +49,7 @@ for route in "${eating_routes[@]}"; do measure "$route" 0 101Eating "play $route
 measure '' 0 107Hideandseek 'play'
 for route in tidy clumsy bombs; do measure "$route" 0 108Sleep "play $route"; done
 for route in paint fishing; do measure "$route" 0 105Bath "play $route"; done
+for route in neat clumsy bitten wardrobe; do measure "$route" 0 104Walk "play $route"; done
 
 # Entering by a tap on the activity and leaving by the back key earns nothing, so every visit is alike.
 echo

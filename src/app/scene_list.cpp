@@ -6,6 +6,7 @@
 #include "activities/eating/eating_scene.h"
 #include "activities/hide/hide_scene.h"
 #include "activities/sleep/sleep_scene.h"
+#include "activities/walk/walk_scene.h"
 #include "engine/prelude.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
@@ -28,4 +29,5 @@ void AddGameScenes() {
     scenes.Add(TendraGameData::Art, BuildArtScene);
     scenes.Add(TendraGameData::Hide, BuildHideScene);
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
+    scenes.Add(TendraGameData::Walk, BuildWalkScene);
 }

@@ -10,6 +10,7 @@
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
 #include "driver/players/sleep_player.h"
+#include "driver/players/walk_player.h"
 #include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -42,6 +43,7 @@ std::vector<Entry> Players() {
         {TendraGameData::Art, Make<ArtPlayer>, ArtPlayer::Routes()},
         {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
         {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
+        {TendraGameData::Walk, Make<WalkPlayer>, WalkPlayer::Routes()},
     };
 }
 
