@@ -2,6 +2,7 @@
 
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
+#include "activities/train/train_scene.h"
 #include "engine/prelude.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
@@ -20,4 +21,5 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
+    scenes.Add(TendraGameData::Train, BuildTrainScene);
 }
