@@ -16,7 +16,12 @@ forbid module 'shell/|framework/|play_room/|activities/|app/' framework/data/
 forbid shell 'framework/|play_room/|activities/|app/' framework/data/
 forbid framework 'play_room/|activities/|app/'
 forbid play_room 'activities/|app/'
-for activity in activities/*/; do forbid "$activity" 'play_room/|activities/|app/' "$activity"; done
+for activity in activities/*/; do
+    allowed="$activity"
+    # The stroller run opens with the hide-and-seek countdown.
+    [ "$activity" = activities/walk/ ] && allowed="$activity|activities/hide/countdown\\.h\""
+    forbid "$activity" 'play_room/|activities/|app/' "$allowed"
+done
 for layer in module shell framework play_room activities app; do
     forbid $layer 'SDL|GL|EGL|curl/|pango/|cairo|box2d/|driver/|bake/'
 done

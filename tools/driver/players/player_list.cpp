@@ -6,6 +6,7 @@
 #include "driver/players/lobby_player.h"
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
+#include "driver/players/sleep_player.h"
 #include "driver/players/train_player.h"
 #include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
@@ -36,6 +37,7 @@ std::vector<Entry> Players() {
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
         {TendraGameData::Train, Make<TrainPlayer>, TrainPlayer::Routes()},
+        {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
     };
 }
 

@@ -1,0 +1,95 @@
+#include "activities/sleep/sleep_crescent.h"
+#include "activities/sleep/sleep_doll.h"
+#include "activities/sleep/sleep_orgel.h"
+#include "activities/sleep/sleep_stage01.h"
+#include "activities/sleep/sleep_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Visit {
+    int baby;
+    std::string route;
+    int width;
+    int height;
+};
+
+class SleepVisit : public SleepTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(SleepVisit, PutsTheBabyToBedAndEarnsOnePoint) {
+    const Visit& visit = GetParam();
+    options.baby = visit.baby;
+    options.game.width = visit.width;
+    options.game.height = visit.height;
+    Enter();
+    driver->Play(visit.route);
+
+    const std::string baby = TendraGameData::babyName.at(std::max(visit.baby, 0));
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_THAT(reports.Values("step", "name"),
+                testing::IsSupersetOf({"SleepDoll", "SleepBlanket", "SleepOrgel", "SleepCrescent"}));
+    EXPECT_THAT(reports.Values("analytics", "name"), testing::Contains("contents_click_sleep_" + baby));
+    EXPECT_EQ(TimesHeard("narr_babysitter_34"), 1);
+    EXPECT_EQ(TimesHeard("narr_babysitter_35"), 1);
+    EXPECT_EQ(TimesHeard("sleep_4_lamp_switch"), visit.route == "clumsy" ? 2 : 1);
+    EXPECT_EQ(TimesHeard("object_put"), visit.route == "clumsy" ? 3 : 0);
+    EXPECT_EQ(Experience(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SleepVisit,
+                         testing::Values(Visit{-1, "tidy", 1280, 720}, Visit{1, "clumsy", 1024, 768},
+                                         Visit{2, "bombs", 2340, 1080}, Visit{3, "tidy", 1024, 768}),
+                         [](const auto& info) {
+                             return info.param.route + std::to_string(info.param.width);
+                         });
+
+TEST_F(SleepTest, TheBlanketAndTheMusicBoxStayInViewOnceTheirTurnHasCome) {
+    const auto shown = [] {
+        std::vector<bool> active;
+        for (const Node* step : FindFirst<SleepStage01>()->objects) active.push_back(step->ActiveSelf());
+        return active;
+    };
+    Reach<SleepDoll>();
+    EXPECT_THAT(shown(), ElementsAre(true, false, true, false));
+    driver->PlayUntil([] { return RunningStepName() == "SleepCrescent"; });
+    EXPECT_THAT(shown(), ElementsAre(false, true, true, true));
+}
+
+TEST_F(SleepTest, TheTableStopsPulsingAtEveryRelease) {
+    const auto* step = Reach<SleepOrgel>();
+    const Node* table = step->table;
+    reports.Clear();
+    for (const Vec2 drop : {Vec2(2, 1), step->target->Center()}) {
+        WaitForTouch(step->obj);
+        Press(step->obj->Position());
+        MoveTo(drop);
+        driver->Wait(0.4f);
+        EXPECT_NE(table->LocalScale().x, 1);
+        driver->Release();
+        driver->Wait(1);
+        EXPECT_EQ(table->LocalScale(), Vec2(1));
+    }
+    EXPECT_EQ(TimesHeard("bgm_music_box"), 1);
+}
+
+TEST_F(SleepTest, OnlyAReleaseOnTheCordSwitchesTheLampOn) {
+    const auto* step = Reach<SleepCrescent>();
+    driver->Wait(1.2f);
+    const Vec2 cord = TouchCentre(step->line);
+    reports.Clear();
+    Press(cord);
+    MoveTo(cord + Vec2(-2, 0));
+    driver->Release();
+    driver->Wait(6);
+    EXPECT_EQ(TimesHeard("narr_babysitter_35"), 0);
+    EXPECT_EQ(TimesHeard("object_guide"), 1) << "the cord tugs again after its rest";
+    EXPECT_EQ(step->lights.front()->color.a, 0);
+
+    Tap(cord);
+    driver->Wait(1.5f);
+    EXPECT_EQ(TimesHeard("narr_babysitter_35"), 1);
+    EXPECT_EQ(step->lights.front()->color.a, 1);
+}
+
+}  // namespace

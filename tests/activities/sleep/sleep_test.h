@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/storage/preferences.h"
+#include "module/native/firebase_manager.h"
+#include "support/game_test.h"
+
+/// The bedtime scene, entered as a baby's wish. Points are in the world.
+class SleepTest : public GameTest {
+protected:
+    static constexpr const char* kScene = TendraGameData::Sleep;
+
+    /// With `lesson` the star fishing begins with its lesson, as on a first visit.
+    void Enter(bool lesson = true) {
+        Start(kScene, [lesson] {
+            FirebaseManager::Instance()->Init();
+            TendraGameData::Instance()->addExp = 1;
+            if (!lesson) TendraGameData::Instance()->SetTutorial("SleepStage02", 1);
+        });
+    }
+
+    /// Plays on until that step waits for its first touch.
+    template <class Step>
+    Step* Reach(bool lesson = true) {
+        Enter(lesson);
+        driver->PlayUntil([] {
+            return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
+                   !InputManager::Instance()->Touchables().empty();
+        });
+        return dynamic_cast<Step*>(BaseLifeCycle::Running());
+    }
+
+    /// Plays on until the node takes touches.
+    void WaitForTouch(const Node* node) {
+        driver->PlayUntil([node] { return node->Get<UserInput>()->IsActiveAndEnabled(); });
+    }
+    static Vec2 TouchCentre(const Node* node) { return node->Get<UserInput>()->touchCollider->Center(); }
+
+    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
+    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
+    void Tap(Vec2 point) {
+        Press(point);
+        driver->Release();
+    }
+
+    static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
+    int TimesHeard(const std::string& key) const {
+        return static_cast<int>(std::ranges::count(reports.Values("sound", "key"), key));
+    }
+};
