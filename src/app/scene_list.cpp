@@ -2,11 +2,8 @@
 
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
-<<<<<<< HEAD
-#include "activities/train/train_scene.h"
-=======
 #include "activities/sleep/sleep_scene.h"
->>>>>>> main
+#include "activities/train/train_scene.h"
 #include "engine/prelude.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
@@ -25,9 +22,6 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
-<<<<<<< HEAD
     scenes.Add(TendraGameData::Train, BuildTrainScene);
-=======
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
->>>>>>> main
 }

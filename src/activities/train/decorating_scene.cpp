@@ -25,8 +25,8 @@ constexpr Vec2 kStripSize{8.4f, 1.5f};
 constexpr float kCouplingY = 0.35f;
 constexpr float kCouplingReach = 0.9f;
 
-/// A choice in a tray, whose children are its slots: the item that is dragged, named after what it gives, on a
-/// backing of its own.
+/// A choice in a tray, whose children are its slots: the item that is dragged, named after what it gives, on
+/// a backing of its own.
 Node* AddItem(Node* tray, float x, const std::string& name, std::string_view picture, float shown,
               TrainStage02* stage) {
     Node* slot = tray->AddChild("slot", {x, 0});
@@ -79,8 +79,7 @@ Node* AddDollTray(TrainStage02* stage) {
         Node* holder = strip->objectParent->AddChild("holder");
         Node* doll = holder->AddChild(std::to_string(design));
         doll->Add<SortingGroup>(TrainOrder::kItem);
-        AddPicture(doll, fmt::format("train/doll_{}", design), {0, -0.5f})
-            ->ShowInside({strip->window});
+        AddPicture(doll, fmt::format("train/doll_{}", design), {0, -0.5f})->ShowInside({strip->window});
         UserInput* input = MakeDraggable(doll, {1.1f, 1.3f});
         input->allowXAxis = false;
         input->allowYAxis = false;
@@ -100,17 +99,20 @@ void AddDecoratingStage(StageManager* manager) {
     train.engine->Play("idle", true);
 
     for (int kind = 0; kind < std::ssize(kDesignKinds); ++kind) {
-        Collider* spot = AddZone(node, fmt::format("spot {}", kind), kSpotPlace, kSpotSize, {0, kSpotSize.y / 2});
+        Collider* spot =
+            AddZone(node, fmt::format("spot {}", kind), kSpotPlace, kSpotSize, {0, kSpotSize.y / 2});
         spot->GetNode()->Add<SpriteRenderer>(Sprite::Find("train/spot"), TrainOrder::kStop + 1);
         for (int design = 0; design < 3; ++design) {
-            AddPicture(spot->GetNode(), kDesignKinds[kind] + std::to_string(design), Vec2(0), TrainOrder::kStop);
+            AddPicture(spot->GetNode(), kDesignKinds[kind] + std::to_string(design), Vec2(0),
+                       TrainOrder::kStop);
         }
         spot->GetNode()->SetActive(false);
         stage->targets[kind] = spot;
     }
     for (int car = 0; car < std::ssize(kCarX); ++car) {
         const Vec2 place(kCarX[car], 0);
-        Collider* zone = AddZone(train.holder, fmt::format("car {}", car), place, kCarZone, {0, kCarZone.y / 2});
+        Collider* zone =
+            AddZone(train.holder, fmt::format("car {}", car), place, kCarZone, {0, kCarZone.y / 2});
         zone->GetNode()->Add<SpriteRenderer>(Sprite::Find("train/car_spot"), TrainOrder::kTrain - 1);
         Node* carHolder = zone->GetNode()->AddChild("car");
         carHolder->SetActive(false);

@@ -10,7 +10,8 @@ namespace {
 /// The foot of a stop's design, behind the track.
 constexpr float kStopFootY = -0.55f;
 constexpr int kRidePanels = 3;
-constexpr std::array<const char*, 8> kStopKinds{"train/tree_", "train/house_", "", "", "train/tree_", "train/house_", "", ""};
+constexpr std::array<const char*, 8> kStopKinds{"train/tree_", "train/house_", "", "",
+                                                "train/tree_", "train/house_", "", ""};
 constexpr std::array<int, 2> kTaskStops{2, 6};
 constexpr std::array<int, 2> kLightStops{3, 7};
 constexpr float kTrainWaitingX = -14;
@@ -52,7 +53,8 @@ Train03Obstacle00* AddCrankTask(Node* design, int order) {
     mirrored->SetLocalScale({-1, 1});
     task->arrows = AddTurnArrows(mirrored, Vec2(0), order + 3);
     WireTouch(MakeSwipeable(task->stick, {1.3f, 1.3f}), task->Bind([task](Node*) { task->OnClick(); }),
-              task->Bind([task](Node*) { task->OnDrag(); }), task->Bind([task](Node*) { task->OnRelease(); }));
+              task->Bind([task](Node*) { task->OnDrag(); }),
+              task->Bind([task](Node*) { task->OnRelease(); }));
     return task;
 }
 
@@ -98,13 +100,14 @@ void AddStops(TrainStage03* stage) {
     stage->obstacleParent = stage->stage->AddChild("stops");
     for (int i = 0; i < TrainStage03::kStops; ++i) {
         if (std::ranges::find(kLightStops, i) != kLightStops.end()) {
-            Skeleton* light = AddSkeleton(stage->obstacleParent, "train/traffic_light", {0, kStopFootY},
-                                          TrainOrder::kStop);
+            Skeleton* light =
+                AddSkeleton(stage->obstacleParent, "train/traffic_light", {0, kStopFootY}, TrainOrder::kStop);
             light->Play("idle", true);
             continue;
         }
         const bool task = std::ranges::find(kTaskStops, i) != kTaskStops.end();
-        Node* stop = stage->obstacleParent->AddChild(fmt::format("stop {}", i), {0, task ? kRailY : kStopFootY});
+        Node* stop =
+            stage->obstacleParent->AddChild(fmt::format("stop {}", i), {0, task ? kRailY : kStopFootY});
         if (task) {
             AddTaskStop(stage, stop, i == kTaskStops[0] ? 0 : 3);
             continue;
@@ -126,14 +129,16 @@ Train03Popup* AddDepartureLever(Node* parent) {
     auto* path = panel->AddChild("path")->Add<BezierCurve>();
     for (const Vec2 point : kKnobPath) path->GetNode()->AddChild("point", point);
     popup->bezier = path;
-    popup->pos = {panel->AddChild("left end", kKnobPath.front()), panel->AddChild("right end", kKnobPath.back())};
+    popup->pos = {panel->AddChild("left end", kKnobPath.front()),
+                  panel->AddChild("right end", kKnobPath.back())};
     popup->stick = AddPicture(panel, "train/lever_knob", kKnobPath.front(), order + 2)->GetNode();
     popup->stickFake = panel->AddChild("handle", kKnobPath.front());
     UserInput* input = MakeDraggable(popup->stickFake, kHandleSize, {0, 0.9f});
     input->allowYAxis = false;
     input->SetEnabled(false);
     popup->input = WireTouch(input, popup);
-    popup->eff = AddParticles(panel, "train/lever_sparks", kKnobPath.back() + Vec2(0, 1), order + 3)->GetNode();
+    popup->eff =
+        AddParticles(panel, "train/lever_sparks", kKnobPath.back() + Vec2(0, 1), order + 3)->GetNode();
     popup->eff->SetActive(false);
     return popup;
 }
@@ -154,7 +159,8 @@ void AddRideStage(StageManager* manager) {
     stage->engine = train.engine;
     stage->eff = train.smoke;
     SetParticleEmission(train.smoke, false);
-    for (int car = 0; car < std::ssize(kCarX); ++car) stage->trains[car] = AddCar(train.holder, {kCarX[car], 0});
+    for (int car = 0; car < std::ssize(kCarX); ++car)
+        stage->trains[car] = AddCar(train.holder, {kCarX[car], 0});
 
     Node* babyPlace = stage->stage->AddChild("baby place", kBabyPlace);
     stage->babyParent = babyPlace->AddChild("baby", {kBabyCrawlFromX, 0});
@@ -165,8 +171,9 @@ void AddRideStage(StageManager* manager) {
 
     auto* wind = node->AddChild("wind")->Add<TrainStage03Wind>();
     for (int i = 0; i < kWindStreaks; ++i) {
-        SpriteRenderer* streak = AddPicture(wind->GetNode(), "train/wind",
-                                            {kWindSpread * static_cast<float>(i) - 8, kWindY[i]}, TrainOrder::kTask + 4);
+        SpriteRenderer* streak =
+            AddPicture(wind->GetNode(), "train/wind", {kWindSpread * static_cast<float>(i) - 8, kWindY[i]},
+                       TrainOrder::kTask + 4);
         streak->color.a = 0;
         if (i % 2 == 1) streak->GetNode()->SetLocalScale({1.4f, 1});
         wind->wind.push_back(streak);

@@ -6,8 +6,8 @@
 
 class TrainStage02;
 
-/// The endless strip of dolls that scrolls to the left by itself. The child drags it sideways, or pulls a doll
-/// up or down out of it and into a car; the doll then goes back to its place, placed or not.
+/// The endless strip of dolls that scrolls to the left by itself. The child drags it sideways, or pulls a
+/// doll up or down out of it and into a car; the doll then goes back to its place, placed or not.
 class Train02Scrollbar : public Component, public UserInputInterface {
 public:
     // A doll's touches.

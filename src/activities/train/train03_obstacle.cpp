@@ -125,9 +125,10 @@ void Train03Obstacle01::Disable() {
 
 void Train03Obstacle01::StartSwing() {
     _swing.Kill();
-    _swing = Tweens::Float(0, kSwingDegrees, kSwingSeconds, Bind([this](float degrees) {
-                               _bone->rotation = degrees;
-                           })).SetEase(Curves::Arch()).SetLoops(kForever);
+    _swing = Tweens::Float(0, kSwingDegrees, kSwingSeconds,
+                           Bind([this](float degrees) { _bone->rotation = degrees; }))
+                 .SetEase(Curves::Arch())
+                 .SetLoops(kForever);
 }
 
 Sequence Train03Obstacle01::SetTouchGuide(const std::string& soundId) const {

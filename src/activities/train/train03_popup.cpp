@@ -77,7 +77,9 @@ void Train03Popup::OnRelease(Node* /*sender*/) {
         PlaySound("train_2_lever_particle");
         eff->SetActive(true);
     }
-    const float notch = static_cast<float>((sixth + 1) / 2) / (kNotches - 1);
+    // The sixths pair off into the notches: 0, 1 and 2, 3 and 4, 5.
+    const int nearest = (sixth + 1) / 2;
+    const float notch = static_cast<float>(nearest) / (kNotches - 1);
     Tweens::Float(released, notch, kSnapSeconds, Bind([this](float t) {
                       temp = fakeTemp = t;
                       PlaceKnob(t);

@@ -24,6 +24,7 @@ void TrainScenery::Scroll(float dx, float panelWrapX, float panelJump) const {
         }
     };
     scroll(railParent, kRailWrapX, static_cast<float>(railParent->ChildCount()) * kRailSpacing);
-    scroll(objectParent, kWallObjectWrapX, static_cast<float>(objectParent->ChildCount()) * kWallObjectSpacing);
+    scroll(objectParent, kWallObjectWrapX,
+           static_cast<float>(objectParent->ChildCount()) * kWallObjectSpacing);
     scroll(backgroundParent, panelWrapX, panelJump);
 }

@@ -95,7 +95,8 @@ void TrainStage02::BarSet(int kind) {
             for (Node* design : target->Children()) design->SetActive(false);
         }
     } else {
-        for (int seat = kFirstSeat; seat < std::ssize(targets); ++seat) targets[seat]->GetNode()->SetActive(true);
+        for (int seat = kFirstSeat; seat < std::ssize(targets); ++seat)
+            targets[seat]->GetNode()->SetActive(true);
     }
 }
 
@@ -212,7 +213,8 @@ void TrainStage02::MoveBackground() {
                           Node* node = target->GetNode();
                           if (node->ActiveSelf()) node->SetX(node->Position().x + dx);
                       }
-                  })).OnComplete(Bind(&TrainStage02::NextTurn));
+                  }))
+        .OnComplete(Bind(&TrainStage02::NextTurn));
 }
 
 void TrainStage02::NextTurn() {

@@ -10,9 +10,9 @@ class Train03ObstacleCommon;
 class Train03Popup;
 class TrainStage03Wind;
 
-/// The ride. The decorated train stands while the scenery scrolls past; the child starts it with the departure
-/// lever, may speed it up with the boost lever, clears the track at two stops and waits at two red lights,
-/// until the train reaches the baby at the end of the track.
+/// The ride. The decorated train stands while the scenery scrolls past; the child starts it with the
+/// departure lever, may speed it up with the boost lever, clears the track at two stops and waits at two red
+/// lights, until the train reaches the baby at the end of the track.
 class TrainStage03 : public BaseLifeCycle, public UserInputInterface {
 public:
     static constexpr int kStops = 8;

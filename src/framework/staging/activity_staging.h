@@ -18,8 +18,8 @@ Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corn
 /// In the top left corner. It and the back key return to the play room.
 void AddBackButton(StageManager* manager);
 
-/// The manager's next stage. What is put under its node shows while the stage runs. A stage that runs its game
-/// itself, rather than a list of steps, needs only be a `BaseLifeCycle`.
+/// The manager's next stage. What is put under its node shows while the stage runs. A stage that runs its
+/// game itself, rather than a list of steps, needs only be a `BaseLifeCycle`.
 template <std::derived_from<BaseLifeCycle> Stage>
 Stage* AddStage(StageManager* manager, std::string aniName = {}) {
     Node* node = Node::Create(TypeName(typeid(Stage)));

@@ -21,6 +21,7 @@ protected:
         });
     }
 
+    static TrainStage02* Decorating() { return dynamic_cast<TrainStage02*>(BaseLifeCycle::Running()); }
     static TrainStage03* Ride() { return dynamic_cast<TrainStage03*>(BaseLifeCycle::Running()); }
 
     /// Plays the route until the ride has a task waiting for its first touch.
@@ -70,7 +71,8 @@ protected:
     }
     std::vector<std::string> Heard(const std::vector<std::string>& keys) const {
         std::vector<std::string> heard = reports.Values("sound", "key");
-        std::erase_if(heard, [&](const std::string& key) { return std::ranges::find(keys, key) == keys.end(); });
+        std::erase_if(heard,
+                      [&](const std::string& key) { return std::ranges::find(keys, key) == keys.end(); });
         return heard;
     }
     static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
@@ -132,12 +134,8 @@ TEST_F(TrainTest, AVisitThatWasNoWishEarnsNothing) {
 TEST_F(TrainTest, MashingStrandsNobodyInAnyStage) {
     const std::vector<std::function<bool()>> moments{
         [] { return RunningStepName() == "TrainStage01"; },
-        [] {
-            const auto* decorating = dynamic_cast<TrainStage02*>(BaseLifeCycle::Running());
-            return decorating && decorating->curIndex == 4;
-        },
-        [] { return dynamic_cast<TrainStage02*>(BaseLifeCycle::Running()) &&
-                    dynamic_cast<TrainStage02*>(BaseLifeCycle::Running())->CurrentKind() == TrainStage02::kDollTray; },
+        [] { return Decorating() && Decorating()->curIndex == 4; },
+        [] { return Decorating() && Decorating()->CurrentKind() == TrainStage02::kDollTray; },
         [] { return Ride() && Ride()->popup->IsActiveAndEnabled(); },
         [] { return Ride() && Ride()->CurrentTask(); },
         [] { return Ride() && Ride()->isRun && !Ride()->CurrentTask(); },
@@ -147,7 +145,8 @@ TEST_F(TrainTest, MashingStrandsNobodyInAnyStage) {
         ++options.seed;
         Enter();
         driver->PlayUntil(moments[moment]);
-        for (int seconds = 0; seconds < 40 && Scene() == TendraGameData::Train; seconds += 5) driver->Monkey(5);
+        for (int seconds = 0; seconds < 40 && Scene() == TendraGameData::Train; seconds += 5)
+            driver->Monkey(5);
         if (Scene() == TendraGameData::Train) driver->Play();
         EXPECT_THAT(reports.Values("scene", "name"), Contains(TendraGameData::Lobby));
         EXPECT_THAT(reports.Problems(), IsEmpty());
@@ -157,8 +156,7 @@ TEST_F(TrainTest, MashingStrandsNobodyInAnyStage) {
 
 TEST_F(TrainTest, LeavingInTheMiddleEarnsNothing) {
     const std::vector<std::function<bool()>> moments{
-        [] { return dynamic_cast<TrainStage02*>(BaseLifeCycle::Running()) &&
-                    Tweens::IsTweening(dynamic_cast<TrainStage02*>(BaseLifeCycle::Running())->bar); },
+        [] { return Decorating() && Tweens::IsTweening(Decorating()->bar); },
         [] { return Ride() && Ride()->CurrentTask(); },
     };
     for (const auto& moment : moments) {
