@@ -45,6 +45,7 @@ for scene in 05.Lobby 06.Reward; do
 done
 measure '' 0 102Diaper 'play'
 for route in "${eating_routes[@]}"; do measure "$route" 0 101Eating "play $route"; done
+measure '' 0 107Hideandseek 'play'
 
 # Entering by a tap on the activity and leaving by the back key earns nothing, so every visit is alike.
 echo

@@ -17,6 +17,7 @@ cases() {
     printf '%s\n' 3.Home '04.Intro care' '04.Intro skip' 06.Reward '102Diaper clean' '102Diaper clumsy'
     printf '05.Lobby %s\n' bubble drop tap reward
     printf '101Eating %s\n' "${eating_routes[@]}"
+    printf '107Hideandseek %s\n' hide crawl peek puddle halting
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -38,15 +39,18 @@ eating_start() {
 mash() {
     local seed=$1 scene=$2 route=${3:-} sizes=(1280x720 1024x768 2340x1080) levels=(3 4 9 17 30) seconds=60
     local data=$work/$scene-$route-$seed exp=${levels[$1 % 5]}
-    local options=(--set language=english --scene "$scene" --seed "$seed" --size "${sizes[seed % 3]}")
+    local options=(--set language=english --scene "$scene" --seed "$seed" --size "${sizes[seed % 3]}") before=''
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
+        # The monkey comes in somewhere along the chase, with or without the lesson.
+        107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
         05* | 06*) seconds=120 ;;
     esac
     save_game "$data" "$exp"
+    [[ $scene != 107* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"HideStage02": 1, /' "$data/preferences.json"
     local status=0
-    printf 'monkey %s\nplay %s\n' $seconds "$route" | $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
+    printf "${before}monkey %s\nplay %s\n" $seconds "$route" | $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
     # A monkey may finish the scene by itself, and the next one has other routes.
     if [ $status = 2 ] && grep -q 'has no route' "$data/log"; then status=0; fi
     if [ $status != 0 ] || grep -q '"level":"error"' "$data/log"; then

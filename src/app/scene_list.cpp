@@ -2,6 +2,7 @@
 
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
+#include "activities/hide/hide_scene.h"
 #include "activities/sleep/sleep_scene.h"
 #include "activities/train/train_scene.h"
 #include "engine/prelude.h"
@@ -23,5 +24,6 @@ void AddGameScenes() {
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
     scenes.Add(TendraGameData::Train, BuildTrainScene);
+    scenes.Add(TendraGameData::Hide, BuildHideScene);
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
 }

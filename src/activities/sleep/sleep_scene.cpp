@@ -21,4 +21,5 @@ void BuildSleepScene() {
     });
 
     AddBedsideStage(manager);
+    AddSkyStage(manager);
 }

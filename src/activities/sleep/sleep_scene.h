@@ -7,3 +7,4 @@ void BuildSleepScene();
 
 /// The stages, in the order of the scene's list.
 void AddBedsideStage(StageManager* manager);
+void AddSkyStage(StageManager* manager);

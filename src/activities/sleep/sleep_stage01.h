@@ -14,5 +14,4 @@ public:
 
 protected:
     void Begin() override;
-    void OnStageDone() override;
 };

@@ -51,15 +51,17 @@ void FurnishPopup(CommonPopup* popup, int order) {
     popup->popup = AddPicture(node, "common/popup_panel", Vec2(0), order + 1)->GetNode();
 }
 
-Gauge* AddGauge(Node* parent, Vec2 shown, int order) {
-    Node* node = AddPicture(parent, "common/gauge_track", {shown.x, kWaitingY}, order)->GetNode();
-    auto* gauge = node->Add<Gauge>();
+Node* AddGaugeTrack(Node* parent, Vec2 shown, int order) {
+    return AddPicture(parent, "common/gauge_track", {shown.x, kWaitingY}, order)->GetNode();
+}
+
+void FurnishGauge(Gauge* gauge, Node* parent, Vec2 shown, int order) {
+    Node* node = gauge->GetNode();
     gauge->leftPos = Node::Create("gauge place", parent, shown);
     gauge->movePos = {node->AddChild("empty", {-kGaugeHalfLength, 0}),
                       node->AddChild("full", {kGaugeHalfLength, 0})};
     gauge->gaugePos = node->AddChild("icon holder");
     AddPicture(gauge->gaugePos, "common/gauge_heart", Vec2(0), order + 1);
-    return gauge;
 }
 
 CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order) {

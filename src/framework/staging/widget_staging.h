@@ -29,8 +29,18 @@ Popup* AddPopup(Node* parent, int order) {
     return popup;
 }
 
-/// A track with a heart on it. It waits above the screen until `InGaugeVertical` brings it to `shown`.
-Gauge* AddGauge(Node* parent, Vec2 shown, int order);
+/// The parts of `AddGauge`: the track, waiting above the screen, and the gauge's points and icon on it.
+Node* AddGaugeTrack(Node* parent, Vec2 shown, int order);
+void FurnishGauge(Gauge* gauge, Node* parent, Vec2 shown, int order);
+
+/// A track with a heart on it. It waits above the screen until `InGaugeVertical` brings it to `shown`. An
+/// activity may bring a gauge of its own kind.
+template <std::derived_from<Gauge> Kind = Gauge>
+Kind* AddGauge(Node* parent, Vec2 shown, int order) {
+    auto* gauge = AddGaugeTrack(parent, shown, order)->Add<Kind>();
+    FurnishGauge(gauge, parent, shown, order);
+    return gauge;
+}
 /// Waits above the screen until `ShowDoneButton` drops it to `shown`, which should be near the top.
 CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order);
 /// A flight over `control` to `end`. Move its start, `pos[0]`, to the prop before each flight.

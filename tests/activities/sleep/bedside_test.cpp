@@ -1,7 +1,9 @@
 #include "activities/sleep/sleep_crescent.h"
 #include "activities/sleep/sleep_doll.h"
+#include "activities/sleep/sleep_gauge.h"
 #include "activities/sleep/sleep_orgel.h"
 #include "activities/sleep/sleep_stage01.h"
+#include "activities/sleep/sleep_stage02.h"
 #include "activities/sleep/sleep_test.h"
 
 namespace {
@@ -13,16 +15,17 @@ struct Visit {
     std::string route;
     int width;
     int height;
+    bool lesson;
 };
 
 class SleepVisit : public SleepTest, public testing::WithParamInterface<Visit> {};
 
-TEST_P(SleepVisit, PutsTheBabyToBedAndEarnsOnePoint) {
+TEST_P(SleepVisit, PutsTheBabyToBedFishesThirtyStarsAndEarnsOnePoint) {
     const Visit& visit = GetParam();
     options.baby = visit.baby;
     options.game.width = visit.width;
     options.game.height = visit.height;
-    Enter();
+    Enter(visit.lesson);
     driver->Play(visit.route);
 
     const std::string baby = TendraGameData::babyName.at(std::max(visit.baby, 0));
@@ -34,15 +37,23 @@ TEST_P(SleepVisit, PutsTheBabyToBedAndEarnsOnePoint) {
     EXPECT_EQ(TimesHeard("narr_babysitter_35"), 1);
     EXPECT_EQ(TimesHeard("sleep_4_lamp_switch"), visit.route == "clumsy" ? 2 : 1);
     EXPECT_EQ(TimesHeard("object_put"), visit.route == "clumsy" ? 3 : 0);
+    EXPECT_EQ(TimesHeard("narr_babysitter_36"), 1);
+    EXPECT_EQ(TimesHeard("sleep_5_star_get"), SleepStage02::kStarCountMax);
+    EXPECT_EQ(TimesHeard("sleep_effect_milestone"), SleepGauge::kMilestones);
+    EXPECT_GE(TimesHeard("sleep_5_bomb"), visit.route == "bombs" ? 3 : 0);
+    EXPECT_EQ(TimesHeard("sleep_5_ship_gone"), 1);
+    EXPECT_EQ(TendraGameData::Instance()->GetTutorial("SleepStage02"), 1);
     EXPECT_EQ(Experience(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SleepVisit,
-                         testing::Values(Visit{-1, "tidy", 1280, 720}, Visit{1, "clumsy", 1024, 768},
-                                         Visit{2, "bombs", 2340, 1080}, Visit{3, "tidy", 1024, 768}),
-                         [](const auto& info) {
-                             return info.param.route + std::to_string(info.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , SleepVisit,
+    testing::Values(Visit{-1, "tidy", 1280, 720, true}, Visit{1, "clumsy", 1024, 768, false},
+                    Visit{2, "bombs", 2340, 1080, true}, Visit{3, "tidy", 1024, 768, false},
+                    Visit{0, "clumsy", 2340, 1080, true}, Visit{1, "bombs", 1280, 720, false}),
+    [](const auto& info) {
+        return fmt::format("{}{}{}", info.param.route, info.param.width, info.param.lesson ? "" : "_again");
+    });
 
 TEST_F(SleepTest, TheBlanketAndTheMusicBoxStayInViewOnceTheirTurnHasCome) {
     const auto shown = [] {

@@ -2,6 +2,7 @@
 
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
+#include "driver/players/hide_player.h"
 #include "driver/players/intro_player.h"
 #include "driver/players/lobby_player.h"
 #include "driver/players/reward_player.h"
@@ -37,6 +38,7 @@ std::vector<Entry> Players() {
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
         {TendraGameData::Train, Make<TrainPlayer>, TrainPlayer::Routes()},
+        {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
         {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
     };
 }

@@ -1,0 +1,156 @@
+#include "activities/hide/hide_stage02.h"
+#include "engine/storage/preferences.h"
+#include "module/native/firebase_manager.h"
+#include "support/game_test.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kLessonKey = "HideStage02";
+/// Clear of the back button; the whole screen takes the hold.
+constexpr Vec2 kAnywhere{2.5f, -0.5f};
+
+class HideTest : public GameTest {
+protected:
+    void Enter(bool lessonDone) {
+        Start(TendraGameData::Hide, [lessonDone] {
+            FirebaseManager::Instance()->Init();
+            TendraGameData::Instance()->addExp = 1;
+            if (lessonDone) TendraGameData::Instance()->SetTutorial(kLessonKey, 1);
+        });
+    }
+
+    /// Plays on until the chase holds `ready`, and returns the chase.
+    HideStage02* Reach(bool lessonDone, const std::function<bool(const HideStage02&)>& ready) {
+        Enter(lessonDone);
+        HideStage02* chase = nullptr;
+        driver->PlayUntil([&] {
+            chase = dynamic_cast<HideStage02*>(BaseLifeCycle::Running());
+            return chase && ready(*chase);
+        });
+        reports.Clear();
+        return chase;
+    }
+
+    void Press() { driver->Press(ToPixel(kAnywhere)); }
+
+    long Count(const std::string& key) const {
+        const std::vector<std::string> keys = reports.Values("sound", "key");
+        return std::count(keys.begin(), keys.end(), key);
+    }
+};
+
+struct Visit {
+    int baby;
+    std::string name;
+    std::string route;
+    int width;
+    int height;
+    bool lessonDone;
+};
+
+class HideVisit : public HideTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(HideVisit, CrawlsToTheBlanketPastTwelveSweepsAndEarnsOnePoint) {
+    const Visit& visit = GetParam();
+    options.baby = visit.baby;
+    options.game.width = visit.width;
+    options.game.height = visit.height;
+    Enter(visit.lessonDone);
+    driver->Play(visit.route);
+
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_hide_" + visit.name));
+    EXPECT_EQ(Count("hide_0_" + visit.name + "_cut"), 1);
+    EXPECT_EQ(Count("narr_babysitter_33"), 1);
+    EXPECT_EQ(Count("hide_1_vovud_sing"), HideStage02::kSweeps);
+    EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), visit.lessonDone ? 0 : visit.route == "halting" ? 2 : 1);
+    EXPECT_EQ(Count("hide_1_countdown"), 1);
+    EXPECT_EQ(Count("hide_1_blanket"), 1);
+    EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HideVisit,
+                         testing::Values(Visit{-1, "tumo", "hide", 1280, 720, false},
+                                         Visit{1, "mipa", "crawl", 1024, 768, true},
+                                         Visit{2, "dano", "peek", 2340, 1080, false},
+                                         Visit{3, "zuo", "puddle", 1280, 720, true},
+                                         Visit{0, "tumo", "halting", 1024, 768, false}),
+                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+
+TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
+    HideStage02* chase = Reach(false, [](const HideStage02& stage) { return stage.LessonHolds(); });
+    const auto revealed = [chase] { return chase->mask->LocalScale().y; };
+    Press();
+    driver->Wait(1.5f);
+    driver->Release();
+    const float halfway = revealed();
+    EXPECT_GT(halfway, 0);
+    driver->Wait(5);
+    EXPECT_TRUE(chase->LessonHolds());
+    EXPECT_FLOAT_EQ(revealed(), halfway) << "the reveal waits while the finger is up";
+    EXPECT_TRUE(chase->tutorialHand->ActiveSelf());
+
+    Press();
+    driver->Wait(1.2f);
+    EXPECT_FALSE(chase->LessonHolds());
+    EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
+    driver->Wait(3);
+    driver->Release();
+    EXPECT_EQ(Count("hide_1_vovud_happy"), 1) << "the lesson is passed once";
+    EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), 2);
+}
+
+TEST_F(HideTest, AHoldWithoutEndKeepsTheRoomStillAndTheGameWaits) {
+    HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
+    Press();
+    driver->Wait(0.5f);
+    const float x = chase->objs.front()->Position().x;
+    driver->Wait(40);
+    EXPECT_FLOAT_EQ(chase->objs.front()->Position().x, x);
+    EXPECT_TRUE(chase->Hiding());
+    driver->Release();
+    driver->Wait(0.5f);
+    EXPECT_LT(chase->objs.front()->Position().x, x);
+}
+
+TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
+    Press();
+    for (int frame = 0; frame < 600 && chase->vovud->AnimationName() != "02_hide/look"; ++frame)
+        driver->Step();
+    ASSERT_EQ(chase->vovud->AnimationName(), "02_hide/look");
+    EXPECT_FALSE(chase->Sweeping());
+    driver->Wait(0.2f);
+    driver->Release();
+    EXPECT_TRUE(chase->Sweeping());
+    EXPECT_EQ(chase->vovud->AnimationName(), "02_hide/radar_walk");
+    EXPECT_EQ(Count("hide_1_vovud_radar"), 1);
+}
+
+TEST_F(HideTest, MashingOrLeavingStrandsNobody) {
+    for (const float at : {8.f, 30.f, 70.f}) {
+        SCOPED_TRACE(at);
+        ++options.seed;
+        Enter(true);
+        driver->Wait(at);
+        driver->Monkey(20);
+        if (Scene() == TendraGameData::Hide) driver->Play();
+        EXPECT_EQ(Scene(), TendraGameData::Lobby);
+        EXPECT_THAT(reports.Problems(), IsEmpty());
+        reports.Clear();
+    }
+    Enter(false);
+    const int earned = Use<Preferences>().GetInt("ExpData");
+    driver->Wait(20);
+    driver->Back();
+    driver->Wait(2);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), earned);
+}
+
+}  // namespace
