@@ -8,9 +8,9 @@ namespace {
 
 constexpr float kTrayY = -2.85f;
 constexpr std::array<float, 3> kSlotX{-2.4f, 0, 2.4f};
-constexpr Vec2 kItemSize{1.25f, 1.25f};
-constexpr float kStickerShown = 1 / 4.34f;
-constexpr float kSkinShown = 0.62f;
+constexpr Vec2 kItemSize{1.35f, 1.35f};
+constexpr float kStickerShown = 0.3f;
+constexpr float kSkinShown = 0.8f;
 constexpr int kDolls = 7;
 /// Where the stop being decorated stands, its foot behind the track.
 constexpr Vec2 kSpotPlace{0, -0.55f};

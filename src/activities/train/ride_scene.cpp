@@ -17,7 +17,6 @@ constexpr std::array<int, 2> kLightStops{3, 7};
 constexpr float kTrainWaitingX = -14;
 constexpr Vec2 kBabyPlace{-3, -2.55f};
 constexpr float kBabyCrawlFromX = -6.3f;
-constexpr float kBabyScale = 0.85f;
 constexpr Vec2 kLeverPlace{5.3f, 1.75f};
 constexpr float kLeverWaitingY = 3.6f;
 constexpr int kWindStreaks = 6;
@@ -164,7 +163,7 @@ void AddRideStage(StageManager* manager) {
 
     Node* babyPlace = stage->stage->AddChild("baby place", kBabyPlace);
     stage->babyParent = babyPlace->AddChild("baby", {kBabyCrawlFromX, 0});
-    stage->sk = AddChosenBaby(stage->babyParent, "train/baby", Vec2(0), TrainOrder::kBaby, kBabyScale);
+    stage->sk = AddChosenBaby(stage->babyParent, "train/baby", Vec2(0), TrainOrder::kBaby);
 
     stage->bang = AddPicture(stage->stage, "train/bang", Vec2(0), TrainOrder::kTask + 5)->GetNode();
     stage->bang->SetActive(false);

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr Vec2 kIntroBabyPlace{-1.6f, -2.55f};
-constexpr float kBabyScale = 0.85f;
 
 }  // namespace
 
@@ -17,7 +16,7 @@ void AddIntroStage(StageManager* manager) {
     const Train train = AddTrain(node);
     train.engine->Play("idle", true);
     Node* holder = node->AddChild("baby place", kIntroBabyPlace);
-    stage->sk = AddChosenBaby(holder, "train/baby", Vec2(0), TrainOrder::kBaby, kBabyScale);
+    stage->sk = AddChosenBaby(holder, "train/baby", Vec2(0), TrainOrder::kBaby);
 }
 
 void BuildTrainScene() {

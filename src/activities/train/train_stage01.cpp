@@ -15,10 +15,10 @@ void TrainStage01::Begin() {
     FirebaseManager::Instance()->ContentsClick(BabyKey("train_{0}"));
     ShowChosenBaby(sk);
     sk->onEvent.Add(Bind(&TrainStage01::HandleEvent));
-    SetAnimation(sk, StageAni("crawl"), true);
+    SetAnimation(sk, "crawl", true);
     sk->GetNode()->SetLocalX(kCrawlFromX);
     Tweens::LocalMoveX(sk->GetNode(), 0, kCrawlSeconds).SetEase(Ease::Linear).OnComplete(Bind([this] {
-        SetAnimation(sk, StageAni("idle"), true);
+        SetAnimation(sk, "idle", true);
         PlaySound(BabyKey("train_0_{0}_cut"));
         PlaySound("train_0_alarm");
         DelayCallback(kSecondsToDecorating,
