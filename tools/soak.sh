@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long runs, on the sanitized build: tools/soak.sh [SEEDS [KILLS]].
-# For every scene, route and seed, a monkey mashes and the player must then finish. After that, journeys are
+# For every scene, route and seed, a monkey mashes (and now and then resizes the window, or storms the back key)
+# and the player must then finish. After that, journeys are
 # killed at random moments, and must lose nothing that they had saved. A failure prints how to repeat it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,7 +51,11 @@ mash() {
     save_game "$data" "$exp"
     [[ $scene != 107* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"HideStage02": 1, /' "$data/preferences.json"
     local status=0
-    printf "${before}monkey %s\nplay %s\n" $seconds "$route" | $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
+    # One seed in four also storms the back key and turns the screen half way.
+    local half=$((seconds / 2)) storm=''
+    ((seed % 4)) || storm=$(printf 'back\nwait 0.05\nback\nback\nwait 0.3\nresize 720 1280 0.2\nback\nresize %s\n' "${sizes[seed % 3]/x/ }")
+    printf "${before}monkey %s\n%s\nmonkey %s\nplay %s\n" $half "$storm" $half "$route" |
+        $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
     # A monkey may finish the scene by itself, and the next one has other routes.
     if [ $status = 2 ] && grep -q 'has no route' "$data/log"; then status=0; fi
     if [ $status != 0 ] || grep -q '"level":"error"' "$data/log"; then

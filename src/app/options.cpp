@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -11,12 +12,23 @@ namespace {
 void ParseSize(const std::string& text, GameOptions& options) {
     constexpr int kSmallest = 64;
     constexpr int kLargest = 8192;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &rest) != 2 ||
+    // Digits only: the scanner itself would take a sign or a leading space.
+    static const std::regex kShape("[0-9]{1,5}x[0-9]{1,5}");
+    if (!std::regex_match(text, kShape) ||
+        std::sscanf(text.c_str(), "%5dx%5d", &options.width, &options.height) != 2 ||
         std::min(options.width, options.height) < kSmallest ||
         std::max(options.width, options.height) > kLargest) {
         throw UsageError(
             fmt::format("--size: {} is not WxH with sides from {} to {}", text, kSmallest, kLargest));
+    }
+}
+
+/// A settings file is read whole at the start: a folder, a device or a pipe would never end or make no sense.
+void CheckSettingsFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw UsageError(fmt::format("--settings: {} is not a file", file.string()));
     }
 }
 
@@ -38,7 +50,8 @@ std::optional<GameOptions> ParseOptions(int argc, const char* const* argv, const
     app.add_option("--size", size, "The size of the picture (default: 1280x720)")->type_name("WxH");
     for (const ExtraOption& extra : extras) {
         if (int* const* number = std::get_if<int*>(&extra.value)) {
-            app.add_option(extra.name, **number, extra.help)->type_name("N");
+            CLI::Option* option = app.add_option(extra.name, **number, extra.help)->type_name("N");
+            if (extra.range) option->check(CLI::Range(extra.range->first, extra.range->second));
         } else {
             app.add_flag(extra.name, *std::get<bool*>(extra.value), extra.help);
         }
@@ -53,6 +66,7 @@ std::optional<GameOptions> ParseOptions(int argc, const char* const* argv, const
         throw UsageError(error.what());
     }
     ParseSize(size, options);
+    if (!settingsFile.empty()) CheckSettingsFile(settingsFile);
     options.dataDir = dataDir;
     options.settingsFile = settingsFile;
     return options;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct ExtraOption {
     std::string name;
     std::string help;
     std::variant<bool*, int*> value;
+    /// The smallest and largest number it takes, when it takes a number.
+    std::optional<std::pair<int, int>> range = {};
 };
 
 /// Gives nothing when it has printed the help instead. Throws `UsageError`.

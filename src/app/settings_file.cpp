@@ -1,5 +1,7 @@
 #include "app/settings_file.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
@@ -22,8 +24,10 @@ toml::table ReadTable(const std::filesystem::path& file) {
 std::string Complaint(const std::string& key, const std::string& value, const toml::node& byDefault) {
     if (byDefault.is_boolean()) return value == "true" || value == "false" ? "" : "true or false";
     if (value.empty()) return "";
-    if (key.ends_with("_url") && !value.starts_with("http://") && !value.starts_with("https://")) {
-        return "an http or https address";
+    if (key.ends_with("_url")) {
+        const auto isPlain = [](unsigned char c) { return c > ' ' && c != 0x7f; };
+        const bool isWeb = value.starts_with("http://") || value.starts_with("https://");
+        if (!isWeb || !std::ranges::all_of(value, isPlain)) return "an http or https address without spaces";
     }
     if (key == "language" && !Engine::IsLanguageName(value)) {
         return "the name of a language in lower case";

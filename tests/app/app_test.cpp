@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "app/frame_pacer.h"
 #include "app/settings_file.h"
 #include "support/world_test.h"
@@ -27,7 +29,17 @@ TEST_F(OptionsTest, TheCommandLineHoldsOverTheFileAndTheFileOverTheDefaults) {
 }
 
 TEST_F(OptionsTest, AWrongOptionOrSettingIsNamed) {
+    const std::string fifo = dataFolder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--size", " 640x480"}, "--size"},
+        {{"--size", "+100x+100"}, "--size"},
+        {{"--settings", "/"}, "--settings"},
+        {{"--settings", "/dev/zero"}, "/dev/zero"},
+        {{"--settings", fifo.c_str()}, "--settings"},
+        {{"--set", "service_url=http://a b"}, "service_url"},
+        {{"--set", "probe_url=http://a\nb"}, "probe_url"},
+        {{"--set", "pack_url=http://a\x01b"}, "pack_url"},
         {{"--colour"}, "--colour"},
         {{"--size", "1280"}, "--size"},
         {{"--size", "0x720"}, "--size"},
@@ -42,6 +54,12 @@ TEST_F(OptionsTest, AWrongOptionOrSettingIsNamed) {
         EXPECT_THAT([&] { Load(wrong.first); },
                     testing::ThrowsMessage<UsageError>(testing::HasSubstr(wrong.second)));
     }
+
+    int baby = -1;
+    const std::vector<ExtraOption> extras{{"--baby", "", &baby, std::pair(0, 3)}};
+    const char* arguments[] = {"tendra-drive", "--baby", "-1"};
+    EXPECT_THAT([&] { ParseOptions(3, arguments, "", extras); },
+                testing::ThrowsMessage<UsageError>(testing::HasSubstr("--baby")));
 }
 
 TEST(TerminalTest, ShowsOnlyWarningsAndErrorsUnlessVerbose) {

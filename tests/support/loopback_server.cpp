@@ -37,6 +37,16 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
                                            {in.params.begin(), in.params.end()}});
         out.status = reply.status;
         if (!reply.location.empty()) out.set_header("Location", reply.location);
+        if (reply.bytesPerSecond > 0) {
+            const auto pause = std::chrono::microseconds(1'000'000 / reply.bytesPerSecond);
+            out.set_content_provider(
+                reply.body.size(), "application/octet-stream",
+                [body = reply.body, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(pause);
+                    return sink.write(body.data() + offset, 1);
+                });
+            return;
+        }
         if (!reply.isCutOff) {
             out.set_content(reply.body, "application/octet-stream");
             return;

@@ -26,6 +26,8 @@ public:
         std::string location = {};
         /// Announces the whole body but hangs up half-way.
         bool isCutOff = false;
+        /// Sends the body a byte at a time, this many a second. 0 for all at once.
+        int bytesPerSecond = 0;
     };
 
     LoopbackServer();

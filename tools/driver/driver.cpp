@@ -123,6 +123,19 @@ void Driver::Type(const std::string& text) {
     Step();
 }
 
+void Driver::Resize(Vec2 size, float seconds) {
+    const Vec2 from = Size();
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vec2 now = glm::round(Lerp(from, size, static_cast<float>(frame) / static_cast<float>(frames)));
+        _options.game.width = static_cast<int>(now.x);
+        _options.game.height = static_cast<int>(now.y);
+        Screen::SetSize(_options.game.width, _options.game.height);
+        Step();
+    }
+    if (_view) _view->window.SetSize(_options.game.width, _options.game.height);
+}
+
 void Driver::Play(const std::string& route) {
     PlayUntil([] { return false; }, route);
 }

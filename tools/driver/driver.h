@@ -48,6 +48,9 @@ public:
     void Tap(Vec2 pixel);
     void Back();
     void Type(const std::string& text);
+    /// Changes the window's size as a person dragging its corner would, one frame after another.
+    void Resize(Vec2 size, float seconds = 0);
+    Vec2 Size() const { return {_options.game.width, _options.game.height}; }
 
     Vec2 Pointer() const { return _pointer; }
     bool IsPressed() const { return _pressed; }

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
         const std::optional<GameOptions> game = ParseOptions(
             argc, argv, "Runs Tendra without a window, by commands on standard input (see docs/driver.md).",
             {{"--seed", "The seed of the game's and the monkey's chance", &options.seed},
-             {"--baby", "The chosen baby, 0 to 3", &options.baby},
+             {"--baby", "The chosen baby, 0 to 3", &options.baby, std::pair(0, 3)},
              {"--render", "Draw every frame, not only those that are saved", &options.render}});
         if (!game) return 0;
         options.game = *game;

@@ -26,14 +26,35 @@ bool IsOffLimits(Vec2 pixel) {
 }  // namespace
 
 void Monkey::Run(float seconds) {
+    constexpr float kResizeShare = 0.03f;
     const double end = Time::UnscaledNow() + seconds;
     const int loadCount = Use<Scenes>().LoadCount();
+    const Vec2 size = _driver.Size();
+    _area = size.x * size.y;
     if (_driver.IsPressed()) _driver.Release();
     while (Time::UnscaledNow() < end && Use<Scenes>().LoadCount() == loadCount &&
            !Application::IsQuitting()) {
-        Gesture();
+        if (Chance(kResizeShare)) {
+            Resize();
+        } else {
+            Gesture();
+        }
         _driver.Wait(Chance(0.1f) ? Between(0.5f, 3) : Between(0.02f, 0.2f));
     }
+    // What comes next plays at the size it was asked for.
+    if (_driver.Size() != size && !Application::IsQuitting()) _driver.Resize(size);
+}
+
+void Monkey::Resize() {
+    // Width over height, from a phone held upright to one held sideways; the area stays as it was.
+    static constexpr std::array<float, 6> kShapes{16.f / 9, 4.f / 3, 13.f / 6, 9.f / 16, 1, 2.4f};
+    const float shape = kShapes[_random() % kShapes.size()];
+    const Vec2 to = glm::clamp(glm::round(Vec2(std::sqrt(_area * shape), std::sqrt(_area / shape))), Vec2(64),
+                               Vec2(8192));
+    // Sometimes while a finger is down, as when a tablet is turned during a drag.
+    if (const Vec2 spot = Somewhere(); Chance(0.5f) && !IsOffLimits(spot)) _driver.Press(spot);
+    _driver.Resize(to, Between(0, 0.5f));
+    if (_driver.IsPressed()) _driver.Release();
 }
 
 Vec2 Monkey::Anywhere() {

@@ -21,7 +21,11 @@ private:
     Vec2 Somewhere();
     void Gesture();
     void Scribble();
+    /// To a shape that some screen has, from a phone held upright to a wide tablet.
+    void Resize();
 
     Driver& _driver;
     std::mt19937& _random;
+    /// Of the window when the run began.
+    float _area = 0;
 };

@@ -103,6 +103,16 @@ private:
                 _driver.Move(pixel, seconds);
             };
         }
+        if (name == "resize") {
+            const auto width = words.Next<int>();
+            const auto height = words.Next<int>();
+            constexpr int kSmallest = 64;
+            constexpr int kLargest = 8192;
+            if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest) words.Reject();
+            return [this, width, height, seconds = words.AtEnd() ? 0 : words.Seconds()] {
+                _driver.Resize(Vec2(width, height), seconds);
+            };
+        }
         if (name == "film") {
             const auto folder = words.Next<std::string>();
             return [this, folder, seconds = words.Seconds()] { _driver.Film(folder, seconds); };

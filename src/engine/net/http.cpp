@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <curl/curl.h>
 
@@ -11,6 +12,8 @@ constexpr char kProtocols[] = "http,https";
 constexpr long kMostRedirects = 10;
 constexpr long kStallSeconds = 15;
 constexpr long kFirstErrorStatus = 400;
+/// What a request with a pace has before its answer must be coming at that pace.
+constexpr double kPaceGraceSeconds = 5;
 
 }  // namespace
 
@@ -69,12 +72,20 @@ public:
         Set(CURLOPT_HTTPHEADER, _headers);
         Set(CURLOPT_WRITEFUNCTION, &Job::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        if (request.slowestPace > 0) {
+            _slowestPace = static_cast<double>(request.slowestPace);
+            _startedAt = std::chrono::steady_clock::now();
+            Set(CURLOPT_XFERINFOFUNCTION, &Job::KeepPace);
+            Set(CURLOPT_XFERINFODATA, this);
+            Set(CURLOPT_NOPROGRESS, 0L);
+        }
         _isRunning = curl_multi_add_handle(multi, _easy) == CURLM_OK;
         if (!_isRunning) Fail("Cannot start the request");
     }
 
     void Finish(CURLcode result) {
         if (result == CURLE_WRITE_ERROR) return Fail("The answer is too large");
+        if (result == CURLE_ABORTED_BY_CALLBACK) return Fail("The answer came too slowly");
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
@@ -115,12 +126,22 @@ private:
         return count;
     }
 
+    /// Gives up once the answer has taken longer than its announced size allows.
+    static int KeepPace(void* receiver, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        const Job& job = *static_cast<Job*>(receiver);
+        const double size = total > 0 ? static_cast<double>(total) : static_cast<double>(job._largestAnswer);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - job._startedAt;
+        return taken.count() > kPaceGraceSeconds + size / job._slowestPace ? 1 : 0;
+    }
+
     Callback<const HttpResponse&> _onDone;
     std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
     CURLM* _multi = nullptr;
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::size_t _largestAnswer = 0;
+    double _slowestPace = 0;
+    std::chrono::steady_clock::time_point _startedAt;
     bool _isRunning = false;
 };
 

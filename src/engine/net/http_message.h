@@ -41,6 +41,9 @@ struct HttpRequest {
     float timeout = 0;
     /// A longer answer fails the request.
     std::size_t largestAnswer = std::size_t{8} << 20;
+    /// Bytes a second that the answer must average, after a few seconds' grace, or it fails: the time it may
+    /// take fits the size it announces. 0 for no such limit.
+    std::size_t slowestPace = 0;
 };
 
 struct HttpResponse {

@@ -106,6 +106,16 @@ bool Window::IsVisible() const {
     return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
+void Window::SetSize(int width, int height) {
+    // Without a screen the surface keeps the size it was made with: a new window of the new size takes over
+    // the context, and with it every picture already uploaded.
+    WindowOptions options{.width = width, .height = height, .offscreen = true};
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> resized(OpenWindow(options), SDL_DestroyWindow);
+    if (SDL_GL_MakeCurrent(resized.get(), _context.get()) != 0) Fail("cannot draw at the new size");
+    _window = std::move(resized);
+    PublishSize();
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }

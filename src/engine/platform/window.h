@@ -32,6 +32,8 @@ public:
     void PumpEvents();
     /// False while minimised or hidden, when drawing would be wasted.
     bool IsVisible() const;
+    /// For a window without a screen, which nobody else resizes.
+    void SetSize(int width, int height);
 
     /// Shows what has been drawn. It waits for the display where the system lets it; do not count on that.
     void Present();

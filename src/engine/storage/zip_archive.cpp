@@ -41,6 +41,17 @@ bool ZipArchive::IsIntact() const {
     return count > 0;
 }
 
+std::vector<std::string> ZipArchive::Names() const {
+    std::vector<std::string> names;
+    const long count = zip_get_num_entries(_archive.get(), 0);
+    for (long index = 0; index < count; ++index) {
+        if (const char* name = zip_get_name(_archive.get(), static_cast<zip_uint64_t>(index), 0)) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
 std::optional<std::string> ZipArchive::ReadEntry(long index) const {
     if (index < 0) return std::nullopt;
     const auto entry = static_cast<zip_uint64_t>(index);

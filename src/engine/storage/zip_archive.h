@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct zip;
 
@@ -24,6 +25,8 @@ public:
     std::optional<std::string> Read(const std::string& name) const;
     /// Whether there are entries and every one of them can be read.
     bool IsIntact() const;
+    /// The names of the entries, in the archive's order.
+    std::vector<std::string> Names() const;
 
 private:
     std::optional<std::string> ReadEntry(long index) const;

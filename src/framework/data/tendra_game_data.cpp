@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/storage/preferences.h"
 
@@ -42,7 +43,10 @@ void TendraGameData::SetBabyIndex(int index) {
 }
 
 int TendraGameData::GetBabyLock() {
-    return babyLock = Load(kBabyLockKey, 1);
+    constexpr int kFirstBaby = 1;
+    constexpr int kAllBabies = (1 << kBabyCount) - 1;
+    const int stored = Load(kBabyLockKey, kFirstBaby);
+    return babyLock = stored < 0 ? kFirstBaby : stored & kAllBabies;
 }
 
 void TendraGameData::SetBabyLock(int index) {
@@ -115,7 +119,7 @@ void TendraGameData::UpgradeRewardObject(int index) {
 void TendraGameData::GetGameCount() {
     auto order = kDefaultPlayOrder;
     for (int i = 0; i < kGameCount; ++i) {
-        gameCount[i] = Load(GameCountKey(i));
+        gameCount[i] = std::max(Load(GameCountKey(i)), 0);
         order[i] = Load(GamePriorityKey(i), kDefaultPlayOrder[i]);
     }
     if (!std::is_permutation(order.begin(), order.end(), kDefaultPlayOrder.begin()))
@@ -129,7 +133,8 @@ void TendraGameData::SetGameCount(int index, int count) {
 }
 
 void TendraGameData::AddGameCount(int index) {
-    SetGameCount(index, gameCount.at(index) + 1);
+    const int count = gameCount.at(index);
+    SetGameCount(index, count == std::numeric_limits<int>::max() ? count : count + 1);
 }
 
 void TendraGameData::SetGamePriority(int index) {

@@ -8,6 +8,7 @@ using Vorla::Module::ScreenEffect::ScreenEffectManager;
 using Vorla::Module::Sound::SoundManager;
 
 namespace TendraCommon {
+
 namespace {
 
 constexpr float kJustFadeSeconds = 0.8f;
@@ -30,7 +31,16 @@ void FadeTo(Color color, float alpha, float seconds, Action then) {
     fade->Change(alpha, seconds, Ease::Linear, std::move(then));
 }
 
+Routine WaitUntilOver(Tween tween, Action done) {
+    while (tween.IsActive()) co_await NextFrame();
+    done();
+}
+
 }  // namespace
+
+void WhenOver(Component* owner, Tween tween, Action done) {
+    owner->StartRoutine(WaitUntilOver(tween, std::move(done)));
+}
 
 Tween DelayCallback(float time, Action callback) {
     return Tweens::Delay(time, std::move(callback)).SetUnscaled();

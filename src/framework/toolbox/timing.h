@@ -12,6 +12,10 @@ Tween DelayCallback(float time, Action callback);
 /// The same for a routine: `co_await After(2);`.
 Tween After(float time);
 
+/// Runs `done` once the tween is over, whether it completed or was killed, unless `owner` goes first. For
+/// whatever must be undone however a move ends, such as a block on touches.
+void WhenOver(Component* owner, Tween tween, Action done);
+
 /// Plays the key after `time`. `act` runs when the clip is over, or at once when nothing started.
 void PlaySound(const std::string& key, float time = 0, Action act = {});
 /// Plays the key before it returns, where `PlaySound` waits for the tweens' next update.

@@ -1,11 +1,16 @@
 #include "module/localize/pack_delivery.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/net/http.h"
 #include "engine/platform/system_language.h"
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
+#include "module/localize/localize_resource_manager.h"
+#include "module/localize/xml_manager.h"
 
 namespace Vorla::Module::Localize {
 namespace {
@@ -14,7 +19,13 @@ namespace fs = std::filesystem;
 using enum EDeliveryError;
 
 constexpr float kSizeTimeout = 10;
+/// Every pack holds what this one does.
+constexpr char kReferencePack[] = "english";
+constexpr long kMostEntriesPerExpected = 4;
 constexpr std::size_t kLargestPack = std::size_t{128} << 20;
+/// Bytes a second. A server slower than this on average, which may be one that holds the splash on purpose,
+/// fails the download.
+constexpr std::size_t kSlowestPackPace = std::size_t{8} << 10;
 
 std::string PackFile(const std::string& name) {
     return "packs/" + name + ".zip";
@@ -26,9 +37,33 @@ std::string PackUrl(const std::string& name) {
     return base.empty() ? base : base + (base.ends_with('/') ? "" : "/") + name + ".zip";
 }
 
+std::set<std::string> TableKeys(const ZipArchive& pack) {
+    std::set<std::string> keys;
+    const auto xml = pack.Read(std::string(LocalizeResourceManager::kStringTable) + ".xml");
+    if (!xml) return keys;
+    for (const XmlManager::Row& row : XmlManager::ReadRows(*xml).value_or(std::vector<XmlManager::Row>())) {
+        keys.insert(row.name);
+    }
+    return keys;
+}
+
+// A pack can be whole and still not be one of ours, by a mistake of its server: it must hold every text and
+// clip that the English pack that ships with the game holds. It would otherwise be kept, and used, for good.
+bool HoldsWhatTheGameUses(const ZipArchive& pack) {
+    const AssetBundle reference = ZipArchive::Open(Paths::Assets() / PackFile(kReferencePack));
+    if (!reference) return !TableKeys(pack).empty();
+    const std::vector<std::string> names = reference->Names();
+    if (std::ssize(pack.Names()) > kMostEntriesPerExpected * std::ssize(names)) return false;
+    for (const std::string& name : names) {
+        const auto entry = pack.Read(name);
+        if (!entry || entry->empty()) return false;
+    }
+    return std::ranges::includes(TableKeys(pack), TableKeys(*reference));
+}
+
 AssetBundle OpenIntact(const fs::path& file) {
     AssetBundle bundle = ZipArchive::Open(file);
-    return bundle && bundle->IsIntact() ? bundle : nullptr;
+    return bundle && bundle->IsIntact() && HoldsWhatTheGameUses(*bundle) ? bundle : nullptr;
 }
 
 void Finish(PackRequest& request, AssetBundle bundle, EDeliveryError errorWithoutIt) {
@@ -42,7 +77,8 @@ EDeliveryError Install(const HttpResponse& response, const fs::path& file) {
     if (response.status == 404 || response.status == 410) return BundleUnavailable;
     if (response.status == 401 || response.status == 403) return AccessDenied;
     if (!response.Ok()) return NetworkError;
-    if (const auto pack = ZipArchive::View(response.body); !pack || !pack->IsIntact())
+    if (const auto pack = ZipArchive::View(response.body);
+        !pack || !pack->IsIntact() || !HoldsWhatTheGameUses(*pack))
         return AssetBundleLoadingError;
 
     const std::error_code error = ReplaceFile(file, response.body);
@@ -83,6 +119,7 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
 
     HttpRequest download = HttpRequest::Get(url, 0);
     download.largestAnswer = kLargestPack;
+    download.slowestPace = kSlowestPackPace;
     request->download =
         Use<Http>().Send(download, Bind([request, file](const HttpResponse& response) {
                              const EDeliveryError error = Install(response, file);

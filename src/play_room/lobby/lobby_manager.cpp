@@ -97,11 +97,11 @@ void LobbyManager::PanOverRoom() {
         if (tutoIndex == ETutorial::None) StartCharacters();
     });
     Tweens::MoveX(cam->GetNode(), 4, 2);
-    DelayCallback(
-        0.2f, Bind([this, arrived] {
-            Log::Info("check");
-            Tweens::MoveX(cam->GetNode(), startX - 1, 3).From(startX).SetEase(curve).OnComplete(arrived);
-        }));
+    // A press on the room stops the camera, and the room must still come free.
+    DelayCallback(0.2f, Bind([this, arrived] {
+                      WhenOver(this, Tweens::MoveX(cam->GetNode(), startX - 1, 3).From(startX).SetEase(curve),
+                               arrived);
+                  }));
 }
 
 void LobbyManager::StartCharacters() {

@@ -1,5 +1,7 @@
 #include "shell/scenes/review_prompt.h"
 
+#include <limits>
+
 #include "shell/scenes/shortcuts.h"
 #include "shell/server/stored_time.h"
 
@@ -82,7 +84,7 @@ void PromptForReviewIfDue() {
 
     const int count = preferences.GetInt(kReviewCountKey, 1);
     if (count <= kLastPromptedRun && count % kRunsBetweenPrompts == 0) ShowReviewStarPopup();
-    preferences.SetInt(kReviewCountKey, count + 1);
+    if (count < std::numeric_limits<int>::max()) preferences.SetInt(kReviewCountKey, count + 1);
 }
 
 }  // namespace Vorla::Module::CommonScene

@@ -177,6 +177,8 @@ void Fields(const Reader& read, MoreAppData& data) {
 template <class Response>
 std::optional<Response> ParseResponse(std::string_view json) {
     const Json root = Json::parse(json, nullptr, false);
+    // An answer that says nothing of its success is no answer.
+    if (!root.is_object() || !root.contains("success") || !root["success"].is_string()) return std::nullopt;
     bool isValid = true;
     const Reader read(root, isValid);
     Response response;

@@ -85,4 +85,22 @@ TEST_F(TendraGameDataTest, NonsenseInTheSaveNeverBecomesAnIndex) {
     }
 }
 
+TEST_F(TendraGameDataTest, CountsStopAtTheirLimitAndLocksKeepOnlyTheFourBabies) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    saved.SetInt("GameCount2", kMost);
+    saved.SetInt("GameCount3", -5);
+    Reload();
+    EXPECT_EQ(data.gameCount[3], 0);
+    data.SetGamePriority(2);
+    EXPECT_EQ(data.gameCount[2], kMost);
+    EXPECT_EQ(saved.GetInt("GameCount2"), kMost);
+
+    for (const auto& [stored, babies] :
+         std::vector<std::pair<int, int>>{{0b110101, 0b0101}, {-1, 1}, {16, 0}}) {
+        saved.SetInt("BabyLock", stored);
+        EXPECT_EQ(data.GetBabyLock(), babies) << stored;
+        EXPECT_FALSE(data.CheckBabyLock(4));
+    }
+}
+
 }  // namespace

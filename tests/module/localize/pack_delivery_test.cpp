@@ -1,5 +1,8 @@
+#include <zip.h>
+
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/zip_archive.h"
 #include "module/localize/localize_resource_manager.h"
 #include "support/loopback_server.h"
 #include "support/world_test.h"
@@ -18,6 +21,35 @@ std::string ShippedPack(const std::string& language) {
 
 std::string Truncated(const std::string& pack) {
     return pack.substr(0, pack.size() / 2);
+}
+
+/// A whole zip file of these entries.
+std::string Zipped(const std::map<std::string, std::string>& entries) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "pack.zip";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    return ReadFile(file).value();
+}
+
+/// The entries of the shipped pack, with some changed: an empty text removes the entry.
+std::string Altered(const std::string& language, const std::map<std::string, std::string>& changes) {
+    const std::string bytes = ShippedPack(language);
+    const auto pack = ZipArchive::View(bytes);
+    std::map<std::string, std::string> entries;
+    for (const std::string& name : pack->Names()) entries[name] = pack->Read(name).value();
+    for (const auto& [name, bytes] : changes) {
+        if (bytes.empty()) {
+            entries.erase(name);
+        } else {
+            entries[name] = bytes;
+        }
+    }
+    return Zipped(entries);
 }
 
 // Still a zip file, but with a clip that fails its checksum.
@@ -118,6 +150,8 @@ TEST_F(PackDeliveryTest, AFailedDownloadGivesItsCodeAndEnglishAndLeavesNoFile) {
         {{Truncated(pack)}, EDeliveryError::AssetBundleLoadingError},
         {{Corrupted(pack)}, EDeliveryError::AssetBundleLoadingError},
         {{""}, EDeliveryError::AssetBundleLoadingError},
+        // Slow on purpose: 64 bytes would take half a minute.
+        {{.body = pack.substr(0, 64), .bytesPerSecond = 2}, EDeliveryError::NetworkError},
     };
     for (const auto& failure : cases) {
         server.AnswerWith("/packs/korean.zip", [&](const auto&) { return failure.first; });
@@ -128,6 +162,34 @@ TEST_F(PackDeliveryTest, AFailedDownloadGivesItsCodeAndEnglishAndLeavesNoFile) {
         EXPECT_THAT(StoredPacks(), IsEmpty());
     }
     EXPECT_EQ(LocalizeResourceManager::GetPrevBundleName(), "english");
+}
+
+TEST_F(PackDeliveryTest, AWholeZipThatIsNoPackOfOursIsNeitherKeptNorUsed) {
+    Serve("korean");
+    std::map<std::string, std::string> emptyEntries;
+    for (int i = 0; i < 2000; ++i) emptyEntries[fmt::format("empty/{}", i)] = "";
+    const std::string wrongPacks[] = {
+        Altered("korean", {{"nubari_text.xml", ""}}),
+        Altered("korean", {{"nubari_text.xml", "<data><yellow>노란"}}),
+        Altered("korean", {{"nubari_text.xml", "<data><yellow>노란색</yellow></data>"}}),
+        Altered("korean", {{"sounds/eating/narr_babysitter_09.ogg", ""}}),
+        Zipped(emptyEntries),
+    };
+    for (const std::string& wrong : wrongPacks) {
+        server.Answer("/packs/korean.zip", wrong);
+        const Outcome outcome = Load("korean");
+        EXPECT_EQ(outcome.code, EDeliveryError::AssetBundleLoadingError);
+        EXPECT_EQ(Word(), "yellow");
+        EXPECT_THAT(StoredPacks(), IsEmpty());
+    }
+
+    // One that was stored before this check is fetched again, and the good one from the server is used.
+    ReplaceFile(dataFolder.Path() / "packs/korean.zip", wrongPacks[2]);
+    server.Answer("/packs/korean.zip", ShippedPack("korean"));
+    Load("korean");
+    EXPECT_EQ(Word(), "노란색");
+    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(std::size(wrongPacks) + 1));
+    reports.Clear();
 }
 
 TEST_F(PackDeliveryTest, ADamagedInstallationSaysWhatIsWrong) {

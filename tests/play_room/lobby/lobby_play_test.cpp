@@ -38,6 +38,30 @@ TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(LobbyPlayTest, APressDuringTheOpeningPanLeavesTheRoomFreeOnceTheCameraStops) {
+    struct Screen {
+        int width, height;
+        Vec2 pixel;
+    };
+    // The room reaches past the blocker at the sides of a very wide window.
+    for (const Screen& screen : {Screen{5120, 1440, {500, 700}}, Screen{8192, 64, {4000, 30}}}) {
+        SCOPED_TRACE(screen.width);
+        options.game.width = screen.width;
+        options.game.height = screen.height;
+        Start(TendraGameData::Lobby, [] {
+            Use<Preferences>().SetInt("LobbyTuto0", 1);
+            Use<Preferences>().SetInt("LobbyTuto1", 1);
+        });
+        driver->Wait(0.6f);
+        ASSERT_TRUE(IsBlocked());
+        driver->Press(screen.pixel);
+        driver->Wait(0.1f);
+        driver->Release();
+        driver->Wait(kOpeningSeconds);
+        EXPECT_FALSE(IsBlocked());
+    }
+}
+
 TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) {
     Start(TendraGameData::Lobby, [] { Use<Preferences>().SetInt("LobbyTuto0", 1); });
     const auto dragUp = [this](float height) {

@@ -167,6 +167,16 @@ TEST_F(RewardRoomTest, TheCameraFinishesItsMoveWhateverTheFingerDoes) {
     EXPECT_THAT(Boxes(), ElementsAre(0, 1, 2));
 }
 
+TEST_F(RewardRoomTest, WithNoBabyUnlockedTheRoomCanStillBeLookedAtAndLeft) {
+    Open({{"BabyLock", 0b10000}, {"RewardCount", 3}});
+    driver->Wait(2);
+    for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
+        EXPECT_FALSE(Baby(index)->GetNode()->ActiveInHierarchy()) << index;
+    }
+    driver->Play();
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+}
+
 TEST_F(RewardRoomTest, TheRoomTurnsIntoTheGardenOnce) {
     const auto isGarden = [] { return Room()->backgrounds.at(RewardManager::kFinalLook)->ActiveSelf(); };
     Open({{"ExpData", 30}, {"RewardCamPos", 14}, {"BabyLock", kAllBabies}});

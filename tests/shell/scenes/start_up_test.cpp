@@ -129,6 +129,18 @@ TEST_F(StartUpTest, ARejectedInitIsAnErrorButAnEmptyOneIsNot) {
     EXPECT_EQ(Scene(), kAfterTitle);
 }
 
+TEST_F(StartUpTest, AnAnswerThatSaysNothingOfSuccessIsAFailedRequest) {
+    for (const char* answer : {"{}", R"({"success": null, "data": null})", "[]", R"({"data": {}})"}) {
+        SCOPED_TRACE(answer);
+        server.Answer(kInit, answer);
+        StartUp();
+        driver->Play();
+        EXPECT_EQ(Scene(), kAfterTitle);
+        EXPECT_THAT(reports.Problems(), testing::Each(HasSubstr("The answer cannot be read")));
+        reports.Clear();
+    }
+}
+
 TEST_F(StartUpTest, WithoutAnyPackTheDialogAlwaysHasAText) {
     struct BrokenDelivery : Localize::PackDelivery {
         std::shared_ptr<const Localize::PackRequest> Retrieve(const std::string&) override {

@@ -99,8 +99,9 @@ TEST_F(ScriptTest, ABadCommandOrOptionIsNamed) {
     const auto names = [](const std::string& text) {
         return testing::ThrowsMessage<UsageError>(HasSubstr(text));
     };
-    for (const char* command : {"dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "move 1 2 x",
-                                "release now", "type", "shot", "film here", "monkey"}) {
+    for (const char* command :
+         {"dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "move 1 2 x", "release now", "type",
+          "shot", "film here", "monkey", "resize 100", "resize 10 10", "resize 1280 720 soon"}) {
         EXPECT_THAT([&] { Run(TendraGameData::Diaper, command); }, names(command));
     }
     EXPECT_THAT([&] { Run(TendraGameData::Diaper, "play backwards"); }, names("backwards"));
@@ -108,6 +109,14 @@ TEST_F(ScriptTest, ABadCommandOrOptionIsNamed) {
     EXPECT_THAT([&] { Run("Garden", ""); }, names("Garden"));
     options.baby = 4;
     EXPECT_THAT([&] { Run(TendraGameData::Diaper, ""); }, names("--baby"));
+}
+
+TEST_F(ScriptTest, TheWindowCanChangeItsShapeInTheMiddleOfAStep) {
+    EXPECT_EQ(Run(TendraGameData::Diaper,
+                  "wait 3\npress 900 400\nresize 720 1280 0.4\nrelease\n"
+                  "resize 2340 1080\nplay\nstate\n"),
+              0);
+    EXPECT_EQ(Events("scene").back()["name"], TendraGameData::Lobby);
 }
 
 TEST_F(ScriptTest, AStuckPlayFailsAndShowsWhere) {

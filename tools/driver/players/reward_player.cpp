@@ -10,12 +10,15 @@ void RewardPlayer::Act() {
     for (const RewardObject& object : gifts->objects) {
         if (object.toy->Baby()) _played.insert(object.toy);
     }
+    const auto shown = [](const BabyScript* baby) { return baby->IsShown(); };
+    // With no baby in the room the toys are only looked at.
+    const bool withBabies = std::ranges::any_of(gifts->manager->babys, shown);
     for (const RewardObject& object : gifts->objects) {
         if (object.box->GetNode()->ActiveSelf()) {
             if (object.box->AnimationName() == "idle") TapOrApproach(object.box->GetNode());
             return;
         }
-        if (object.opened->ActiveSelf() && !_played.contains(object.toy)) {
+        if (withBabies && object.opened->ActiveSelf() && !_played.contains(object.toy)) {
             BringBaby(gifts->manager, object.toy);
             return;
         }
