@@ -19,6 +19,7 @@ cases() {
     printf '05.Lobby %s\n' bubble drop tap reward
     printf '101Eating %s\n' "${eating_routes[@]}"
     printf '107Hideandseek %s\n' hide crawl peek puddle halting
+    printf '103Train %s\n' crank+crane crane+lever lever+crank clumsy boost
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -44,6 +45,7 @@ mash() {
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
+        103*) options+=(--baby $((seed % 4))) ;;
         # The monkey comes in somewhere along the chase, with or without the lesson.
         107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
         05* | 06*) seconds=120 ;;

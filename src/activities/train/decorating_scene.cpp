@@ -6,11 +6,12 @@ using namespace TrainPlace;
 
 namespace {
 
-constexpr float kTrayY = -2.85f;
+constexpr float kTrayY = -2.55f;
 constexpr std::array<float, 3> kSlotX{-2.4f, 0, 2.4f};
 constexpr Vec2 kItemSize{1.35f, 1.35f};
-constexpr float kStickerShown = 0.3f;
-constexpr float kSkinShown = 0.8f;
+/// In the tray; carried, a sticker grows to the size of the stop and a skin to that of the car.
+constexpr float kStickerShown = 0.26f;
+constexpr float kSkinShown = 0.65f;
 constexpr int kDolls = 7;
 /// Where the stop being decorated stands, its foot behind the track.
 constexpr Vec2 kSpotPlace{0, -0.55f};

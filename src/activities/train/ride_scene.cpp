@@ -28,7 +28,7 @@ constexpr Vec2 kObstacle{1.2f, 0};
 constexpr Vec2 kCrankHub{3.3f, 2.6f};
 constexpr float kCrankReach = 1.15f;
 constexpr Vec2 kWinch{2.75f, 3.65f};
-constexpr Vec2 kCraneButton{3.4f, -1.35f};
+constexpr Vec2 kCraneButton{3.4f, -1.05f};
 constexpr Vec2 kBarrier{2.6f, 0};
 constexpr Vec2 kSignal{1.85f, 2.7f};
 constexpr Vec2 kLeverPivot{3.7f, 2.55f};
