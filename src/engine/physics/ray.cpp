@@ -1,27 +1,40 @@
 #include "engine/physics/ray.h"
 
-#include <box2d/box2d.h>
-
+#include "engine/physics/colliders.h"
 #include "engine/scene/node.h"
 
 namespace Engine {
 
-std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length,
-                              std::span<const Ref<BoxCollider>> boxes) {
+namespace {
+
+std::optional<RayHit> Nearest(Vec2 origin, Vec2 direction, float length, auto&& colliders, auto&& isWanted) {
+    const Vec2 end = origin + Normalized(direction) * length;
     std::optional<RayHit> nearest;
-    for (const BoxCollider* box : boxes) {
-        const Node* node = box->GetNode();
-        if (!box->Enabled() || !node->ActiveInHierarchy()) continue;
-        const Vec2 from = node->ToLocal(origin) - box->offset;
-        const Vec2 to = node->ToLocal(origin + direction * length) - box->offset;
-        const Vec2 half = box->size / 2.f;
-        const b2AABB shape{{-half.x, -half.y}, {half.x, half.y}};
-        b2RayCastOutput hit{};
-        if (!shape.RayCast(&hit, {{from.x, from.y}, {to.x, to.y}, 1})) continue;
-        const float distance = hit.fraction * length;
-        if (!nearest || distance < nearest->distance) nearest = RayHit{box, distance};
+    float share = 2;
+    for (Collider* collider : colliders) {
+        if (!collider || !isWanted(*collider)) continue;
+        const std::optional<float> entry = collider->Entry(origin, end);
+        if (!entry || *entry >= share) continue;
+        share = *entry;
+        nearest = RayHit{collider, collider->GetNode(), share * length, Lerp(origin, end, share)};
     }
     return nearest;
+}
+
+}  // namespace
+
+const std::string& RayHit::Name() const {
+    return node->Name();
+}
+
+std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
+    return Nearest(origin, direction, length, Use<Colliders>().OnStage(),
+                   [layers](const Collider& collider) { return (LayerBit(collider.layer) & layers) != 0; });
+}
+
+std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length,
+                              std::span<const Ref<BoxCollider>> boxes) {
+    return Nearest(origin, direction, length, boxes, [](const Collider&) { return true; });
 }
 
 }  // namespace Engine

@@ -19,6 +19,23 @@ bool IsPngOrJpeg(std::string_view content) {
 
 }  // namespace
 
+PixelRect PixelRect::Including(const PixelRect& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const PixelRect shared{left, bottom, std::min(x + width, other.x + other.width) - left,
+                           std::min(y + height, other.y + other.height) - bottom};
+    return shared.Empty() ? PixelRect() : shared;
+}
+
 Texture::Texture(int width, int height, std::vector<Pixel> pixels, Alpha alpha)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _pixels(std::move(pixels)), _alpha(alpha) {
     _pixels.resize(static_cast<size_t>(_width) * _height);
@@ -26,6 +43,23 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels, Alpha alpha)
 
 Texture::Texture(int width, int height, Page page)
     : _width(width), _height(height), _alpha(Alpha::Premultiplied), _page(std::move(page)) {}
+
+void Texture::Apply(const PixelRect& changed) {
+    const PixelRect inside = changed.Intersection(Whole());
+    if (inside.Empty()) return;
+    ++_revision;
+    _changed = _changed.Including(inside);
+}
+
+PixelRect Texture::ChangedSince(int revision) const {
+    if (revision == _revision) return {};
+    return revision < _keptFrom ? Whole() : _changed;
+}
+
+void Texture::ForgetChanges() {
+    _keptFrom = _revision;
+    _changed = {};
+}
 
 TexturePtr Texture::Create(int width, int height, std::vector<Pixel> pixels, Alpha alpha) {
     return std::make_shared<Texture>(width, height, std::move(pixels), alpha);

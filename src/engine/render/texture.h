@@ -18,6 +18,20 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// Whole pixels, from the bottom left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    /// The smallest that holds both.
+    PixelRect Including(const PixelRect& other) const;
+    PixelRect Intersection(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -50,9 +64,19 @@ public:
     std::span<const Pixel> Pixels() const { return _pixels; }
     Pixel& At(int x, int y) { return _pixels[static_cast<size_t>(y) * _width + x]; }
     const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
-    void Apply() { ++_revision; }
+    PixelRect Whole() const { return {0, 0, _width, _height}; }
+
+    /// Shows what has been written: everywhere, or only within `changed`, which is all that is then
+    /// brought to the graphics card. Writes outside it stay unseen until they are applied.
+    void Apply() { Apply(Whole()); }
+    void Apply(const PixelRect& changed);
 
     int Revision() const { return _revision; }
+    /// What has changed since `revision`: everything when that is older than the changes kept.
+    PixelRect ChangedSince(int revision) const;
+    /// Whoever has seen the present revision forgets the changes up to it.
+    void ForgetChanges();
+
     bool IsPremultiplied() const { return _alpha == Alpha::Premultiplied; }
     bool IsBaked() const { return !_page.file.empty(); }
     const Page& BakedPage() const { return _page; }
@@ -64,6 +88,9 @@ private:
     Alpha _alpha;
     Page _page;
     int _revision = 0;
+    /// All that changed after `_keptFrom`.
+    PixelRect _changed;
+    int _keptFrom = 0;
 };
 
 }  // namespace Engine

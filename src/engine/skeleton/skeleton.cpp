@@ -175,10 +175,29 @@ Vec2 Skeleton::BonePosition(std::string_view name) const {
     return GetNode()->ToWorld(part < 0 ? Vec2(0) : Place()[part].transform.origin);
 }
 
-void Skeleton::Follow(std::string_view bone, Node* follower) {
+float Skeleton::BoneRotation(std::string_view name) const {
+    const int part = PartIndex("bone", name);
+    const Affine bone = part < 0 ? Affine{} : Place()[part].transform;
+    return AngleOf(GetNode()->WorldTransform().Vector(bone.x));
+}
+
+void Skeleton::Follow(std::string_view bone, Node* follower, Following following) {
     std::erase_if(_followers,
-                  [follower](const auto& entry) { return !entry.second || entry.second == follower; });
-    if (const int part = PartIndex("bone", bone); part >= 0) _followers.emplace_back(part, follower);
+                  [follower](const Follower& entry) { return !entry.node || entry.node == follower; });
+    if (const int part = PartIndex("bone", bone); part >= 0)
+        _followers.push_back({part, follower, following});
+}
+
+void Skeleton::SetFollowing(Node* follower, Following following) {
+    for (Follower& entry : _followers) {
+        if (entry.node == follower) entry.following = following;
+    }
+}
+
+void Skeleton::Drive(std::string_view bone, Node* driver) {
+    const int part = PartIndex("bone", bone);
+    std::erase_if(_drivers, [part](const auto& entry) { return !entry.second || entry.first == part; });
+    if (part >= 0 && driver) _drivers.emplace_back(part, driver);
 }
 
 void Skeleton::Update() {
@@ -190,8 +209,12 @@ void Skeleton::Update() {
 void Skeleton::LateUpdate() {
     if (_followers.empty()) return;
     const std::vector<Placed> parts = Place();
-    for (const auto& [part, follower] : _followers) {
-        if (follower) follower->SetPosition(GetNode()->ToWorld(parts[part].transform.origin));
+    const Affine& world = GetNode()->WorldTransform();
+    for (const Follower& follower : _followers) {
+        if (!follower.node) continue;
+        const Affine& bone = parts[follower.part].transform;
+        if (follower.following.position) follower.node->SetPosition(world.Point(bone.origin));
+        if (follower.following.rotation) follower.node->SetRotation(AngleOf(world.Vector(bone.x)));
     }
 }
 
@@ -226,11 +249,22 @@ std::vector<Skeleton::Placed> Skeleton::Place() const {
 
         const Placed parent = part.parent < 0 ? Placed{.alpha = 1} : placed[part.parent];
         const float alpha = parent.alpha * Clamp01(part.rest[Alpha] * change[Alpha]);
-        placed.push_back({i, parent.transform * local, part.rest[Girth] * change[Girth], alpha,
+        placed.push_back({i, Driven(i, parent.transform * local), part.rest[Girth] * change[Girth], alpha,
                           parent.depth + part.rest[Depth] + change[Depth],
                           alpha > 0 ? attachment : kShowNothing});
     }
     return placed;
+}
+
+// The driver's place and angle, with the animation's scale and handedness.
+Affine Skeleton::Driven(int part, const Affine& animated) const {
+    const auto driver = std::ranges::find(_drivers, part, &std::pair<int, Ref<Node>>::first);
+    if (driver == _drivers.end() || !driver->second) return animated;
+    const Affine pose = GetNode()->WorldTransform().Inverse() * driver->second->WorldTransform();
+    const Vec2 along = glm::length(pose.x) > 0 ? glm::normalize(pose.x) : Vec2(1, 0);
+    const float handedness = animated.Determinant() < 0 ? -1.f : 1.f;
+    return {along * glm::length(animated.x), Vec2(-along.y, along.x) * glm::length(animated.y) * handedness,
+            pose.origin};
 }
 
 const Sprite& Skeleton::Picture(int part, int attachment) const {

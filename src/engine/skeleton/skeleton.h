@@ -20,6 +20,12 @@ struct Bone {
     Vec2 scale{1};
 };
 
+/// What a node that follows a bone takes from it. With neither, code places the node itself.
+struct Following {
+    bool position = true;
+    bool rotation = false;
+};
+
 /// An animated cut-out figure, drawn from a rig (docs/animation.md). It plays one animation at a time, with a
 /// queue behind it. `color` tints and fades the whole of it. A name that the rig lacks is reported.
 class Skeleton : public Renderer {
@@ -65,8 +71,15 @@ public:
     Bone* FindBone(std::string_view name);
     /// Where the bone is now, in the world.
     Vec2 BonePosition(std::string_view name) const;
-    /// Keeps `follower` at the bone's position from now on.
-    void Follow(std::string_view bone, Node* follower);
+    /// The world angle of the bone's x axis, in degrees.
+    float BoneRotation(std::string_view name) const;
+    /// Keeps `follower` at the bone from now on, after each frame's animation.
+    void Follow(std::string_view bone, Node* follower, Following following = {});
+    /// Changes what `follower` takes from its bone; a node that follows none is left alone.
+    void SetFollowing(Node* follower, Following following);
+    /// Puts the bone where `driver` is and turns it as `driver` is turned, over what the animation says; the
+    /// parts that hang from the bone go with it. A null driver gives the bone back to the animation.
+    void Drive(std::string_view bone, Node* driver);
 
     /// What its pictures cover now, in its node's space.
     Rect LocalBounds() const;
@@ -87,6 +100,7 @@ private:
     std::vector<PartState> CurrentPose() const;
     /// Each part as it is now, in the node's space.
     std::vector<Placed> Place() const;
+    Affine Driven(int part, const Affine& animated) const;
     const Sprite& Picture(int part, int attachment) const;
 
     std::shared_ptr<const Rig> _rig;
@@ -103,7 +117,13 @@ private:
     std::vector<PartState> _earlier;
     float _fadeLength = 0;
     float _fadeTime = 0;
-    std::vector<std::pair<int, Ref<Node>>> _followers;
+    struct Follower {
+        int part;
+        Ref<Node> node;
+        Following following;
+    };
+    std::vector<Follower> _followers;
+    std::vector<std::pair<int, Ref<Node>>> _drivers;
 };
 
 /// Makes a node under `parent` (null: the scene), named after the end of the rig's name.

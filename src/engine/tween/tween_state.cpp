@@ -96,6 +96,11 @@ void SequenceTween::Insert(double time, std::unique_ptr<TweenState> tween) {
     _items.insert(later, Item{time, std::move(tween)});
 }
 
+bool SequenceTween::Changes(const Tracked* thing) const {
+    return std::any_of(_items.begin(), _items.end(),
+                       [thing](const Item& item) { return item.tween->Changes(thing); });
+}
+
 // By index, because a callback may add to the sequence.
 void SequenceTween::Show(double progress, bool forwards) {
     double time = progress * LoopSeconds() - delay;

@@ -23,6 +23,8 @@ public:
     double Elapsed() const { return _elapsed; }
     bool IsComplete() const { return _complete; }
     bool IsStopped() const { return killed || (owner && !*owner) || (parent && parent->IsStopped()); }
+    /// Whether it changes `thing`, itself or through a tween inside it.
+    virtual bool Changes(const Tracked* thing) const { return target == thing; }
 
     std::optional<Ref<const Tracked>> owner;
     Ref<const Tracked> target;
@@ -87,6 +89,8 @@ private:
 class SequenceTween final : public TweenState {
 public:
     void Insert(double time, std::unique_ptr<TweenState> tween);
+
+    bool Changes(const Tracked* thing) const override;
 
     double lastAppendTime = 0;
 

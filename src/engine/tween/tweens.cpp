@@ -151,6 +151,18 @@ bool IsTweening(const Tracked* target) {
                                  [target](const TweenState* tween) { return tween->target == target; });
 }
 
+void Pause(const Tracked* target) {
+    for (TweenState* tween : Use<TweenRunner>().Running()) {
+        if (target && tween->Changes(target)) tween->paused = true;
+    }
+}
+
+void Resume(const Tracked* target) {
+    for (TweenState* tween : Use<TweenRunner>().Running()) {
+        if (target && tween->Changes(target)) tween->paused = false;
+    }
+}
+
 void KillId(std::int64_t id) {
     KillIf([id](const TweenState& tween) { return tween.id == id; });
 }

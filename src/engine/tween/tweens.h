@@ -59,5 +59,10 @@ bool IsTweening(const Tracked* target);
 void KillId(std::int64_t id);
 void KillAll();
 void KillAllExcept(std::int64_t id);
+/// Holds the tweens that change `target`, and the sequences that hold one, where they are. Tweens made later
+/// run.
+void Pause(const Tracked* target);
+/// Lets those tweens run on from where they were held.
+void Resume(const Tracked* target);
 
 }  // namespace Engine::Tweens

@@ -2,6 +2,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/sheet_test.h"
 
 namespace {
@@ -188,6 +189,79 @@ TEST_F(RenderTest, ATrailFollowsItsNodeAndRunsOut) {
     trail->time = -1;
     sweepTo(-2);
     EXPECT_EQ(Seen({0, 0}), kWhitePixel);
+}
+
+TEST_F(RenderTest, AMeshThatCodeRefillsSortsAmongSprites) {
+    Square(nullptr, {0, 0}, 10, kRed)->GetNode()->SetLocalScale(8);
+    Square(nullptr, {1.5f, 0}, 20, kBlue);
+    auto* cone = Node::Create("Cone", nullptr, {-1, 0})->Add<MeshRenderer>();
+    cone->sortingOrder = 15;
+    cone->color = Color::Hex(0x00ff00);
+    const auto fan = [cone](float reach) {
+        cone->vertices = {MeshVertex{}};
+        cone->triangles.clear();
+        for (int ray = 0; ray <= 8; ++ray) {
+            cone->vertices.push_back({Direction(45 - static_cast<float>(ray) * 11.25f) * reach});
+            if (ray > 0) cone->triangles.insert(cone->triangles.end(), {0, ray, ray + 1});
+        }
+    };
+    fan(3);
+    EXPECT_EQ(Seen({0.5f, 0}), kGreenPixel);
+    EXPECT_EQ(Seen({1.5f, 0}), kBluePixel);
+    EXPECT_EQ(Seen({-1, 1}), kRedPixel);
+    cone->sortingOrder = 5;
+    EXPECT_EQ(Seen({0.5f, 0}), kRedPixel);
+
+    cone->sortingOrder = 15;
+    fan(1);
+    EXPECT_EQ(Seen({0.5f, 0}), kRedPixel);
+    EXPECT_EQ(Seen({-0.5f, 0}), kGreenPixel);
+    cone->GetNode()->SetLocalRotation(180);
+    EXPECT_EQ(Seen({-0.5f, 0}), kRedPixel);
+    cone->color = Color::White();
+    for (MeshVertex& corner : cone->vertices) corner.color = kBlue;
+    EXPECT_EQ(Seen({-1.5f, 0}), kBluePixel);
+}
+
+TEST(TextureTest, ChangesAddUpUntilTheyAreSeen) {
+    const TexturePtr texture = Texture::Create(100, 50);
+    EXPECT_EQ(texture->ChangedSince(-1), texture->Whole()) << "by what has never been seen";
+    texture->ForgetChanges();
+    const int seen = texture->Revision();
+    EXPECT_TRUE(texture->ChangedSince(seen).Empty());
+
+    texture->Apply({10, 10, 5, 5});
+    texture->Apply({90, 40, 20, 20});
+    texture->Apply({200, 0, 5, 5});
+    EXPECT_EQ(texture->Revision(), seen + 2) << "nothing of the last is on the texture";
+    EXPECT_EQ(texture->ChangedSince(seen), (PixelRect{10, 10, 90, 40}));
+    EXPECT_EQ(texture->ChangedSince(seen + 1), (PixelRect{10, 10, 90, 40})) << "it keeps no finer account";
+
+    texture->ForgetChanges();
+    EXPECT_TRUE(texture->ChangedSince(seen + 2).Empty());
+    EXPECT_EQ(texture->ChangedSince(seen), texture->Whole()) << "by what is older than the changes kept";
+    texture->Apply();
+    EXPECT_EQ(texture->ChangedSince(seen + 2), texture->Whole());
+}
+
+TEST_F(RenderTest, ALiveTextureBringsUpOnlyTheChangedPixelsPremultiplied) {
+    Square(nullptr, {0, 0}, 0, Color::Black())->GetNode()->SetLocalScale(8);
+    const TexturePtr sheet = Texture::Create(8, 4, std::vector<Pixel>(32, kRedPixel));
+    Node::Create("Sheet")->Add<SpriteRenderer>(Sprite::FromTexture(sheet, 2), 1);
+    // Blocks of two by two, looked at in the middle, where filtering mixes only their own pixels.
+    const auto paint = [&](int x, int y, Pixel pixel) {
+        for (const glm::ivec2 corner : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}})
+            sheet->At(x + corner.x, y + corner.y) = pixel;
+    };
+    EXPECT_EQ(Seen({-1.5f, -0.5f}), kRedPixel);
+
+    paint(0, 0, {0, 255, 0, 128});
+    paint(6, 2, kWhitePixel);
+    sheet->Apply({0, 0, 2, 2});
+    EXPECT_EQ(Seen({-1.5f, -0.5f}), (Pixel{0, 128, 0, 255}));
+    EXPECT_EQ(Seen({1.5f, 0.5f}), kRedPixel) << "written, but not applied";
+    sheet->Apply({6, 2, 2, 2});
+    EXPECT_EQ(Seen({1.5f, 0.5f}), kWhitePixel);
 }
 
 TEST_F(RenderTest, ASavedFrameDecodesToWhatWasDrawnAndDamagedFilesAreTurnedAway) {

@@ -13,6 +13,7 @@ skins = ["tumo", "dano"]
 [parts]
 base = { show = "skull", pictures = ["hair"] }
 hook = { parent = "base", x = 100 }
+tip = { parent = "hook", x = 100 }
 [animations.idle]
 length = 0.5
 [animations.lift]
@@ -20,6 +21,8 @@ mix = 0
 hook.y = "0: 0, 1: 200 linear"
 base.show = "0.5: nose"
 events = { start = 0, stop = [0.31, 0.32] }
+[animations.sway]
+base.rot = 90
 )";
 
 class SkeletonTest : public WorldTest {
@@ -122,6 +125,39 @@ TEST_F(SkeletonTest, FadesBetweenAnimationsCarriesFollowersAndRestsWhileInactive
     EXPECT_NEAR(load->Position().y, 0.45f, 0.1f);
     RunFor(0.2f);
     EXPECT_EQ(load->Position(), Vec2(1, 0));
+}
+
+TEST_F(SkeletonTest, FollowersTakeTheChannelsTheyAreGivenAndDriversOverrideTheAnimation) {
+    Node* hook = Node::Create("hook");
+    Node* load = Node::Create("load");
+    crane->Follow("hook", hook, {.rotation = true});
+    crane->Follow("hook", load);
+    crane->Play("sway");
+    RunFor(1);
+    EXPECT_NEAR(hook->Position().x, 0, 1e-4);
+    EXPECT_NEAR(hook->Position().y, 1, 1e-4);
+    EXPECT_NEAR(hook->Rotation(), 90, 1e-3);
+    EXPECT_NEAR(load->Position().y, 1, 1e-4);
+    EXPECT_EQ(load->Rotation(), 0);
+
+    crane->SetFollowing(hook, {.position = false, .rotation = true});
+    hook->SetPosition({5, 5});
+    Node* driver = Node::Create("driver");
+    driver->SetPosition({3, 2});
+    driver->SetRotation(-90);
+    crane->Drive("hook", driver);
+    Step();
+    EXPECT_EQ(hook->Position(), Vec2(5, 5));
+    EXPECT_NEAR(hook->Rotation(), -90, 1e-3);
+    EXPECT_NEAR(load->Position().x, 3, 1e-4);
+    const Vec2 tip = crane->BonePosition("tip");
+    EXPECT_NEAR(tip.x, 3, 1e-4);
+    EXPECT_NEAR(tip.y, 1, 1e-4);
+
+    driver->Destroy();
+    Step();
+    EXPECT_NEAR(crane->BonePosition("tip").y, 2, 1e-4);
+    EXPECT_NEAR(crane->BoneRotation("tip"), 90, 1e-3);
 }
 
 TEST_F(SkeletonTest, ReportsWhatTheRigLacksWithoutStrandingTheCaller) {

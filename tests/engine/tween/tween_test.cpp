@@ -115,6 +115,33 @@ TEST_F(TweenTest, KilledAndOrphanedTweensNeverComplete) {
     EXPECT_THAT(notes, ElementsAre("spared"));
 }
 
+TEST_F(TweenTest, PausingATargetHoldsItsTweensAndSequencesButNotLaterOnes) {
+    const Ref<Node> other = Node::Create("other");
+    Tweens::MoveX(node, 1, 1).SetEase(Ease::Linear).OnComplete(Note("moved"));
+    Sequence(this)
+        .AppendInterval(0.5f)
+        .Append(Tweens::ScaleX(node, 3, 1).SetEase(Ease::Linear))
+        .AppendCallback(Note("scaled"));
+    Tweens::MoveX(other, 1, 1).SetEase(Ease::Linear).OnComplete(Note("other"));
+    const Tween doomed = Tweens::MoveY(node, 1, 5).OnComplete(Note("killed"));
+    RunFor(0.75f);
+    Tweens::Pause(node);
+    Tweens::MoveY(node, -1, 0.5f).OnComplete(Note("later"));
+    RunFor(2);
+    EXPECT_THAT(notes, ElementsAre("other", "later"));
+    EXPECT_NEAR(X(), 0.75f, 0.001);
+    EXPECT_NEAR(node->LocalScale().x, 1.5f, 0.001);
+    EXPECT_TRUE(doomed.IsActive());
+
+    doomed.Kill();
+    Tweens::Resume(node);
+    RunFor(0.25f);
+    EXPECT_EQ(X(), 1);
+    RunFor(0.75f);
+    EXPECT_EQ(node->LocalScale().x, 3);
+    EXPECT_THAT(notes, ElementsAre("other", "later", "moved", "scaled"));
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStands) {
     Time::SetScale(0);
     Tweens::Delay(1, Note("scaled"));

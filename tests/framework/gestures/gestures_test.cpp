@@ -106,6 +106,35 @@ TEST_F(GesturesTest, ACrankFollowsAClockwiseFingerThatStaysNear) {
     EXPECT_EQ(crank.Progress(), 1);
 }
 
+TEST_F(GesturesTest, AWindingCrankCountsStepsFromTheFingersLastPlaceInItsOwnWay) {
+    using enum Crank::Step;
+    for (const auto& [way, back, afterSlip] : {std::tuple{Crank::Way::Clockwise, Crank::Back::Holds, 60.f},
+                                               {Crank::Way::CounterClockwise, Crank::Back::Holds, 60.f},
+                                               {Crank::Way::CounterClockwise, Crank::Back::Unwinds, 40.f}}) {
+        SCOPED_TRACE(static_cast<int>(way) * 2 + static_cast<int>(back));
+        const float sign = way == Crank::Way::Clockwise ? -1 : 1;
+        Node* hub = Node::Create("hub", nullptr, {1, -1});
+        Crank crank(90, way, back);
+        const auto windTo = [&](float degrees) {
+            MoveTo(Vec2(1, -1) + 2.f * Direction(sign * degrees));
+            return crank.Wind(hub);
+        };
+        MoveTo(Vec2(1, 1));
+        crank.Grip();
+        EXPECT_EQ(windTo(0), Ignored);
+        EXPECT_EQ(windTo(30), Forward);
+        EXPECT_EQ(windTo(10), WrongWay);
+        EXPECT_EQ(windTo(60), Ignored);
+        EXPECT_EQ(windTo(90), Forward);
+        EXPECT_NEAR(crank.Progress(), afterSlip / 90, 1e-4);
+        EXPECT_NEAR(hub->Rotation(), sign * afterSlip, 1e-3);
+        for (const float degrees : {120.f, 150.f, 180.f}) windTo(degrees);
+        EXPECT_TRUE(crank.IsDone());
+        EXPECT_EQ(crank.Progress(), 1);
+        EXPECT_NEAR(crank.Rotation(), sign * 90, 1e-3);
+    }
+}
+
 }  // namespace
 
 TEST_F(GesturesTest, APressStopsTheGuideAndTheReleaseStartsItAgainWhileTheStepWaits) {

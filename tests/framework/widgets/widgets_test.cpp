@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/render/line_renderer.h"
 #include "framework/widgets/curve_lines.h"
 #include "support/stage_test.h"
@@ -118,6 +120,48 @@ TEST_F(WidgetsTest, ALineIsSpreadEvenlyFromEndToEndOfItsCurve) {
     draw->Init();
     draw->SetLine();
     EXPECT_THAT(line->points, ElementsAre(IsAt(0, 0), IsAt(2, 0), IsAt(4, 0)));
+}
+
+TEST_F(WidgetsTest, AClosedPathIsMeasuredAlongItsLengthAndGoesWhereItsNodeGoes) {
+    auto* path = Node::Create("outline")->Add<BezierPath>();
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(2, 0), Vec2(2, 2), Vec2(0, 2)})
+        path->GetNode()->AddChild("point", corner);
+    path->degree = 1;
+    path->closed = true;
+    EXPECT_NEAR(path->Length(), 8, 1e-4);
+    EXPECT_THAT(path->At(0.25f).point, IsAt(2, 0));
+    EXPECT_THAT(path->At(1.1f).point, IsAt(0.8f, 0));
+    EXPECT_THAT(path->At(0.6f).tangent, IsAt(-1, 0));
+    const BezierPath::Place near = path->Nearest({3, 1});
+    EXPECT_THAT(near.point, IsAt(2, 1));
+    EXPECT_NEAR(near.distance, 3, 1e-4);
+    EXPECT_NEAR(near.share, 3.f / 8, 1e-4);
+
+    path->GetNode()->SetPosition({10, 0});
+    path->GetNode()->SetRotation(90);
+    EXPECT_THAT(path->At(0.25f).point, IsAt(10, 2));
+    EXPECT_THAT(path->At(0.1f).tangent, IsAt(0, 1));
+    EXPECT_NEAR(path->Nearest({9, 3}).share, 3.f / 8, 1e-4);
+
+    path->GetNode()->Children()[1]->SetLocalPosition({4, 0});
+    EXPECT_THAT(path->At(0.5f).point, IsAt(9, 3));
+}
+
+TEST_F(WidgetsTest, APathOfCubicSegmentsRunsThroughItsAnchorsSmoothly) {
+    constexpr float k = 0.5523f;  // Makes a quarter of a unit circle.
+    auto* path = Node::Create("flight")->Add<BezierPath>();
+    for (const Vec2 point :
+         {Vec2(1, 0), Vec2(1, k), Vec2(k, 1), Vec2(0, 1), Vec2(-k, 1), Vec2(-1, k), Vec2(-1, 0)})
+        path->GetNode()->AddChild("point", point);
+    EXPECT_NEAR(path->Length(), std::numbers::pi_v<float>, 1e-3);
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+        const BezierPath::Place place = path->At(share);
+        const Vec2 expected = Direction(180 * share);
+        EXPECT_NEAR(glm::distance(place.point, expected), 0, 1e-3) << share;
+        EXPECT_NEAR(glm::dot(place.tangent, Vec2(-expected.y, expected.x)), 1, 1e-3) << share;
+    }
+    EXPECT_THAT(path->At(2).point, IsAt(-1, 0));
+    EXPECT_NEAR(path->Nearest({0, 3}).share, 0.5f, 1e-3);
 }
 
 TEST_F(WidgetsTest, ACurveLineFollowsItsThreePoints) {

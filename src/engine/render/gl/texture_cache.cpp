@@ -60,17 +60,27 @@ void UploadPage(std::filesystem::path file, bool small) {
     Allocate(1, 1, &clear);
 }
 
-void UploadPixels(const Texture& texture) {
-    std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
+Pixel Premultiplied(Pixel pixel) {
+    const auto times = [alpha = pixel.a](uint8_t value) { return static_cast<uint8_t>(value * alpha / 255); };
+    return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+}
+
+/// Brings up only the pixels within `area`, straight from the texture when they need no change.
+void UploadPixels(const Texture& texture, const PixelRect& area, std::vector<Pixel>& straightened) {
+    if (area.Empty()) return;
+    const Pixel* first = &texture.At(area.x, area.y);
     if (!texture.IsPremultiplied()) {
-        for (Pixel& pixel : pixels) {
-            const auto times = [alpha = pixel.a](uint8_t value) {
-                return static_cast<uint8_t>(value * alpha / 255);
-            };
-            pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+        straightened.clear();
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x)
+                straightened.push_back(Premultiplied(texture.At(x, y)));
         }
+        first = straightened.data();
     }
-    Allocate(texture.Width(), texture.Height(), pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.IsPremultiplied() ? texture.Width() : 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 }  // namespace
@@ -95,18 +105,24 @@ void TextureCache::Prepare(const DrawList& frame) {
     Evict(now, loadsPage ? kSpareBytes : SIZE_MAX);
     for (const Batch& batch : frame.Batches()) {
         if (!batch.texture) continue;
-        const Texture& texture = *batch.texture;
         Entry& entry = _entries[batch.texture];
-        if (entry.revision == texture.Revision()) continue;
-        entry.revision = texture.Revision();
-        if (entry.name == 0) entry.name = CreateTexture();
-        glBindTexture(GL_TEXTURE_2D, entry.name);
-        if (texture.IsBaked()) {
-            UploadPage(texture.BakedPage().file, entry.small);
-        } else {
-            UploadPixels(texture);
-        }
+        if (entry.revision != batch.texture->Revision()) Upload(batch.texture, entry);
     }
+}
+
+void TextureCache::Upload(const TexturePtr& texture, Entry& entry) {
+    const bool fresh = entry.name == 0 || entry.revision < 0;
+    if (entry.name == 0) entry.name = CreateTexture();
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (texture->IsBaked()) {
+        UploadPage(texture->BakedPage().file, entry.small);
+    } else {
+        if (fresh) Allocate(texture->Width(), texture->Height(), nullptr);
+        UploadPixels(*texture, fresh ? texture->Whole() : texture->ChangedSince(entry.revision),
+                     _straightened);
+        texture->ForgetChanges();
+    }
+    entry.revision = texture->Revision();
 }
 
 void TextureCache::Bind(const TexturePtr& texture) const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -33,9 +34,12 @@ private:
         Clock::time_point lastUse;
     };
 
+    void Upload(const TexturePtr& texture, Entry& entry);
     void Evict(Clock::time_point now, size_t spareBytes);
 
     std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;
+    /// Room for pixels on their way up, kept from frame to frame.
+    std::vector<Pixel> _straightened;
 };
 
 }  // namespace Engine
