@@ -23,6 +23,7 @@ cases() {
     printf '105Bath %s\n' paint fishing
     printf '106Art %s\n' wreath doll doll-{bear,dog,rabbit}-{blue,brown,pink,yellow}
     printf '104Walk %s\n' neat clumsy bitten wardrobe
+    printf '103Train %s\n' crank+crane crane+lever lever+crank clumsy boost
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -69,6 +70,7 @@ mash() {
         106*) options+=(--baby $((seed % 4)) --set "art_start=$(art_start "$route" "$seed")") ;;
         # The monkey comes in at a stage or a step of the walk that the seed picks.
         104*) options+=(--baby $((seed % 4)) --set "walk_start=$(walk_places "$seed")") ;;
+        103*) options+=(--baby $((seed % 4))) ;;
         # The monkey comes in somewhere along the chase, with or without the lesson.
         107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
         # Bedtime begins at the bedside or at the star fishing, and then with or without the lesson.
