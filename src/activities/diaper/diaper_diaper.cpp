@@ -38,6 +38,8 @@ Routine DiaperDiaper::FillTheDiaper() {
     co_await over;
 
     input->SetEnabled(true);
+    // The baby's fussing alone does not show a child what to touch.
+    _sequenceGuide02 = ObjectTouchGuideWaitScaleWave(input->GetNode());
     StartSequence();
 }
 

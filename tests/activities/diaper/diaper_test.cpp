@@ -107,6 +107,8 @@ TEST_F(DiaperTest, AWaitingBabyFussesInTwoWaysUntilItIsHelped) {
     driver->Wait(36);
     EXPECT_THAT(SoundsWith("cry"), ElementsAre("diaper_0_tumo_cry_02", "diaper_0_tumo_cry_01",
                                                "diaper_0_tumo_cry_01", "diaper_0_tumo_cry_02"));
+    // And the dirty diaper itself shows where to touch, every few seconds.
+    EXPECT_GE(std::ranges::count(SoundsWith("object_guide"), "object_guide"), 4);
     Press(step->input->GetNode()->Position());
     reports.Clear();
     driver->Wait(20);
