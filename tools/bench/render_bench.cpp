@@ -91,4 +91,21 @@ void ViewConeMeshes(benchmark::State& state) {
 BENCHMARK(ViewConeMeshes<false>)->Name("ViewConeMeshesBuilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ViewConeMeshes<true>)->Name("ViewConeMeshesDrawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+/// A page of 2048x2048 drawn at a quarter of its size, so that it needs smaller copies, which are made
+/// anew each time: what a page costs the first time that it is drawn small, on top of its upload.
+/// The argument: 0 drawn at its size, which makes none, 1 drawn small.
+void SmallerCopies(benchmark::State& state) {
+    Stage stage;
+    const TexturePtr page = Texture::Create(2048, 2048, std::vector<Pixel>(2048 * 2048, {120, 60, 30, 200}),
+                                            Texture::Alpha::Premultiplied);
+    auto* shown = Node::Create("Page")->Add<SpriteRenderer>(Sprite::FromTexture(page));
+    shown->GetNode()->SetLocalScale(state.range(0) == 1 ? 0.25f : 1);
+    for (auto _ : state) {
+        page->Apply();
+        stage.Draw();
+    }
+    state.SetLabel(state.range(0) == 1 ? "small" : "at its size");
+}
+BENCHMARK(SmallerCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
