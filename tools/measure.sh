@@ -46,6 +46,7 @@ done
 measure '' 0 102Diaper 'play'
 for route in "${eating_routes[@]}"; do measure "$route" 0 101Eating "play $route"; done
 measure '' 0 107Hideandseek 'play'
+for route in tidy clumsy bombs; do measure "$route" 0 108Sleep "play $route"; done
 
 # Entering by a tap on the activity and leaving by the back key earns nothing, so every visit is alike.
 echo

@@ -19,6 +19,7 @@ cases() {
     printf '05.Lobby %s\n' bubble drop tap reward
     printf '101Eating %s\n' "${eating_routes[@]}"
     printf '107Hideandseek %s\n' hide crawl peek puddle halting
+    printf '108Sleep %s\n' tidy clumsy bombs
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -46,10 +47,13 @@ mash() {
         102*) options+=(--baby $((seed % 4))) ;;
         # The monkey comes in somewhere along the chase, with or without the lesson.
         107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
+        # Bedtime begins at the bedside or at the star fishing, and then with or without the lesson.
+        108*) options+=(--baby $((seed % 4)) --set "sleep_start=$((seed / 2 % 2))") ;;
         05* | 06*) seconds=120 ;;
     esac
     save_game "$data" "$exp"
     [[ $scene != 107* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"HideStage02": 1, /' "$data/preferences.json"
+    [[ $scene != 108* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"SleepStage02": 1, /' "$data/preferences.json"
     local status=0
     # One seed in four also storms the back key and turns the screen half way.
     local half=$((seconds / 2)) storm=''
