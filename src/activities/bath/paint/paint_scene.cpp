@@ -10,7 +10,7 @@
 namespace {
 
 constexpr Vec2 kTubFloor{-2.1f, -3.1f};
-constexpr Vec2 kInTheTub = kTubFloor + Vec2(0.1f, 0.9f);
+constexpr Vec2 kInTheTub = kTubFloor + Vec2(0.1f, 1.2f);
 constexpr Vec2 kBoard{3.6f, 0.35f};
 constexpr Vec2 kBoardSize{4.4f, 2.8f};
 constexpr Vec2 kPainting = kBoard + Vec2(0, 0.3f);
