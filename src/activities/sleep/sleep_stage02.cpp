@@ -372,7 +372,7 @@ void SleepStage02::OnClickTuto(Node* target) {
     TendraGameData::Instance()->SetTutorial(kLessonKey, 1);
     tutorial->SetActive(false);
     SetUserTouch(target, false);
-    target->Get<SleepStar>()->ResumeTutoStar();
+    Tweens::Resume(target);
     isGamePlay = true;
     tuto = false;
     gauge->InGaugeHorizontal(kLessonGaugeSeconds);

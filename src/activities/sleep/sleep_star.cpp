@@ -61,20 +61,11 @@ void SleepStar::SetTutoStar(Action callback) {
     Tweens::LocalMoveY(node, pos[3]->LocalPosition().y, kLessonSeconds).SetEase(LeapCurve());
     Tweens::LocalMoveX(node, node->LocalPosition().x + dir, kLessonSeconds).SetEase(Ease::Linear);
     DelayCallback(kLessonSeconds / 2, Bind([this, node, callback] {
-                      Tweens::Kill(node);
+                      Tweens::Pause(node);
                       callback();
                       SetStarAni();
                   }));
     node->SetActive(true);
-}
-
-// The second half of the lesson's leap, from its top: on down, on sideways and on round.
-void SleepStar::ResumeTutoStar() {
-    Node* node = GetNode();
-    const float half = kLessonSeconds / 2;
-    Tweens::LocalRotate(node, kTurnDegrees, half);
-    Tweens::LocalMoveY(node, pos[1]->LocalPosition().y, half).SetEase(Curve{{0, 0}, {1, 1}});
-    Tweens::LocalMoveX(node, node->LocalPosition().x + dir / 2, half).SetEase(Ease::Linear);
 }
 
 void SleepStar::SetStarAni() {

@@ -13,8 +13,6 @@ public:
     virtual void SetStar(float duration);
     /// The lesson's leap, which stops at its top and calls `callback`.
     void SetTutoStar(Action callback);
-    /// The lesson star flies on from the top of its leap.
-    void ResumeTutoStar();
     /// The pulse of a star that waits to be caught.
     void SetStarAni();
     /// Shows trail `index` alone; -1 hides them all.

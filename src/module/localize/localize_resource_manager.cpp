@@ -126,6 +126,7 @@ void LocalizeResourceManager::LoadTextDataFromBundle(const std::string& stringDa
     _init = true;
     if (const auto xml = GetTextAssetByName(stringDataName)) {
         XmlManager::ReadXmlToDicString(*xml, _stringDataDict);
+        Log::Info("{}: {} texts in {} bytes", stringDataName, _stringDataDict.size(), xml->size());
     } else {
         Log::Error("Can not found TextAsset : " + stringDataName);
     }

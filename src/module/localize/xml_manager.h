@@ -35,7 +35,6 @@ template <class Value>
 void ReadByName(const std::string& xml, std::map<std::string, Value>& dict, Value (*valueOf)(const Row&)) {
     const auto rows = ReadRows(xml);
     if (!rows) return;
-    Engine::Log::Info(xml);
     dict.clear();
     for (const Row& row : *rows) {
         if (!dict.emplace(row.name, valueOf(row)).second)

@@ -87,10 +87,14 @@ void RoomCharacter::Face(bool right) {
     Body()->SetLocalScale({right ? size : -size, size});
 }
 
+bool RoomCharacter::MayStandAt(Vec2 point) const {
+    return floor->OverlapPoint(point);
+}
+
 std::optional<Vec2> RoomCharacter::FindStepOnFloor(float length, float growth) const {
     for (int draw = 0; draw < kMaxDirectionDraws; ++draw) {
         const Vec2 step = Direction(Random::Range(0, 360)) * (length + growth * static_cast<float>(draw));
-        if (floor->OverlapPoint(Position() + step)) return step;
+        if (MayStandAt(Position() + step)) return step;
     }
     return std::nullopt;
 }

@@ -64,6 +64,8 @@ protected:
     /// A random step that ends on the floor; each draw that misses makes the next longer by `growth`.
     /// Nothing when the floor is out of reach.
     std::optional<Vec2> FindStepOnFloor(float length, float growth = 0) const;
+    /// Whether it may walk to that point by itself.
+    virtual bool MayStandAt(Vec2 point) const;
 
     /// A delayed call that any interruption cancels.
     Tween tw;

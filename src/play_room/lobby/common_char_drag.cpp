@@ -74,7 +74,7 @@ Routine CommonCharDrag::Move() {
     const double end = Time::Now() + Random::Range(kShortestWalkSeconds, kLongestWalkSeconds);
     while (Time::Now() < end) {
         Advance(returnAni ? Vec2(0) : _moveDir * _speed);
-        if (!floor->OverlapPoint(Position() + _moveDir) && !GetGoPos(kAnyDirection)) {
+        if (!MayStandAt(Position() + _moveDir) && !GetGoPos(kAnyDirection)) {
             Rest();
             co_return;
         }

@@ -162,7 +162,16 @@ int LobbyBaby::Wish() const {
     return TendraGameData::Instance()->gameCommand.at(TendraGameData::BABYINDEX.at(babyIndex));
 }
 
+bool LobbyBaby::MayStandAt(Vec2 point) const {
+    // Of the view's width, at each side: room for the bubble, which stands out to one side of the baby.
+    constexpr float kWishingMargin = 0.12f;
+    if (!CommonCharDrag::MayStandAt(point)) return false;
+    const float x = cam->WorldToViewport(point).x;
+    return !_isWishing || (x > kWishingMargin && x < 1 - kWishingMargin);
+}
+
 void LobbyBaby::SetTalk() {
+    _isWishing = true;
     Tweens::Scale(Bubble(), 1, 0.8f)
         .From(Vec2(0))
         .SetEase(Ease::OutBack)
@@ -170,6 +179,7 @@ void LobbyBaby::SetTalk() {
 }
 
 void LobbyBaby::OffTalk() {
+    _isWishing = false;
     Tweens::Kill(Bubble());
     Tweens::Scale(Bubble(), 0, 0.5f);
 }

@@ -15,6 +15,9 @@ public:
     void Land() override;
     void SetAni() override;
     void SetOrder(int order) override;
+    bool IsInFront() const override { return IsWishing(); }
+    /// While its bubble is up, it stays in view.
+    bool MayStandAt(Vec2 point) const override;
 
     /// Lands and stays seated.
     void TutoLand(const Action& act);
@@ -40,6 +43,7 @@ public:
     void OffTalk();
     void OnClickTalk();
     void OnReleaseTalk();
+    bool IsWishing() const { return _isWishing; }
 
     /// The sound key of this baby's gender for "laugh", "land" and the like.
     std::string Voice(std::string_view what) const;
@@ -55,4 +59,6 @@ protected:
 
 private:
     void ArriveInView();
+
+    bool _isWishing = false;
 };

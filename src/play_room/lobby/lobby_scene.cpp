@@ -7,6 +7,7 @@
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_staging.h"
 #include "play_room/lobby/lobby_vovud.h"
+#include "play_room/lobby/trailing_touch.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr std::array<Vec2, TendraGameData::kBabyCount> kBabyPlaces{
 constexpr Vec2 kVovudPlace{5.9f, -2.4f};
 constexpr Vec2 kBubbleTip{0.62f, 1.62f};
 constexpr Vec2 kBubbleMiddle{0.34f, 0.86f};
+constexpr float kBubbleTouchSide = 1.6f;
+/// A tap that comes this long after the child looked still meets the bubble of a crawling baby.
+constexpr float kBubbleTrailSeconds = 2;
 constexpr float kTutorialDim = 0.5f;
 constexpr int kHandOrder = LobbyOrder::kBubbles + 10;
 
@@ -41,8 +45,9 @@ void AddBubble(LobbyManager* manager, LobbyBaby* baby) {
     bubble->SetLocalScale(0);
     baby->talk = bubble->AddChild("wish", kBubbleMiddle)->Add<SpriteRenderer>(Sprite(), LobbyOrder::kBubbles);
     const int index = baby->babyIndex;
-    WireTouch(MakeTappable(bubble, Vec2(1.5f), kBubbleMiddle),
-              manager->Bind([manager, index] { manager->OnClickBabyTalk(index); }), {},
+    UserInput* touch = MakeTappable(bubble, Vec2(kBubbleTouchSide), kBubbleMiddle);
+    bubble->Add<TrailingTouch>(touch->GetNode()->Get<BoxCollider>(), kBubbleTrailSeconds);
+    WireTouch(touch, manager->Bind([manager, index] { manager->OnClickBabyTalk(index); }), {},
               manager->Bind([manager, index] { manager->OnReleaseBabyTalk(index); }))
         ->SetEnabled(true);
 }

@@ -57,6 +57,10 @@ TEST_F(StringsTest, DefaultTextsNeedNoPackAndTheTableIsReadOnce) {
     texts->LoadShippedPack();
     texts->LoadTextDataFromBundle("too_late");
     EXPECT_THAT(reports.Problems(), IsEmpty());
+    // The verbose log names the table, and leaves its texts out.
+    EXPECT_THAT(reports.Logged("info"),
+                testing::Contains(testing::MatchesRegex("nubari_text: [0-9]+ texts in [0-9]+ bytes")));
+    EXPECT_THAT(reports.Logged("info"), testing::Each(testing::Not(testing::HasSubstr("<data>"))));
     EXPECT_EQ(texts->GetStringByKey("update_latest"),
               "A new version is ready.\nPlease update to keep playing.");
     EXPECT_EQ(texts->GetStringByKey("nonsense"), "");

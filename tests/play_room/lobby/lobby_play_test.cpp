@@ -62,6 +62,34 @@ TEST_F(LobbyPlayTest, APressDuringTheOpeningPanLeavesTheRoomFreeOnceTheCameraSto
     }
 }
 
+TEST_F(LobbyPlayTest, ASlowTapOnACrawlingBabysBubbleStillEntersHerWish) {
+    // A small child taps where the bubble was when she looked, a second and a half before: by then the baby
+    // has crawled further than half the bubble's width.
+    constexpr float kLookToTap = 1.5f;
+    constexpr float kGoneFromUnderTheFinger = 0.85f;
+    for (const auto& [index, after] : std::vector<std::pair<int, float>>{{0, 0}, {1, 2}, {2, 5}, {1, 12}}) {
+        SCOPED_TRACE(index);
+        Open({{"BabyLock", kAllBabies}});
+        driver->Wait(after);
+        LobbyBaby* asker = Baby(index);
+        bool tapped = false;
+        for (int look = 0; look < 40 && !tapped; ++look) {
+            driver->Wait(0.25f);
+            if (!asker->IsWishing() || asker->sk->AnimationName() != "crawl") continue;
+            const Vec2 seen = asker->talk->GetNode()->Position();
+            const int wish = asker->Wish();
+            const Vec2 pixel = ToPixel(seen);
+            driver->Wait(kLookToTap);
+            if (glm::distance(asker->talk->GetNode()->Position(), seen) < kGoneFromUnderTheFinger) continue;
+            driver->Tap(pixel);
+            tapped = true;
+            EXPECT_EQ(Data()->babyIndex, index);
+            EXPECT_EQ(Data()->gameId, wish);
+        }
+        EXPECT_TRUE(tapped) << "she never crawled far enough";
+    }
+}
+
 TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) {
     Start(TendraGameData::Lobby, [] { Use<Preferences>().SetInt("LobbyTuto0", 1); });
     const auto dragUp = [this](float height) {
