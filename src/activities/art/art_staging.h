@@ -20,9 +20,9 @@ void AddDollStage(StageManager* manager);
 void AddDecoStage(StageManager* manager);
 void AddResultStage(StageManager* manager);
 
-/// A strip of those stickers, numbered in their order, that waits out of view until it slides in to
-/// `place`. The copies that are pulled out hang under `parent`.
+/// A strip of those stickers, numbered in their order and shown at `scale`, that waits out of view until it
+/// slides in to `place`. The copies that are pulled out hang under `parent`.
 TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
-                                      int order);
+                                      int order, float scale);
 /// Under a new node "doll": for each doll and then each fabric, its flat, stuffed and sewn pictures, hidden.
 Node* AddDollPictures(Node* parent, Vec2 position, int order);

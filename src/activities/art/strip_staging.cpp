@@ -6,7 +6,6 @@ namespace {
 constexpr Vec2 kStripWindow{1.8f, 7.4f};
 /// The strip goes round without a gap when its stickers take up at least this much.
 constexpr float kStripLength = 8.4f;
-constexpr float kStripStickerScale = 0.6f;
 constexpr Vec2 kStripStickerSize{1.3f, 1.05f};
 constexpr int kStripCopies = 3;
 constexpr float kCopyScale = 0.75f;
@@ -14,7 +13,7 @@ constexpr float kCopyScale = 0.75f;
 }  // namespace
 
 TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
-                                      int order) {
+                                      int order, float scale) {
     Node* holder = AddSlidingHolder(parent, "sticker strip", place);
     auto* strip = holder->Add<TopScrollVerticalBar>();
     AddPicture(holder, "art/sticker_strip", Vec2(0), order - 2);
@@ -26,10 +25,10 @@ TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vecto
     strip->objectParent = holder->AddChild("stickers");
     strip->spacingX = std::max(strip->spacingX, kStripLength / static_cast<float>(pictures.size()));
     for (int id = 0; id < std::ssize(pictures); ++id) {
-        Node* item = AddPicture(strip->objectParent, pictures[id], Vec2(0), order)->GetNode();
-        item->SetName(std::to_string(id));
-        item->SetLocalScale(kStripStickerScale);
-        WireTouch(MakeSwipeable(item, kStripStickerSize / kStripStickerScale), strip);
+        // The strip sizes its stickers itself, so the picture takes the scale.
+        Node* item = strip->objectParent->AddChild(std::to_string(id));
+        AddPicture(item, pictures[id], Vec2(0), order)->GetNode()->SetLocalScale(scale);
+        WireTouch(MakeSwipeable(item, kStripStickerSize), strip);
         strip->objects.emplace_back(item);
     }
     strip->itemParent = parent->AddChild("sticker copies");

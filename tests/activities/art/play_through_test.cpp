@@ -124,14 +124,18 @@ TEST_F(ArtTest, MashingStrandsNobodyInAnyStep) {
     }
 }
 
-TEST_F(ArtTest, LeavingInTheMiddleEarnsNothing) {
-    Enter("1 1");
-    driver->PlayUntil([] { return RunningStepName() == "Art02Spray"; });
-    driver->Wait(3);
-    driver->Back();
-    driver->Wait(3);
-    EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 0);
+TEST_F(ArtTest, LeavingInTheMiddleOfAStepEarnsNothing) {
+    for (const std::string start : {"1 1", "2 3", "3 2", "4 2"}) {
+        SCOPED_TRACE(start);
+        Enter(start);
+        driver->Wait(4);
+        driver->Monkey(2);
+        driver->Back();
+        driver->Wait(3);
+        EXPECT_EQ(Scene(), TendraGameData::Lobby);
+        EXPECT_EQ(Experience(), 0);
+        reports.Clear();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,4 +47,5 @@ private:
     void Unslip(const std::string& mistake) { _slips.erase(mistake); }
 
     std::set<std::string> _slips;
+    std::map<std::string, int> _tries;
 };

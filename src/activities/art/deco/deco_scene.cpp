@@ -36,12 +36,12 @@ std::vector<std::string> Pictures(const std::string& kind, int count) {
 
 template <class Step>
 Step* AddDecoStep(CommonStage* stage, Node* doll, std::vector<std::string> pictures,
-                  std::vector<Ref<Collider>> zones) {
+                  std::vector<Ref<Collider>> zones, float scale) {
     auto* step = AddStep<Step>(stage);
     step->doll = doll;
     step->itemSprite = std::move(pictures);
     step->target = std::move(zones);
-    step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder);
+    step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale);
     step->doneButton = AddDoneButton(step->GetNode(), kDonePlace, kStripOrder + 10);
     return step;
 }
@@ -68,10 +68,10 @@ void AddDecoStage(StageManager* manager) {
         colliders.emplace_back(shown->GetNode()->Add<BoxCollider>(zone.size));
     }
 
-    AddDecoStep<Art05Eye>(stage, doll, Pictures("eye", 4), {colliders[0]});
-    AddDecoStep<Art05Mouth>(stage, doll, Pictures("mouth", 4), {colliders[1]});
+    AddDecoStep<Art05Eye>(stage, doll, Pictures("eye", 4), {colliders[0]}, 1);
+    AddDecoStep<Art05Mouth>(stage, doll, Pictures("mouth", 4), {colliders[1]}, 1.3f);
     std::vector<std::string> finery = Pictures("hat", 4);
     for (int i = 0; i < 3; ++i) finery.push_back(fmt::format("art/deco/muffler_{}", i));
     for (int i = 0; i < 3; ++i) finery.push_back(fmt::format("art/deco/ribbon_{}", i));
-    AddDecoStep<Art05Deco>(stage, doll, std::move(finery), {colliders[2], colliders[3], colliders[4]});
+    AddDecoStep<Art05Deco>(stage, doll, std::move(finery), {colliders[2], colliders[3], colliders[4]}, 0.6f);
 }

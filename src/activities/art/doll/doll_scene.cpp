@@ -97,11 +97,11 @@ ParticleSystem* AddIdle(Node* parent, const std::string& effect, Vec2 position, 
 }
 
 Node* AddFabricSets(Node* view) {
-    Node* cloth = view->AddChild("cloth");
+    Node* cloth = view->AddChild("cloth", kDollPlace);
     cloth->SetActive(false);
     Node* material = cloth->AddChild("material", {kFabricAway, 0});
     for (int id = 0; id < std::ssize(ArtStageData::kDollNames); ++id) {
-        Node* set = material->AddChild(Animal(id), kDollPlace);
+        Node* set = material->AddChild(Animal(id));
         AddPicture(set, "art/doll/sheet", {0, -0.1f}, kSheetOrder);
         SpriteRenderer* outline =
             AddPicture(set, fmt::format("art/doll/outline_{}", Animal(id)), Vec2(0), kOutlineOrder);
@@ -157,7 +157,7 @@ void AddFabricStep(CommonStage* stage, Node* material, SpriteRenderer* white) {
     Node* node = step->GetNode();
     step->material = material;
     step->white = white;
-    step->fabricSk = AddSkeleton(node, "art/doll/roll", {-1.2f, 0.6f}, kSheetOrder);
+    step->fabricSk = AddSkeleton(node, "art/doll/roll", {-1.2f, -0.2f}, kSheetOrder);
     step->target = AddZone(step->fabricSk->GetNode(), "roll zone", Vec2(0), {4.2f, 2.6f});
     step->guide = AddPicture(step->fabricSk->GetNode(), "art/glow", Vec2(0), kSheetOrder - 1);
     step->guide->color.a = 0;
@@ -179,7 +179,7 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
     step->white = white;
     step->pathParent = material->Parent()->AddChild("cut lines");
     for (int id = 0; id < std::ssize(ArtStageData::kDollNames); ++id) {
-        Node* holder = step->pathParent->AddChild(Animal(id), kDollPlace);
+        Node* holder = step->pathParent->AddChild(Animal(id));
         holder->SetActive(false);
         auto* path = holder->AddChild("line")->Add<CutPath>();
         for (const Vec2 pixel : kCutLines.at(id)) path->points.push_back(DollPoint(pixel));
@@ -306,8 +306,7 @@ void AddDollStage(StageManager* manager) {
     AddWorkshop(root);
     Node* view = root->AddChild("view");
     Node* material = AddFabricSets(view);
-    SpriteRenderer* white =
-        AddPicture(material->Parent(), "art/doll/sheet", kDollPlace + Vec2(0.14f, -0.22f), kWhiteOrder);
+    SpriteRenderer* white = AddPicture(material->Parent(), "art/doll/sheet", {0.14f, -0.32f}, kWhiteOrder);
     white->GetNode()->SetActive(false);
     Node* doll = AddDollPictures(view, kDollPlace, kHoleOrder - 1);
     Node* hole = view->AddChild("hole", kOpening);

@@ -15,6 +15,7 @@ constexpr double kLead = 0.02;
 /// Closer in, where the line turns sharply.
 constexpr double kShortLead = 0.004;
 constexpr float kTooFar = 2.6f;
+constexpr int kTries = 6;
 
 }  // namespace
 
@@ -111,7 +112,12 @@ void ArtPlayer::Decorate(const Art05Sticker& step) {
         // Hats are 0 to 3, mufflers 4 to 6 and ribbons 7 to 9; eyes and mouths count from 0.
         const int first = zones == 1 ? 0 : std::array{0, 4, 7}.at(zone);
         const int wanted = first + static_cast<int>(route.size() % 3);
-        if (!PullSticker(step.scrollBar, step.target.at(zone)->GetNode()->Position(), wanted)) Unslip(turn);
+        const Node* spot = step.target.at(zone)->GetNode();
+        const bool pulled = PullSticker(step.scrollBar, spot->Position(), wanted);
+        // The finery shows once it sticks, and the first sticker of any step brings the done button.
+        const bool stuck = zones == 1 ? !step.value : spot->Get<SpriteRenderer>()->Enabled();
+        // A sticker of another kind falls off; try again, but not for ever.
+        if (!pulled || (!stuck && ++_tries[turn] < kTries)) Unslip(turn);
         return;
     }
     if (!step.value) PressDone(*step.doneButton);
