@@ -30,9 +30,9 @@ constexpr int kPathResolution = 500;
 /// From one end to the other: long enough to reach the far side from a mark, short enough to end within a
 /// side from anywhere in it.
 constexpr std::array kPathLengths{3.2f, 3.4f, 3.6f, 3.7f};
-constexpr Vec2 kSideArea{6.3f, 4.0f};
-constexpr float kSideX = 2.75f;
-constexpr float kSideY = 0.4f;
+constexpr Vec2 kSideArea{7.1f, 3.8f};
+constexpr float kSideX = 2.35f;
+constexpr float kSideY = 0.3f;
 constexpr float kEntryX = 5.4f;
 constexpr float kWaitingX = 9;
 

@@ -1,5 +1,6 @@
 #include "activities/walk/walk03_mosquito.h"
 #include "activities/walk/walk_test.h"
+#include "framework/widgets/curve_lines.h"
 
 using testing::ElementsAre;
 
@@ -29,6 +30,39 @@ TEST_F(CareTest, UntouchedMosquitoesBiteEveryFiveSecondsAndTheFourthBitesTheFirs
     EXPECT_THAT(bitten, ElementsAre(order[0], order[1], order[2]));
     EXPECT_GE(Time::Now(), 4 * 5.0);
     EXPECT_EQ(SoundsWith("_hurt").size(), 4);
+}
+
+// From every bite spot a mosquito must find a turn of any of its paths that ends on either side, or it would
+// wander out of reach; and its flight to a spot and its bite must end before the next bite is due.
+TEST_F(CareTest, EveryPathReachesBothSidesFromEveryBiteSpotAndEveryBiteFitsItsFiveSeconds) {
+    auto* step = ReachTheMosquitoes();
+    const Node* spots = step->hitPos[0];
+    const Node* paths = step->mosquitos[0]->pathParent;
+    for (Node* path : paths->Children()) {
+        path->SetActive(true);
+        for (const Node* spot : spots->Children()) {
+            path->SetPosition(spot->Position());
+            for (const Ref<Node>& side : step->sideParent) {
+                bool reached = false;
+                for (int degrees = 0; degrees < 360 && !reached; ++degrees) {
+                    path->SetRotation(static_cast<float>(degrees));
+                    reached = side->Get<Collider>()->OverlapPoint(path->Get<BezierPath>()->At(1).point);
+                }
+                EXPECT_TRUE(reached) << "side " << side->Name() << " from spot " << spot->Name();
+            }
+        }
+        path->SetActive(false);
+    }
+    const float bite = step->mosquitos[0]->Look()->Duration("bite");
+    for (const Ref<Node>& side : step->sideParent) {
+        const Rect area = side->Get<Collider>()->Bounds();
+        for (const Vec2 corner :
+             {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+            for (const Node* spot : spots->Children()) {
+                EXPECT_LT(glm::distance(corner, spot->Position()) * 0.25f + bite, 5);
+            }
+        }
+    }
 }
 
 }  // namespace
