@@ -25,7 +25,7 @@ constexpr std::array<float, kWindStreaks> kWindY{2.6f, -0.2f, 1.8f, 3.1f, 0.6f, 
 
 // The tasks, in the coordinates of their stop, which stands on the track.
 constexpr Vec2 kObstacle{1.2f, 0};
-constexpr Vec2 kCrankHub{3.3f, 2.6f};
+constexpr Vec2 kCrankHub{3.6f, 2.5f};
 constexpr float kCrankReach = 1.15f;
 constexpr Vec2 kWinch{2.75f, 3.65f};
 constexpr Vec2 kCraneButton{3.4f, -1.05f};

@@ -10,8 +10,6 @@ constexpr float kPressedScale = 1.1f;
 
 // The crank.
 constexpr float kCrankNudge = 10;
-/// A step of the finger round the hub larger than this is not followed.
-constexpr float kMaxStep = 40;
 
 // The crane.
 constexpr float kHoldSeconds = 4;
@@ -53,7 +51,7 @@ void Train03ObstacleCommon::ShowProgress(const std::vector<Skeleton*>& skeletons
 
 void Train03Obstacle00::Init(Action act) {
     Train03ObstacleCommon::Init(std::move(act));
-    sumAngle = 0;
+    _crank = Crank(sumAngleMax, Crank::Way::CounterClockwise, Crank::Back::Unwinds);
     SetUserTouch(stick, true);
     SetTouchGuide(kGuideSound, 0, 1);
     StartIdle();
@@ -72,21 +70,13 @@ void Train03Obstacle00::OnClick() {
     PlaySound("object_select");
     _sequence.RewindAndKill();
     SetScale(center, kPressedScale);
+    _crank.Grip();
 }
 
 void Train03Obstacle00::OnDrag() {
-    if (value >= 1) return;
-    const Vec2 hub = center->Position();
-    const Vec2 a = Normalized(stick->Position() - hub);
-    const Vec2 b = Normalized(GetMouseWorldPosition() - hub);
-    if (a == Vec2(0) || b == Vec2(0)) return;
-    const float step = Degrees(std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)));
-    if (step >= kMaxStep) return;
-    const bool counterClockwise = a.x * b.y - a.y * b.x > 0;
-    sumAngle = std::clamp(sumAngle + (counterClockwise ? step : -step), 0.f, sumAngleMax);
+    if (value >= 1 || _crank.Wind(center) == Crank::Step::Ignored) return;
     PlaySound("train_4_lever");
-    center->SetLocalRotation(sumAngle);
-    value = sumAngle / sumAngleMax;
+    value = _crank.Progress();
     ShowProgress({sk[0], sk[1]});
     if (value < 1) return;
     SetUserTouch(stick, false);

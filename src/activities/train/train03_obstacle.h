@@ -37,13 +37,14 @@ public:
     std::array<Ref<Skeleton>, 2> sk;
     /// Shown counter-clockwise, since they lie under a mirrored holder.
     Ref<TurnArrows> arrows;
-    float sumAngle = 0;
     float sumAngleMax = 1080;
 
 private:
     Sequence SetTouchGuide(const std::string& soundId, float delay, int loop) const;
     void StartIdle();
 
+    /// Turning back winds the gate down again.
+    Crank _crank{sumAngleMax, Crank::Way::CounterClockwise, Crank::Back::Unwinds};
     Sequence _sequence;
 };
 

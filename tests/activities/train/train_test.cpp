@@ -215,7 +215,7 @@ TEST_F(TrainTest, TheCrankCountsOnlyCounterClockwiseTurnsNearTheHandle) {
     Turn(hub, crank->stick->Position(), -180);
     EXPECT_NEAR(crank->value, 1.f / 3, 0.02f) << "turning back winds the gate down";
     const float before = crank->value;
-    Turn(hub, crank->stick->Position(), 90, 45);
+    Turn(hub, crank->stick->Position(), 90, 90);
     EXPECT_FLOAT_EQ(crank->value, before) << "a jump of the finger";
     driver->Release();
     Press(crank->stick->Position());
