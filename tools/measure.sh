@@ -44,9 +44,13 @@ for scene in 05.Lobby 06.Reward; do
     measure 'four babies' 30 $scene 'monkey 15\nplay'
 done
 measure '' 0 102Diaper 'play'
+for route in wreath doll-rabbit-pink; do measure "$route" 0 106Art "play $route"; done
 for route in "${eating_routes[@]}"; do measure "$route" 0 101Eating "play $route"; done
 measure '' 0 107Hideandseek 'play'
 for route in tidy clumsy bombs; do measure "$route" 0 108Sleep "play $route"; done
+for route in paint fishing; do measure "$route" 0 105Bath "play $route"; done
+for route in neat clumsy bitten wardrobe; do measure "$route" 0 104Walk "play $route"; done
+for route in crank+crane crane+lever boost; do measure "$route" 0 103Train "play $route"; done
 
 # Entering by a tap on the activity and leaving by the back key earns nothing, so every visit is alike.
 echo

@@ -20,6 +20,10 @@ cases() {
     printf '101Eating %s\n' "${eating_routes[@]}"
     printf '107Hideandseek %s\n' hide crawl peek puddle halting
     printf '108Sleep %s\n' tidy clumsy bombs
+    printf '105Bath %s\n' paint fishing
+    printf '106Art %s\n' wreath doll doll-{bear,dog,rabbit}-{blue,brown,pink,yellow}
+    printf '104Walk %s\n' neat clumsy bitten wardrobe
+    printf '103Train %s\n' crank+crane crane+lever lever+crank clumsy boost
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -37,6 +41,24 @@ eating_start() {
     echo "${places[$2 % ${#places[@]}]}"
 }
 
+# art_start ROUTE SEED: a step of the wreath or of the route's doll, so that the monkey gets to every one.
+art_start() {
+    local places animal=0 fabric=0 names=(bear dog rabbit) colours=(blue brown pink yellow) i
+    for i in 0 1 2; do [[ $1 != *-${names[i]}-* ]] || animal=$i; done
+    for i in 0 1 2 3; do [[ $1 != *-${colours[i]} ]] || fabric=$i; done
+    case $1 in
+        wreath) places=('1 0' '1 1' '1 2' '2 0' '2 1' '2 2' '2 3' '2 4') ;;
+        *) places=({'3 '{0,1,2,3,4},'4 '{0,1,2}}" $animal $fabric") ;;
+    esac
+    echo "${places[$2 % ${#places[@]}]}"
+}
+
+# walk_places SEED: a stage, or a step of the care stage, of the walk.
+walk_places() {
+    local places=(0 1 '2 0' '2 2' '2 3' '2 5' 3)
+    echo "${places[$1 % ${#places[@]}]}"
+}
+
 # mash SEED SCENE [ROUTE]. The seed also chooses the baby, the screen and how far the game has come.
 mash() {
     local seed=$1 scene=$2 route=${3:-} sizes=(1280x720 1024x768 2340x1080) levels=(3 4 9 17 30) seconds=60
@@ -45,15 +67,26 @@ mash() {
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
+        106*) options+=(--baby $((seed % 4)) --set "art_start=$(art_start "$route" "$seed")") ;;
+        # The monkey comes in at a stage or a step of the walk that the seed picks.
+        104*) options+=(--baby $((seed % 4)) --set "walk_start=$(walk_places "$seed")") ;;
+        103*) options+=(--baby $((seed % 4))) ;;
         # The monkey comes in somewhere along the chase, with or without the lesson.
         107*) options+=(--baby $((seed % 4))) before="wait $((seed * 23 % 120))\n" ;;
         # Bedtime begins at the bedside or at the star fishing, and then with or without the lesson.
         108*) options+=(--baby $((seed % 4)) --set "sleep_start=$((seed / 2 % 2))") ;;
+        # The monkey comes in at the start of a stage, or somewhere along it.
+        105*)
+            local starts=('0 0' '0 4' '1 0' '2 0' '3 0')
+            options+=(--baby $((seed % 4)) --set "bath_start=${starts[seed % 5]}") before="wait $((seed * 13 % 40))\n"
+            ;;
         05* | 06*) seconds=120 ;;
     esac
     save_game "$data" "$exp"
     [[ $scene != 107* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"HideStage02": 1, /' "$data/preferences.json"
     [[ $scene != 108* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"SleepStage02": 1, /' "$data/preferences.json"
+    [[ $scene != 105* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"Bath03Stage": 1, /' "$data/preferences.json"
+    [[ $scene != 104* || $((seed % 2)) = 0 ]] || sed -i 's/^{/{"Walk01Stage04": 1, /' "$data/preferences.json"
     local status=0
     # One seed in four also storms the back key and turns the screen half way.
     local half=$((seconds / 2)) storm=''

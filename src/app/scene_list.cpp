@@ -1,9 +1,13 @@
 #include "app/scene_list.h"
 
+#include "activities/art/art_scene.h"
+#include "activities/bath/bath_scene.h"
 #include "activities/diaper/diaper_scene.h"
 #include "activities/eating/eating_scene.h"
 #include "activities/hide/hide_scene.h"
 #include "activities/sleep/sleep_scene.h"
+#include "activities/train/train_scene.h"
+#include "activities/walk/walk_scene.h"
 #include "engine/prelude.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/intro/intro_scene.h"
@@ -22,6 +26,10 @@ void AddGameScenes() {
     scenes.Add("06.Reward", BuildRewardScene);
     scenes.Add(TendraGameData::Eating, BuildEatingScene);
     scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
+    scenes.Add(TendraGameData::Bath, BuildBathScene);
+    scenes.Add(TendraGameData::Art, BuildArtScene);
+    scenes.Add(TendraGameData::Train, BuildTrainScene);
     scenes.Add(TendraGameData::Hide, BuildHideScene);
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
+    scenes.Add(TendraGameData::Walk, BuildWalkScene);
 }

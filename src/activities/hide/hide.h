@@ -20,6 +20,12 @@ constexpr int kCutscene = 0;
 constexpr int kChase = 1;
 }  // namespace HideStages
 
+/// The collider layers that Vovud's gaze looks at.
+namespace HideLayer {
+constexpr int kHidingPlace = 8;
+constexpr int kBaby = 9;
+}  // namespace HideLayer
+
 /// The sorting orders of the scene's layers, from the back.
 namespace HideOrder {
 constexpr int kRoom = -10;
@@ -29,8 +35,7 @@ constexpr int kBaby = 5;
 /// The things to hide behind stand in front of the baby, who crawls behind them.
 constexpr int kHidingPlace = 8;
 constexpr int kBlanket = 10;
-/// The cones lie over the room, as they are cut short by what they meet.
-constexpr int kCone = 15;
+// Vovud's gaze lies at `FieldOfView::kOrder`, over the room, as it is cut short by what it meets.
 constexpr int kGauge = 30;
 constexpr int kLesson = 40;
 constexpr int kCountDown = 50;

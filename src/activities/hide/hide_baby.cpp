@@ -8,6 +8,12 @@ constexpr const char* kPuddle = "water";
 
 }  // namespace
 
+void HideBaby::Awake() {
+    auto* trigger = GetNode()->Get<BoxCollider>();
+    trigger->onTriggerEnter.Add(Bind(&HideBaby::Enter));
+    trigger->onTriggerExit.Add(Bind(&HideBaby::Exit));
+}
+
 void HideBaby::Enter(Node* other) {
     if (other->Name() != kPuddle) return;
     inWater = true;

@@ -15,6 +15,10 @@ public:
     Ref<Node> waterEff;
     bool inWater = false;
 
+protected:
+    /// Listens to the trigger on its node.
+    void Awake() override;
+
 private:
     void Enter(Node* other);
     void Exit(Node* other);

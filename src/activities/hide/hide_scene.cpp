@@ -29,6 +29,7 @@ constexpr Vec2 kGazeFrom{-0.3f, 3.9f};
 constexpr std::array kConeAngles{200.f, 236.f};
 constexpr float kConeOpening = 40;
 constexpr float kConeReach = 7;
+constexpr Color kConeColor = Color::Hex(0xffe978, 0.62f);
 
 struct HidingPlace {
     const char* picture;
@@ -74,7 +75,7 @@ void AddCourse(HideStage02* stage) {
         Node* thing = AddPicture(stage->objParent, fmt::format("hide/chase/{}", place.picture), {0, kFloorY},
                                  HideOrder::kHidingPlace)
                           ->GetNode();
-        thing->Add<BoxCollider>(place.size, Vec2(0, place.size.y / 2));
+        thing->Add<BoxCollider>(place.size, Vec2(0, place.size.y / 2))->layer = HideLayer::kHidingPlace;
         stage->objs.emplace_back(thing);
     }
     Node* goal = AddPicture(stage->objParent, "hide/chase/nest", {0, kFloorY}, HideOrder::kPuddle)->GetNode();
@@ -100,8 +101,11 @@ void AddBaby(HideStage02* stage) {
     stage->baby = chooser;
     Node* body = chooser->baby->GetNode();
 
-    auto* trigger = body->AddChild("Baby")->Add<HideBaby>();
-    trigger->GetNode()->Add<BoxCollider>(kBabySize, kBabyCenter);
+    Node* collider = body->AddChild(FieldOfView::kBabyName);
+    auto* box = collider->Add<BoxCollider>(kBabySize, kBabyCenter);
+    box->layer = HideLayer::kBaby;
+    box->isTrigger = true;
+    auto* trigger = collider->Add<HideBaby>();
     trigger->stage = stage;
     trigger->waterEff = AddParticles(body, "hide/splash", Vec2(0), HideOrder::kBaby + 1)->GetNode();
     trigger->waterEff->SetActive(false);
@@ -130,15 +134,21 @@ void AddVovud(HideStage02* stage) {
     stage->vovudEff->SetActive(false);
 
     Node* gaze = seeker->AddChild("gaze", kGazeFrom);
+    stage->gaze = gaze;
     auto* mask = AddMask(gaze, "hide/chase/cone_mask");
     stage->mask = mask->GetNode();
     stage->mask->SetLocalScale({1, 0});
     for (int i = 0; i < static_cast<int>(kConeAngles.size()); ++i) {
         Node* cone = gaze->AddChild(fmt::format("cone {}", i + 1));
         cone->SetLocalRotation(kConeAngles.at(i));
+        auto* fan = cone->Add<MeshRenderer>();
+        fan->color = kConeColor;
+        fan->ShowInside({mask});
         auto* view = cone->Add<FieldOfView>();
         view->fov = kConeOpening;
         view->viewDistance = kConeReach;
+        view->objectLayerMask = LayerBit(HideLayer::kHidingPlace);
+        view->babyLayerMask = LayerBit(HideLayer::kBaby);
         stage->radars.at(i) = view;
     }
 

@@ -30,6 +30,8 @@ constexpr float kRevealSeconds = 2;
 constexpr float kWatchDelay = 1.3f;
 constexpr float kWatchSeconds = 1;
 constexpr Vec2 kUnseenEffectOffset{0.02f, 1.04f};
+/// From looking back at the baby to looking ahead, the way that Vovud walks.
+constexpr float kGazeAhead = 140;
 
 constexpr float kLessonHoldSeconds = 2.5f;
 constexpr float kGaugeInSeconds = 0.8f;
@@ -158,12 +160,15 @@ void HideStage02::UpdateLesson() {
 void HideStage02::StartLessonSweep() {
     _lessonSweep = true;
     isRun = false;
-    tutorialTouch = false;
+    // A finger that is down already counts, as if it had come down now.
+    tutorialTouch = Input::PointerHeld();
+    if (tutorialTouch) PlaySound("hide_1_vovud_radar_tutorial");
     objectCount = 1;
     tutorialBack->SetActive(true);
     PlaySound("hide_1_vovud_stop");
     SetAnimation(vovud, "02_hide/radar_stop", true);
     vovud->SetTimeScale(1);
+    TurnGaze(true);
     vovudCheck = true;
     mask->SetLocalScale({mask->LocalScale().x, 0});
     _maskTween = Tweens::ScaleY(mask, 1, kRevealSeconds);
@@ -242,6 +247,7 @@ void HideStage02::AppearanceVovud(Action callback) {
     node->SetLocalScale({std::abs(node->LocalScale().x), node->LocalScale().y});
     SetAnimation(vovud, "02_hide/walk", true);
     vovud->SetTimeScale(kVovudWalkScale);
+    TurnGaze(false);
     Tweens::MoveX(node, kVovudStandX, vovudSpeed)
         .SetEase(Ease::Linear)
         .OnComplete(Bind([this, callback = std::move(callback)] {
@@ -260,10 +266,12 @@ void HideStage02::StartRadar() {
         return;
     }
     vovud->SetTimeScale(1);
+    TurnGaze(true);
     SetSkeletonAnimation(vovud, "02_hide/look", false, false, Bind(&HideStage02::SetRadar));
 }
 
 void HideStage02::SetRadar() {
+    TurnGaze(true);
     vovudCheck = true;
     ChangeVovudAni();
     PlaySound("hide_1_vovud_radar");
@@ -360,6 +368,10 @@ void HideStage02::ChangeBabyAni() {
         StopSound(BabyKey("hide_1_{0}_puddle"));
         SetAnimation(baby->baby, "02_hide/crawl_02", true);
     }
+}
+
+void HideStage02::TurnGaze(bool back) {
+    gaze->SetLocalRotation(back ? 0 : kGazeAhead);
 }
 
 void HideStage02::SetEffVovudEff(bool value) {

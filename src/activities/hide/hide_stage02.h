@@ -58,6 +58,8 @@ public:
     Ref<HideCountDown> countDown;
     /// Reveals the cones as its y scale grows from 0 to 1.
     Ref<Node> mask;
+    /// Carries the cones. It turns with Vovud: ahead while she walks in, back towards the baby as she looks.
+    Ref<Node> gaze;
     /// Where Vovud stands for the blanket, and where she walks to lift it.
     std::array<Ref<Node>, 2> vovudPos;
     Ref<HideGauge> gauge;
@@ -99,6 +101,7 @@ private:
     void DisappearanceVovud();
     void ChangeVovudAni();
     void ChangeBabyAni();
+    void TurnGaze(bool back);
     void SetEffVovudEff(bool value);
     void HideMask();
 

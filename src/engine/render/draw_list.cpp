@@ -26,6 +26,14 @@ Rect WholePixels(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max)};
 }
 
+/// Whether a quad shows less than half a screen pixel for each pixel of its texture.
+bool IsReduced(const TexturePtr& texture, const Rect& area, const Rect& uv, const Affine& toScreen) {
+    if (!texture) return false;
+    const Vec2 pixels = glm::abs(uv.Size()) * Vec2(texture->Width(), texture->Height());
+    const Vec2 shown = glm::abs(area.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
+    return glm::any(glm::lessThan(shown, pixels * 0.5f));
+}
+
 bool IsSame(const MaskShape& a, const MaskShape& b) {
     return a.sprite == b.sprite && a.transform.x == b.transform.x && a.transform.y == b.transform.y &&
            a.transform.origin == b.transform.origin;
@@ -167,7 +175,9 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
     }
 
     constexpr std::array<uint32_t, 6> kCorners = {0, 1, 2, 0, 2, 3};
-    Extend(kind, texture, kCorners.size());
+    const bool reduced =
+        (kind == Kind::Blended || kind == Kind::Opaque) && IsReduced(texture, area, uv, toScreen);
+    Extend(kind, texture, kCorners.size(), reduced);
     for (const uint32_t corner : kCorners) _indices.push_back(_vertices.size() + corner);
     _vertices.push_back({toScreen.Point(area.min), uv.min, color});
     _vertices.push_back({toScreen.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, color});
@@ -175,16 +185,17 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
     _vertices.push_back({toScreen.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, color});
 }
 
-void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount) {
+void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced) {
     const int stencil = kind == Kind::Mask || _masking != MaskInteraction::None ? _stencil : 0;
     const auto continues = [&](const Batch& last) {
         return last.kind == kind && last.texture == texture && last.clip == _clips.back() &&
                last.masking == _masking && last.stencil == stencil;
     };
     if (_batches.empty() || !continues(_batches.back())) {
-        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, _indices.size()});
+        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, false, _indices.size()});
     }
     _batches.back().indexCount += indexCount;
+    _batches.back().reduced = _batches.back().reduced || reduced;
 }
 
 void DrawList::DropAll() {

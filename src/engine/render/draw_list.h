@@ -44,6 +44,9 @@ struct Batch {
     Rect clip;
     MaskInteraction masking = MaskInteraction::None;
     int stencil = 0;  ///< Counts up from 1 through the frame, with each new set of masks.
+    /// Some of it is drawn at less than half a screen pixel for each of the texture's, one way or the other,
+    /// which calls for smaller copies of the texture.
+    bool reduced = false;
     size_t firstIndex = 0;
     size_t indexCount = 0;
 };
@@ -97,7 +100,7 @@ private:
     void AddPlain(const Rect& screenArea, const Color& color);
     void AddQuad(Batch::Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
                  const Affine& toScreen, Pixel color);
-    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount);
+    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced = false);
     void DropAll();
 
     Rect _screen;

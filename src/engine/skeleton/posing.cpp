@@ -126,8 +126,14 @@ void CrossFade(const Pose& earlier, float progress, Pose& pose) {
 
 Sprite FindPicture(const Part& part, const Attachment& attachment, const std::string& skin) {
     const std::string name = WithSkin(attachment.picture, skin);
-    const Sprite variant = Sprite::FindOptional(name + "@" + (part.variant.empty() ? skin : part.variant));
-    return variant ? variant : Sprite::FindOptional(name);
+    const std::string wanted = part.variant.empty() ? skin : part.variant;
+    if (const Sprite variant = Sprite::FindOptional(name + "@" + wanted)) return variant;
+    // A skin "dano+sailor" is the skin "dano" in the clothes "sailor": their pictures first, then its own.
+    if (const std::size_t plus = wanted.find('+'); plus != std::string::npos) {
+        if (const Sprite worn = Sprite::FindOptional(name + "@" + wanted.substr(plus + 1))) return worn;
+        if (const Sprite own = Sprite::FindOptional(name + "@" + wanted.substr(0, plus))) return own;
+    }
+    return Sprite::FindOptional(name);
 }
 
 }  // namespace Engine

@@ -18,14 +18,17 @@ Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corn
 /// In the top left corner. It and the back key return to the play room.
 void AddBackButton(StageManager* manager);
 
-/// The manager's next stage. What is put under its node shows while the stage runs.
-template <class Stage>
+/// The manager's next stage. What is put under its node shows while the stage runs. It is told its place and
+/// its animations' prefix where it has fields for them; a stage that runs its game itself may have neither.
+template <std::derived_from<BaseLifeCycle> Stage>
 Stage* AddStage(StageManager* manager, std::string aniName = {}) {
     Node* node = Node::Create(TypeName(typeid(Stage)));
     node->SetActive(false);
     auto* stage = node->Add<Stage>();
-    stage->stageIndex = static_cast<int>(manager->stages.size());
-    stage->aniName = std::move(aniName);
+    if constexpr (requires { stage->stageIndex = 0; }) {
+        stage->stageIndex = static_cast<int>(manager->stages.size());
+    }
+    if constexpr (requires { stage->aniName = aniName; }) stage->aniName = std::move(aniName);
     manager->stages.push_back(node);
     return stage;
 }

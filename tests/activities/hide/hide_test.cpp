@@ -104,6 +104,17 @@ TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
     EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), 2);
 }
 
+TEST_F(HideTest, AFingerThatIsDownAlreadyWhenTheLessonStopsCounts) {
+    HideStage02* chase = Reach(false, [](const HideStage02& stage) { return stage.VovudIsCalled(); });
+    Press();
+    for (int frame = 0; frame < 900 && !chase->LessonHolds(); ++frame) driver->Step();
+    ASSERT_TRUE(chase->LessonHolds());
+    driver->Wait(2.6f);
+    EXPECT_FALSE(chase->LessonHolds());
+    driver->Release();
+    EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
+}
+
 TEST_F(HideTest, AHoldWithoutEndKeepsTheRoomStillAndTheGameWaits) {
     HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
     Press();
@@ -130,6 +141,53 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     EXPECT_TRUE(chase->Sweeping());
     EXPECT_EQ(chase->vovud->AnimationName(), "02_hide/radar_walk");
     EXPECT_EQ(Count("hide_1_vovud_radar"), 1);
+}
+
+TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {
+    HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
+    Press();
+    driver->Step();
+    Node* vovud = chase->vovud->GetNode();
+    Tweens::Kill(vovud);
+    vovud->SetPosition({-0.2f, vovud->Position().y});
+    chase->gaze->SetLocalRotation(0);
+    const float baby = chase->BabyNode()->GetInChildren<BoxCollider>()->Center().x;
+    const auto seen = [&](int place, float fromBaby) {
+        const float x = chase->objs.at(place)->Get<BoxCollider>()->Center().x;
+        chase->objParent->SetPosition(chase->objParent->Position() + Vec2(baby + fromBaby - x, 0));
+        driver->Step();
+        return chase->radars[0]->checkBaby || chase->radars[1]->checkBaby;
+    };
+    for (int place = 0; place < HideStage02::kSweeps; ++place) {
+        SCOPED_TRACE(chase->objs.at(place)->Name());
+        EXPECT_FALSE(seen(place, 0));
+        EXPECT_TRUE(seen(place, 5));
+    }
+}
+
+TEST_F(HideTest, APuddleHalvesTheCrawlAndHidingThereSwapsTheSplash) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.InPuddle() && !stage.Sweeping(); });
+    const auto step = [this, chase] {
+        const float before = chase->objs.front()->Position().x;
+        driver->Step();
+        return before - chase->objs.front()->Position().x;
+    };
+    EXPECT_EQ(chase->baby->baby->AnimationName(), "02_hide/puddle");
+    const float inPuddle = step();
+    const auto* splash = chase->BabyNode()->Find("splash");
+    EXPECT_TRUE(splash->ActiveSelf());
+    Press();
+    driver->Step();
+    EXPECT_FALSE(splash->ActiveSelf());
+    EXPECT_TRUE(chase->waterEff->ActiveSelf());
+    driver->Release();
+    driver->Step();
+    EXPECT_TRUE(splash->ActiveSelf());
+    EXPECT_FALSE(chase->waterEff->ActiveSelf());
+    driver->PlayUntil([chase] { return !chase->InPuddle() && chase->TakesTouch() && !chase->Hiding(); });
+    EXPECT_NEAR(step(), 2 * inPuddle, 0.02f * inPuddle);
+    EXPECT_FALSE(splash->ActiveSelf());
 }
 
 TEST_F(HideTest, MashingOrLeavingStrandsNobody) {

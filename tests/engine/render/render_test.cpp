@@ -264,6 +264,25 @@ TEST_F(RenderTest, ALiveTextureBringsUpOnlyTheChangedPixelsPremultiplied) {
     EXPECT_EQ(Seen({1.5f, 0.5f}), kWhitePixel);
 }
 
+TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
+    // Columns of one white pixel and two black, drawn first at an eighth of their size.
+    std::vector<Pixel> stripes;
+    for (int i = 0; i < 192 * 96; ++i) stripes.push_back(i % 3 == 0 ? kWhitePixel : kBlackPixel);
+    auto* icon = Node::Create("Icon")->Add<SpriteRenderer>(
+        Sprite::FromTexture(Texture::Create(192, 96, stripes), 400));
+    const auto spread = [this] {
+        renderer.Draw(builder.Build());
+        const TexturePtr shot = renderer.ReadBack();
+        const glm::ivec2 middle(camera->WorldToScreen({0, 0}));
+        std::vector<int> row;
+        for (int x = middle.x - 8; x < middle.x + 8; ++x) row.push_back(shot->At(x, middle.y).g);
+        return std::ranges::max(row) - std::ranges::min(row);
+    };
+    EXPECT_LT(spread(), 100);
+    icon->GetNode()->SetLocalScale(8);
+    EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
+}
+
 TEST_F(RenderTest, ASavedFrameDecodesToWhatWasDrawnAndDamagedFilesAreTurnedAway) {
     AddPicture(nullptr, "t/corner");
     renderer.Draw(builder.Build());

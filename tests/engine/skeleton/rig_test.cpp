@@ -115,6 +115,17 @@ TEST_F(RigTest, ABadSourceTellsItsFileAndFault) {
     EXPECT_THAT(FaultsOfRig("toy/test"), testing::Contains(HasSubstr("toy/coat")));
 }
 
+TEST_F(RigTest, ASkinInClothesWearsTheirPicturesAndOtherwiseItsOwn) {
+    const Part part{.name = "hand"};
+    const auto picture = [&](const std::string& name, const std::string& skin) {
+        return FindPicture(part, {"shown", name}, skin);
+    };
+    EXPECT_EQ(picture("cast/hand_open", "tumo+vovud"), picture("cast/hand_open", "vovud"));
+    EXPECT_EQ(picture("cast/skull", "tumo+vovud"), picture("cast/skull", "tumo"));
+    EXPECT_NE(picture("cast/skull", "tumo+vovud"), picture("cast/skull", "dano"));
+    EXPECT_FALSE(picture("cast/skull", "nobody+vovud"));
+}
+
 TEST_F(RigTest, EveryRigOfTheGameLoadsWithAllItsPictures) {
     const std::vector<std::string> rigs = AllRigs();
     EXPECT_THAT(rigs, testing::Contains("cast/baby"));

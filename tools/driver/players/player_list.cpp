@@ -1,5 +1,7 @@
 #include "driver/players/player_list.h"
 
+#include "driver/players/art_player.h"
+#include "driver/players/bath_player.h"
 #include "driver/players/diaper_player.h"
 #include "driver/players/eating_player.h"
 #include "driver/players/hide_player.h"
@@ -8,6 +10,8 @@
 #include "driver/players/reward_player.h"
 #include "driver/players/shell_player.h"
 #include "driver/players/sleep_player.h"
+#include "driver/players/train_player.h"
+#include "driver/players/walk_player.h"
 #include "framework/data/tendra_game_data.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -36,8 +40,12 @@ std::vector<Entry> Players() {
         {"06.Reward", Make<RewardPlayer>},
         {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
         {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
+        {TendraGameData::Bath, Make<BathPlayer>, BathPlayer::Routes()},
+        {TendraGameData::Art, Make<ArtPlayer>, ArtPlayer::Routes()},
+        {TendraGameData::Train, Make<TrainPlayer>, TrainPlayer::Routes()},
         {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
         {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
+        {TendraGameData::Walk, Make<WalkPlayer>, WalkPlayer::Routes()},
     };
 }
 

@@ -121,10 +121,12 @@ FrameRenderer::Program FrameRenderer::ProgramFor(const Batch& batch) {
 
 // Each is linked at its first use, so that the first picture waits for one only.
 void FrameRenderer::UseProgram(Program program) {
-    // A mask is blended in as a clear colour, which leaves the picture as it is.
+    // A mask is blended in as a clear colour, which leaves the picture as it is. A picture reads its
+    // texture's smaller copies, where it has them, only once it is drawn at less than half a pixel for each
+    // of the texture's: whatever is drawn nearer its size is as sharp as ever.
     constexpr std::array<const char*, kProgramCount> kBodies{
         "pixel = color;",
-        "pixel = color * texture(picture, uv);",
+        "pixel = color * texture(picture, uv, -1.0);",
         "pixel = color * (1.0 - texture(picture, uv).a);",
         "if (texture(picture, uv).a < 0.5) discard; pixel = vec4(0);",
     };

@@ -17,6 +17,9 @@ namespace {
 constexpr size_t kSpareBytes = 12 << 20;
 constexpr std::chrono::seconds kIdleLife(20);
 constexpr int kRowsPerUpload = 64;
+/// The smaller copies go down to an eighth. Sprites on a page lie only a few pixels apart, and smaller still
+/// they would bleed into each other.
+constexpr int kSmallerCopies = 3;
 
 /// Whether the design area is shown so little enlarged that the small copies of large pages will do.
 bool IsSmall(Vec2 screen) {
@@ -98,7 +101,8 @@ void TextureCache::Prepare(const DrawList& frame) {
         const bool small = batch.texture->BakedPage().hasSmallCopy && IsSmall(frame.ScreenSize());
         if (small != entry.small) entry.revision = -1;
         entry.small = small;
-        entry.bytes = ExpectedBytes(*batch.texture, small);
+        entry.reduced = entry.reduced || batch.reduced;
+        entry.bytes = ExpectedBytes(*batch.texture, small) * (entry.reduced ? 4 : 3) / 3;
         entry.lastUse = now;
         loadsPage = loadsPage || (entry.revision < 0 && batch.texture->IsBaked());
     }
@@ -107,6 +111,12 @@ void TextureCache::Prepare(const DrawList& frame) {
         if (!batch.texture) continue;
         Entry& entry = _entries[batch.texture];
         if (entry.revision != batch.texture->Revision()) Upload(batch.texture, entry);
+        if (entry.reduced && !std::exchange(entry.hasSmallerCopies, true)) {
+            glBindTexture(GL_TEXTURE_2D, entry.name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
     }
 }
 
@@ -123,6 +133,7 @@ void TextureCache::Upload(const TexturePtr& texture, Entry& entry) {
         texture->ForgetChanges();
     }
     entry.revision = texture->Revision();
+    entry.hasSmallerCopies = false;
 }
 
 void TextureCache::Bind(const TexturePtr& texture) const {

@@ -30,6 +30,9 @@ private:
         unsigned name = 0;
         int revision = -1;  ///< Of the texture when it was uploaded; -1 before that.
         bool small = false;
+        /// Once it is drawn far below its size, it keeps smaller copies, made anew with each upload.
+        bool reduced = false;
+        bool hasSmallerCopies = false;
         size_t bytes = 0;
         Clock::time_point lastUse;
     };

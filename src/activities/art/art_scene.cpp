@@ -1,0 +1,124 @@
+#include "activities/art/art_scene.h"
+
+#include <sstream>
+
+#include "activities/art/art_staging.h"
+#include "engine/core/settings.h"
+
+namespace {
+
+constexpr Vec2 kBabyPlace{0, -3.1f};
+constexpr float kBabyScale = 1.45f;
+constexpr float kBabyBelow = -6;
+constexpr float kIconX = 4.2f;
+constexpr float kHeldDollScale = 0.5f;
+constexpr float kIconY = 0.4f;
+
+void AddArtEffects() {
+    using enum ArtEffect;
+    AddEffects({
+        {WiltedInBin, "art/leaves", "art_effect_bin"},
+        {FreshInBasket, "common/twinkle", "art_effect_basket"},
+        {Sorted, "common/stars", "art_effect_sorted"},
+        {BloomPlucked, "art/petals"},
+        {BudOpened, "art/bloom", "art_effect_bloom"},
+        {TwigCut, "art/leaves"},
+        {OnWreath, "common/twinkle", "art_effect_stick"},
+        {FlowerTied, "art/sparkle"},
+        {StickersDone, "common/celebration", "art_effect_done"},
+        {Finished, "common/confetti", "art_effect_finish"},
+        {DollChosen, "common/stars"},
+        {DollMade, "art/magic", "art_effect_magic"},
+        {CottonIn, "art/cotton"},
+        {SeamClosed, "common/twinkle"},
+        {DollSewn, "art/magic", "art_effect_magic"},
+        {DecoStuck, "common/twinkle", "art_effect_stick"},
+        {DecoDone, "common/celebration", "art_effect_done"},
+        {Stitch, "art/needle"},
+    });
+}
+
+Node* AddIcon(ArtStage01* stage, Node* row, int firstStage, float x) {
+    Node* icon = row->AddChild(std::to_string(firstStage), {x, kIconY});
+    AddPicture(icon, "art/icon_badge", Vec2(0), ArtOrder::kBaby - 2);
+    WireTouch(MakeTappable(icon, {3, 3}), stage);
+    return icon;
+}
+
+/// The setting "art_start" lets a developer begin in the middle of the workshop.
+void ApplyStartSetting(StageManager* manager, ArtStageData* data) {
+    const std::string setting = Use<Settings>().GetString("art_start");
+    std::istringstream numbers(setting);
+    unsigned stage = 0;
+    unsigned step = 0;
+    unsigned doll = 0;
+    unsigned fabric = 0;
+    numbers >> stage >> step >> doll >> fabric;
+    auto* host = stage < manager->stages.size() ? manager->stages[stage]->Get<CommonStage>() : nullptr;
+    const bool known = numbers.eof() && host && (step == 0 || step < host->objects.size()) &&
+                       doll < ArtStageData::kDollNames.size() && fabric < ArtStageData::kColorNames.size();
+    if (!known) {
+        Log::Error(fmt::format("art_start: there is no place \"{}\"", setting));
+        return;
+    }
+    manager->stage = static_cast<int>(stage);
+    host->step = static_cast<int>(step);
+    data->gameId = stage >= ArtStages::DollFirst && stage != ArtStages::Result ? ArtStageData::kDoll
+                                                                               : ArtStageData::kWreath;
+    data->dollId = static_cast<int>(doll);
+    data->dollColor = static_cast<int>(fabric);
+}
+
+}  // namespace
+
+void AddWorkshop(Node* stage) {
+    AddPicture(stage, "art/workshop", Vec2(0), ArtOrder::kRoom);
+}
+
+void AddChoiceStage(StageManager* manager) {
+    auto* stage = AddStage<ArtStage01>(manager, "01_choice/");
+    Node* root = stage->GetNode();
+    AddWorkshop(root);
+    stage->babyPos = root->AddChild("babyPos")->AddChild("rising", {0, kBabyBelow});
+    stage->baby = AddChosenBaby(stage->babyPos, "art/baby", kBabyPlace, ArtOrder::kBaby, kBabyScale);
+
+    Node* row = root->AddChild("icons");
+    Node* wreath = AddIcon(stage, row, ArtStages::WreathFirst, -kIconX);
+    AddPicture(wreath, "art/wreath/wreath", Vec2(0), ArtOrder::kBaby - 1)->GetNode()->SetLocalScale(0.55f);
+    const std::array<Vec2, 3> blooms{Vec2(0, -0.82f), Vec2(-0.62f, -0.5f), Vec2(0.62f, -0.5f)};
+    for (int i = 0; i < 3; ++i) {
+        AddPicture(wreath, fmt::format("art/flowers/bloom_{}", i), blooms[i], ArtOrder::kBaby)
+            ->GetNode()
+            ->SetLocalScale(0.7f);
+    }
+    Node* doll = AddIcon(stage, row, ArtStages::DollFirst, kIconX);
+    AddPicture(doll, "art/doll/bear@brown", {0, -0.1f}, ArtOrder::kBaby)->GetNode()->SetLocalScale(0.62f);
+    stage->icon = {wreath, doll};
+    stage->particle = AddParticles(root, "art/sparkle", Vec2(0), ArtOrder::kBaby + 5);
+    stage->particle->emitting = false;
+}
+
+void AddResultStage(StageManager* manager) {
+    auto* stage = AddStage<ArtStage06>(manager);
+    AddWorkshop(stage->GetNode());
+    stage->baby = AddChosenBaby(stage->GetNode(), "art/baby", kBabyPlace, ArtOrder::kBaby, kBabyScale);
+    stage->dollSk = AddSkeleton(stage->GetNode(), "art/doll/held", Vec2(0), ArtOrder::kBaby + 1);
+    stage->dollSk->GetNode()->SetLocalScale(kBabyScale * kHeldDollScale);
+    stage->dollSk->GetNode()->SetActive(false);
+}
+
+void BuildArtScene() {
+    StageManager* manager = AddStageManager("art", "bgm_flower");
+    AddBackButton(manager);
+    AddArtEffects();
+    auto* data = Node::Create("ArtStageData")->Add<ArtStageData>();
+
+    AddChoiceStage(manager);
+    AddFlowerStage(manager);
+    AddWreathStage(manager);
+    AddDollStage(manager);
+    AddDecoStage(manager);
+    AddResultStage(manager);
+
+    if (!Use<Settings>().GetString("art_start").empty()) ApplyStartSetting(manager, data);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The scene "106Art".
+void BuildArtScene();

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the scene files of the art workshop share.
+
+#include <string>
+#include <vector>
+
+#include "activities/art/art_stages.h"
+#include "framework/staging.h"
+#include "framework/widgets/top_scroll_vertical_bar.h"
+
+/// The room and its table, behind a stage.
+void AddWorkshop(Node* stage);
+
+// Each adds its stage to the manager, in the order of `ArtStages`.
+void AddChoiceStage(StageManager* manager);
+void AddFlowerStage(StageManager* manager);
+void AddWreathStage(StageManager* manager);
+void AddDollStage(StageManager* manager);
+void AddDecoStage(StageManager* manager);
+void AddResultStage(StageManager* manager);
+
+/// A strip of those stickers, numbered in their order, that waits out of view until it slides in to
+/// `place`. The copies that are pulled out hang under `parent`.
+TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
+                                      int order);
+/// Under a new node "doll": for each doll and then each fabric, its flat, stuffed and sewn pictures, hidden.
+Node* AddDollPictures(Node* parent, Vec2 position, int order);

@@ -1,0 +1,77 @@
+#include "activities/art/art_staging.h"
+#include "activities/art/deco/art05_sticker.h"
+
+namespace {
+
+constexpr int kDollOrder = 6;
+constexpr int kZoneOrder = 12;
+constexpr int kStripOrder = 30;
+constexpr Vec2 kDollPlace{-1.2f, -0.7f};
+constexpr float kDollScale = 1.45f;
+constexpr Vec2 kStripPlace{5.2f, 0};
+constexpr Vec2 kDonePlace{3.4f, 2.5f};
+
+struct Zone {
+    const char* name;
+    /// In the doll's own units.
+    Vec2 place;
+    Vec2 size;
+    /// The sticker shown before any is chosen, if there is one.
+    const char* shown;
+};
+
+const std::array<Zone, 5> kZones{{
+    {"eyes", {0, 0.72f}, {1.8f, 0.8f}, "art/deco/eye_0"},
+    {"mouth", {0, 0.32f}, {1.2f, 0.6f}, "art/deco/mouth_0"},
+    {"hat", {0, 1.5f}, {1.9f, 1.2f}, nullptr},
+    {"muffler", {0, -0.02f}, {2, 0.9f}, nullptr},
+    {"ribbon", {0.62f, 1.25f}, {1.2f, 1}, nullptr},
+}};
+
+std::vector<std::string> Pictures(const std::string& kind, int count) {
+    std::vector<std::string> pictures;
+    for (int id = 0; id < count; ++id) pictures.push_back(fmt::format("art/deco/{}_{}", kind, id));
+    return pictures;
+}
+
+template <class Step>
+Step* AddDecoStep(CommonStage* stage, Node* doll, std::vector<std::string> pictures,
+                  std::vector<Ref<Collider>> zones) {
+    auto* step = AddStep<Step>(stage);
+    step->doll = doll;
+    step->itemSprite = std::move(pictures);
+    step->target = std::move(zones);
+    step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder);
+    step->doneButton = AddDoneButton(step->GetNode(), kDonePlace, kStripOrder + 10);
+    return step;
+}
+
+}  // namespace
+
+void AddDecoStage(StageManager* manager) {
+    auto* stage = AddStage<CommonStage>(manager);
+    Node* root = stage->GetNode();
+    AddWorkshop(root);
+    Node* holder = root->AddChild("doll holder", kDollPlace);
+    holder->SetLocalScale(kDollScale);
+    Node* doll = AddDollPictures(holder, Vec2(0), kDollOrder);
+    Node* zones = holder->AddChild("zones");
+    std::vector<Ref<Collider>> colliders;
+    for (const Zone& zone : kZones) {
+        SpriteRenderer* shown =
+            AddPicture(zones, zone.shown ? zone.shown : "art/deco/hat_0", zone.place, kZoneOrder);
+        shown->GetNode()->SetName(zone.name);
+        shown->SetEnabled(zone.shown != nullptr);
+        SpriteRenderer* highlight = AddPicture(shown->GetNode(), "art/wreath/spot", Vec2(0), kZoneOrder - 1);
+        highlight->color.a = 0;
+        highlight->GetNode()->SetLocalScale(zone.size.x / 1.1f);
+        colliders.emplace_back(shown->GetNode()->Add<BoxCollider>(zone.size));
+    }
+
+    AddDecoStep<Art05Eye>(stage, doll, Pictures("eye", 4), {colliders[0]});
+    AddDecoStep<Art05Mouth>(stage, doll, Pictures("mouth", 4), {colliders[1]});
+    std::vector<std::string> finery = Pictures("hat", 4);
+    for (int i = 0; i < 3; ++i) finery.push_back(fmt::format("art/deco/muffler_{}", i));
+    for (int i = 0; i < 3; ++i) finery.push_back(fmt::format("art/deco/ribbon_{}", i));
+    AddDecoStep<Art05Deco>(stage, doll, std::move(finery), {colliders[2], colliders[3], colliders[4]});
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "activities/art/art.h"
+#include "activities/art/doll/cut_path.h"
+#include "framework/scratch/scratch.h"
+
+/// The helping hand brings the scissors. Tapped onto the cut line, they follow it only while the finger leads
+/// them along it, either way round. Two cuts give the doll's two sides, which magic sews into one.
+class Art04Scissors : public BaseLifeCycle, public UserInputInterface {
+public:
+    enum State { kWaiting, kCutting, kWaitingAgain };
+
+    void OnClick(Node* sender) override;
+    void OnDrag(Node* sender) override;
+    void OnRelease(Node* sender) override;
+    void StartSequence() override;
+    void SetParticle(bool value) const;
+
+    Ref<ObjectHand> hand;
+    Ref<Node> parent;
+    /// Takes drags without moving: only the step places it. Its skeleton snips.
+    Ref<Skeleton> obj;
+    /// The fabric sets, by doll: the sheet, the outline (whose child 0 paints the cut), the cut piece and the
+    /// second piece.
+    Ref<Node> meterial;
+    Ref<Node> white;
+    /// By doll: shown once the scissors are on the line; its child 0 is the line itself.
+    Ref<Node> pathParent;
+    Ref<Node> tempPos;
+    /// By fabric: the bits that fly while cutting.
+    Ref<Node> effectParent;
+    Ref<Skeleton> magic;
+
+    int state = kWaiting;
+    /// -1 until the first sideways move of a cut; 0 forwards from the start of the line, 1 backwards from
+    /// its end.
+    int dir = -1;
+    double ratio = 0;
+    int count = 0;
+
+protected:
+    void Begin() override;
+
+private:
+    Routine Offer();
+    void Place(Node* scissors);
+    void Advance(double step, Vec2 ahead, Vec2 here, Vec2 now);
+    void OnComplete();
+    Routine Drop();
+    Routine ResetPabric();
+    Routine Join();
+    void HandleEvent(const std::string& event);
+    Node* Set() const { return meterial->Child(ArtData()->dollId); }
+    Vec2 P(double t) const { return _path->Point(t); }
+
+    Ref<CutPath> _path;
+    Ref<Scratch> _scratch;
+    std::vector<Ref<ParticleSystem>> _particle;
+    Vec2 _prePos{0};
+    bool _listening = false;
+};

@@ -1,0 +1,84 @@
+#include "activities/art/wreath/art03_popup.h"
+
+namespace {
+
+constexpr int kTyingOrder = ArtOrder::kPopup + 8;
+constexpr int kPliersOrder = ArtOrder::kPopup + 24;
+
+}  // namespace
+
+void Art03Popup::Begin() {
+    count = 0;
+    for (int n = 0; n < flower->ChildCount(); ++n) {
+        flower->Child(n)->SetLocalPosition(flowerPos.at(ArtData()->popupFlowerArray.at(n))->LocalPosition());
+    }
+    StartRoutine(Open());
+}
+
+Routine Art03Popup::Open() {
+    popup->PopupIn();
+    co_await After(0.5f);
+    const Signal up;
+    hand->HandUp(parent, up);
+    co_await up;
+    OpenPoints(0, kFirstTies);
+    Offer();
+}
+
+void Art03Popup::OpenPoints(int from, int to) const {
+    for (int i = from; i < to; ++i) target.at(i)->SetEnabled(true);
+}
+
+void Art03Popup::Offer() {
+    SetUserTouch(obj->GetNode(), true);
+    StartSequence();
+}
+
+void Art03Popup::OnClick(Node* sender) {
+    Tweens::Kill(sender);
+    hand->HandDown();
+    PlaySound("object_select");
+    SetScale(sender, kPressedScale);
+}
+
+void Art03Popup::OnDrag(Node* sender) {
+    const Vec2 tip = obj->GetNode()->Child(0)->Position();
+    for (const Ref<Collider>& point : target) {
+        if (!point->Enabled() || !point->OverlapPoint(tip)) continue;
+        point->SetEnabled(false);
+        SetUserTouch(sender, false);
+        SetScale(sender, 1);
+        StartRoutine(Tie(point));
+        return;
+    }
+}
+
+Routine Art03Popup::Tie(Collider* point) {
+    Node* pliers = obj->GetNode();
+    const Vec2 tipOffset = pliers->Child(0)->Position() - pliers->Position();
+    co_await DoMoveHorizontal(pliers, point->GetNode()->Child(0)->Position() - tipOffset, 0.5f);
+    ++count;
+    obj->sortingOrder = kTyingOrder;
+    PlaySound("flower_3_pliers");
+    point->GetNode()->Get<Skeleton>()->Play("tie");
+    obj->Play("nipper");
+    co_await After(1);
+    obj->sortingOrder = kPliersOrder;
+    PlayEffect(ArtEffect::FlowerTied, point->GetNode()->Position());
+    if (count == ArtStageData::kFlowers) {
+        co_await After(1);
+        PlaySound("object_disappear");
+        co_await GoToOutSide(parent, Side::Right, kAwayX, 0.8f);
+        const Signal closed;
+        popup->PopupOut(closed);
+        co_await closed;
+        Done();
+    } else if (count == kFirstTies) {
+        co_await After(1);
+        co_await Tweens::LocalMoveY(wreathPos, 0, 0.5f);
+        OpenPoints(kFirstTies, ArtStageData::kFlowers);
+        Offer();
+    } else {
+        Offer();
+    }
+}

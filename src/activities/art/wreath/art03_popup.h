@@ -1,0 +1,41 @@
+#pragma once
+
+#include "activities/art/art.h"
+
+/// A close-up of the wreath opens. The child leads the pliers' tip onto each glowing tie point, and the
+/// pliers twist a tie round the flower there: two first, then the view moves on to the other three.
+class Art03Popup : public BaseLifeCycle, public UserInputInterface {
+public:
+    /// The ties that open before the view moves on.
+    static constexpr int kFirstTies = 2;
+
+    void OnClick(Node* sender) override;
+    void OnDrag(Node* sender) override;
+    void OnRelease(Node* sender) override { SetScale(sender, 1); }
+    void StartSequence() override { GuideTo(obj->GetNode()); }
+
+    Ref<CommonPopup> popup;
+    Ref<ObjectHand> hand;
+    Ref<Node> parent;
+    /// Its child 0 is the tip.
+    Ref<Skeleton> obj;
+    /// Each with a skeleton that plays the tie; its child 0 is where the tip lands.
+    std::array<Ref<Collider>, 5> target;
+    /// One place in the close-up for each wreath spot.
+    std::array<Ref<Node>, 5> flowerPos;
+    /// Child n is flower n.
+    Ref<Node> flower;
+    /// The close-up's wreath, which moves on after the first ties.
+    Ref<Node> wreathPos;
+
+    int count = 0;
+
+protected:
+    void Begin() override;
+
+private:
+    Routine Open();
+    Routine Tie(Collider* point);
+    void OpenPoints(int from, int to) const;
+    void Offer();
+};

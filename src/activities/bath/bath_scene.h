@@ -1,0 +1,4 @@
+#pragma once
+
+/// The scene "105Bath".
+void BuildBathScene();

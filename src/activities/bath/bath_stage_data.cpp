@@ -1,0 +1,107 @@
+#include "activities/bath/bath_stage_data.h"
+
+#include <algorithm>
+
+#include "framework/activity.h"
+#include "framework/scratch/scratch.h"
+
+namespace {
+
+/// The water's colour behind the baby and before it, for the sets 0 to 2 and the plain water.
+constexpr std::array<std::array<Color, 2>, 4> kWaterColors{{
+    {Color{0.788f, 0.619f, 0.984f, 1}, Color{0.725f, 0.478f, 1, 1}},
+    {Color{0.592f, 0.796f, 0.584f, 1}, Color{0.145f, 0.807f, 0.349f, 1}},
+    {Color{1, 0.701f, 0.458f, 1}, Color{1, 0.596f, 0.2f, 1}},
+    {Color{0.564f, 0.839f, 0.984f, 1}, Color{0, 0.878f, 1, 1}},
+}};
+constexpr std::array<Color, 3> kMixedColors{
+    Color{0.839f, 0.349f, 1, 1},
+    Color{0, 0.733f, 0.211f, 1},
+    Color{1, 0.58f, 0.086f, 1},
+};
+constexpr int kQuietRounds = 2;
+constexpr int kLivelyRounds = 2;
+
+Pixel ToPixel(Color color) {
+    const auto channel = [](float value) {
+        return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+}  // namespace
+
+int BathStageData::DrawColorSet() {
+    if (colorSetIndex < 0) colorSetIndex = Random::Int(0, 3);
+    return colorSetIndex;
+}
+
+int BathStageData::GetColor(int index) {
+    return colorSet.at(DrawColorSet()).at(index);
+}
+
+void BathStageData::NewTexture2D() {
+    const int set = DrawColorSet();
+    if (!_texture) _texture = Texture::Create(kTextureWidth, kTextureHeight);
+    std::ranges::fill(_texture->Pixels(), ToPixel(kMixedColors.at(set)));
+    _texture->Apply();
+}
+
+void BathStageData::ScratchInit() {
+    scratch->sketchTexture = _texture;
+    scratch->SketchInit();
+}
+
+Color BathStageData::WaterColor(int index, int layer) {
+    return kWaterColors.at(index).at(layer);
+}
+
+Color BathStageData::MixedColor(int set) {
+    return kMixedColors.at(set);
+}
+
+void BathStageData::SetWaterColor(int index, float time) {
+    const auto paint = [this](const std::array<Color, 2>& colors) {
+        for (int layer = 0; layer < 2; ++layer) SetSkeletonSlotColor(tub[layer], "tub_water", colors[layer]);
+    };
+    if (index == kPlainWater) {
+        if (_nowColor) return;
+        _nowColor = kWaterColors[kPlainWater];
+        paint(*_nowColor);
+        return;
+    }
+    if (!_nowColor) _nowColor = kWaterColors[kPlainWater];
+    const float t = std::clamp(time, 0.f, 1.f);
+    const std::array<Color, 2>& to = kWaterColors.at(index);
+    paint({Lerp((*_nowColor)[0], to[0], t), Lerp((*_nowColor)[1], to[1], t)});
+    if (time >= 1) _nowColor = to;
+}
+
+void BathStageData::PlayRound(Skeleton* baby, const std::string& sound, Action then) {
+    const Action stir = baby->Bind([baby, sound, then = std::move(then)] {
+        PlaySound(sound);
+        SetSkeletonAnimation(baby, Repeated(StageAni("idle_02"), kLivelyRounds), false, false, then);
+    });
+    SetSkeletonAnimation(baby, Repeated(StageAni("idle_01"), kQuietRounds), false, false, stir);
+}
+
+void BathStageData::BabyIdleAni(Skeleton* baby) {
+    PlayRound(baby, BabyKey("bath_1_{0}_refuse"), Bind([this, baby] { BabyIdleAni(baby); }));
+}
+
+void BathStageData::BabyIdleStage02Ani(Skeleton* baby, const std::string& soundKey) {
+    PlayRound(baby, soundKey, Bind([this, baby] { BabyIdleAni(baby); }));
+}
+
+void BathStageData::BabyIdleStage02_01Ani(Skeleton* baby) {
+    PlayRound(baby, BabyKey("paint_1_{0}_joy_03"), Bind([this, baby] { BabyIdleStage02_01Ani(baby); }));
+}
+
+void BathDuck::OnClickDuck(Node* duck) {
+    SetUserTouch(duck, false);
+    PlaySound("paint_1_toy_duck");
+    Tweens::ScaleY(duck, 0.65f, 0.3f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete(duck->Bind([duck] { SetUserTouch(duck, true); }));
+}

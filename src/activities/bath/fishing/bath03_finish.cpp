@@ -1,0 +1,29 @@
+#include "activities/bath/fishing/bath03_finish.h"
+
+namespace {
+
+constexpr float kSwimAfter = 1;
+constexpr float kSwimSeconds = 1;
+constexpr float kStayAfterArriving = 3;
+
+}  // namespace
+
+Routine Bath03Finish::Play() {
+    JustFadeOutWhite();
+    ShowChosenBaby(sk);
+    basket->SetPosition(basketPos->Position());
+    SetScale(basket, 1);
+    for (int layer = 0; layer < 2; ++layer) {
+        SetSkeletonSlotColor(tub[layer], "tub_water",
+                             BathStageData::WaterColor(BathStageData::kPlainWater, layer));
+    }
+    SetAnimation(sk, "03_bath/swim", true);
+    co_await After(kSwimAfter);
+    PlaySound(BabyKey("paint_1_{0}_swim"));
+    co_await Tweens::LocalMoveX(babyPos, 0, kSwimSeconds);
+    effect->SetActive(false);
+    SetAnimation(sk, "03_bath/happy", true);
+    PlayEffect(BathEffect::PlayOver);
+    co_await After(kStayAfterArriving);
+    StageManager::Instance()->SetStageWithFade(BathStages::Care);
+}

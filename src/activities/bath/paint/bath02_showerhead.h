@@ -1,0 +1,49 @@
+#pragma once
+
+#include "activities/bath/bath.h"
+
+/// The child showers the paint off the tiles, which colours the water with the mix, and off the baby. That
+/// ends the pass.
+class Bath02Showerhead : public BaseLifeCycle, public UserInputInterface {
+public:
+    void OnClick(Node* head) override;
+    void OnDrag(Node* head) override;
+    void OnRelease(Node* head) override;
+    void StartSequence() override { GuideTo(parent); }
+
+    static constexpr float timeMax = 3;
+    static constexpr float timeMaxBaby = 2;
+
+    Ref<ObjectHand> hand;
+    Ref<Node> parent;
+    /// The shower head. Its second child is where the hose joins it.
+    Ref<Node> obj;
+    /// The painted tiles.
+    Ref<Collider> target;
+    Ref<Collider> babyTarget;
+    Ref<ParticleSystem> particle;
+    /// Its first two children are the spots of paint, each with its blob; the next three the paintings of
+    /// the three colour sets.
+    Ref<Node> paints;
+    /// Its child at each colour set holds that set's run-off.
+    Ref<Node> effectParent;
+
+    float Ratio() const { return ratio; }
+    float RatioBaby() const { return ratioBaby; }
+
+private:
+    void Begin() override;
+    void Offer();
+    void SetEffect(bool on) const;
+    void WashTiles();
+    void WashBaby();
+    Routine Clean();
+    void ScalePaintBones(float scale) const;
+
+    Ref<Skeleton> baby;
+    float timer = 0;
+    float timerBaby = 0;
+    float ratio = 0;
+    float ratioBaby = 0;
+    bool _clean = false;
+};

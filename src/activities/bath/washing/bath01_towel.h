@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "activities/bath/washing/washing_step.h"
+
+/// The child rubs the three splashes of mud off the baby's face with a wash cloth.
+class Bath01Towel : public WashingStep {
+public:
+    void OnClick(Node* cloth) override;
+    void OnDrag(Node* cloth) override;
+    void OnRelease(Node* cloth) override;
+
+    static constexpr float kRestScale = 0.5f;
+    static constexpr float kHeldScale = 0.65f;
+
+    /// Zone i covers the stain of the slot "stain_i".
+    std::array<Ref<Collider>, 3> target;
+    Ref<Skeleton> towel;
+    std::array<Ref<ParticleSystem>, 2> eff;
+    Ref<Skeleton> baby;
+
+    bool IsStainClean(int i) const { return _rubbing[i].IsDone(); }
+
+private:
+    static constexpr float kTimeMax = 1.5f;
+
+    void Begin() override;
+    void Scrub(int stain);
+    void SetRubbing(bool rubbing);
+    void Clean();
+
+    std::array<Rub, 3> _rubbing{Rub(kTimeMax), Rub(kTimeMax), Rub(kTimeMax)};
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The scene "103Train".
+void BuildTrainScene();

@@ -1,0 +1,50 @@
+#include "activities/art/art_test.h"
+#include "activities/art/doll/art04_cotton.h"
+#include "activities/art/doll/art04_scissors.h"
+
+namespace {
+
+class DollTest : public ArtTest {};
+
+TEST_F(DollTest, ASixthBallIsAMissAndTheStuffingEndsOnce) {
+    auto* step = Reach<Art04Cotton>("3 3 0 2");
+    const auto drop = [&](int n) {
+        Node* ball = step->obj->Child(1)->Child(n)->Child(0);
+        Press(ball->Position());
+        MoveTo(step->target->Center());
+        driver->Release();
+        driver->Wait(0.2f);
+    };
+    for (int n = 0; n < Art04Cotton::kBalls; ++n) {
+        drop(n);
+        driver->Wait(0.8f);
+    }
+    drop(5);
+    EXPECT_EQ(step->startCount, Art04Cotton::kBalls);
+    driver->Wait(3);
+    EXPECT_EQ(step->endCount, Art04Cotton::kBalls);
+    EXPECT_EQ(RunningStepName(), "Art04Needle");
+    EXPECT_EQ(reports.Values("step", "name"), (std::vector<std::string>{"Art04Cotton", "Art04Needle"}));
+}
+
+TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackwards) {
+    auto* step = Reach<Art04Scissors>("3 2 2 2");
+    const Node* scissors = step->obj->GetNode();
+    Press(scissors->Position());
+    driver->Release();
+    driver->Wait(1);
+    ASSERT_EQ(step->state, Art04Scissors::kCutting);
+
+    const Vec2 start = scissors->Position();
+    Press(start);
+    MoveTo(start + Vec2(0, 3), 0.3f);
+    MoveTo(start + Vec2(2.5f, 3), 0.3f);
+    EXPECT_EQ(step->dir, -1) << "a finger 2 or more away leads nothing";
+    MoveTo(start, 0.3f);
+    MoveTo(start + Vec2(0.4f, 0), 0.2f);
+    EXPECT_EQ(step->dir, 1);
+    EXPECT_LT(step->ratio, 1);
+    driver->Release();
+}
+
+}  // namespace

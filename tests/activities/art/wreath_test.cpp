@@ -1,0 +1,36 @@
+#include "activities/art/art_test.h"
+#include "activities/art/wreath/art03_sticker.h"
+#include "activities/art/wreath/art03_tray.h"
+
+namespace {
+
+class WreathTest : public ArtTest {};
+
+TEST_F(WreathTest, AFlowerDroppedOnATakenSpotGoesBackToTheTray) {
+    auto* step = Reach<Art03Tray>("2 2");
+    Node* first = step->flowers->Child(3)->Child(0);
+    const Vec2 spot0 = step->target[0]->GetNode()->Position();
+    Press(first->Position());
+    MoveTo(spot0);
+    driver->Release();
+    driver->Wait(1);
+    EXPECT_EQ(ArtData()->popupFlowerArray[3], 0) << "flower 3 went on spot 0";
+
+    Node* second = step->flowers->Child(1)->Child(0);
+    const Vec2 home = second->Position();
+    Press(home);
+    MoveTo(spot0);
+    driver->Release();
+    driver->Wait(1);
+    EXPECT_NEAR(glm::distance(second->Position(), home), 0, 0.01f);
+    EXPECT_EQ(step->count, 1);
+}
+
+TEST_F(WreathTest, AStickerOffBothSpotsFallsAndDoneOpensTheResultStraightAway) {
+    Enter("2 4");
+    driver->PlayUntil([] { return RunningStepName() == "ArtStage06"; }, "wreath");
+    EXPECT_EQ(TimesHeard("flower_3_sticker_stick"), 2) << "one sticker fell off both spots";
+    EXPECT_THAT(reports.Values("step", "name"), testing::Not(testing::Contains("Art04Popup")));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "activities/bath/bath_test.h"
+#include "activities/bath/fishing/bath03_stage.h"
+#include "activities/bath/washing/bath01_popup_faucet.h"
+#include "activities/bath/washing/bath01_towel.h"
+
+namespace {
+
+TEST_F(BathTest, TheColdTapCountsOnlyClockwiseStepsOfLessThanFortyDegrees) {
+    auto* step = Reach<Bath01PopupFaucet>();
+    driver->Wait(1);
+    const Vec2 center = step->obj[0]->Position();
+    Press(center + Vec2(0, 0.8f));
+    Circle(center, 0.8f, 0.4f, 30);
+    EXPECT_EQ(step->Value(), 0) << "the wrong way";
+    EXPECT_FALSE(SoundsWith("bath_2_lever").empty());
+
+    MoveTo(center - Vec2(0, 0.8f), 0);
+    EXPECT_EQ(step->Value(), 0) << "a jump across the tap";
+    Circle(center, 0.8f, -0.5f, 40);
+    EXPECT_NEAR(step->Value(), 0.5f, 0.05f);
+    Circle(center, 0.8f, 0.2f, 15);
+    EXPECT_NEAR(step->Value(), 0.5f, 0.05f) << "turning back takes nothing away";
+    Circle(center, 0.8f, -0.7f, 50);
+    EXPECT_EQ(step->Value(), 1);
+    driver->Release();
+    driver->Wait(2.5f);
+    EXPECT_EQ(step->State(), 1) << "the warm tap is next";
+}
+
+TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
+    auto* step = Reach<Bath01Towel>();
+    const Vec2 stain = step->target[0]->Center();
+    Press(step->obj->Position());
+    driver->Wait(0.5f);
+    MoveTo({stain.x, stain.y - 1.5f}, 0.2f);
+    // Ninety drags on the stain, each a frame long: a second and a half.
+    for (int drag = 0; drag < 90; ++drag) {
+        EXPECT_FALSE(step->IsStainClean(0)) << "after " << drag << " drags";
+        MoveTo(stain + Vec2(drag % 2 == 0 ? 0.05f : -0.05f, 0), 0);
+    }
+    EXPECT_TRUE(step->IsStainClean(0));
+    EXPECT_FALSE(step->IsStainClean(1));
+}
+
+TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
+    Enter(true, "2 0");
+    driver->PlayUntil([] {
+        const auto* stage = dynamic_cast<Bath03Stage*>(BaseLifeCycle::Running());
+        return stage && stage->Count() >= 3;
+    });
+    const auto* stage = FindFirst<Bath03Stage>();
+    EXPECT_EQ(Use<Preferences>().GetInt(Bath03Stage::kTutorialKey), 1);
+    for (const Bath03StageFish* fish : stage->fishs) {
+        if (fish->GetNode()->ActiveSelf()) {
+            EXPECT_GT(fish->Speed(), 0.8f);
+        }
+    }
+
+    Enter(true, "2 0");
+    driver->Wait(1);
+    EXPECT_FALSE(FindFirst<Bath03Stage>()->IsTutorial());
+    driver->Play("fishing");
+    EXPECT_EQ(Scene(), "05.Lobby");
+}
+
+TEST_F(BathTest, MashingInAnyStepStrandsNobody) {
+    const std::vector<std::pair<std::string, std::string>> places{
+        {"0 0", "Bath01ShowerBall"}, {"0 0", "Bath01PopupFaucet"}, {"0 0", "Bath01Finish"},
+        {"1 0", "Bath02Popup"},      {"1 0", "Bath02Showerhead"},  {"2 0", "Bath03Stage"},
+        {"3 0", "Bath04Popup"},      {"3 0", "Bath04Desper"}};
+    for (const auto& [start, step] : places) {
+        SCOPED_TRACE(step);
+        ++options.seed;
+        Enter(true, start);
+        driver->PlayUntil([&] { return RunningStepName() == step; });
+        for (int seconds = 0; seconds < 20 && Scene() == TendraGameData::Bath; seconds += 5)
+            driver->Monkey(5);
+        if (Scene() == TendraGameData::Bath) driver->Play();
+        EXPECT_EQ(Scene(), "05.Lobby");
+        EXPECT_THAT(reports.Problems(), testing::IsEmpty());
+        reports.Clear();
+    }
+}
+
+TEST_F(BathTest, LeavingInMidStepEarnsNothingAndTheNextBathStartsAfresh) {
+    Reach<Bath01PopupFaucet>();
+    driver->Wait(3);
+    driver->Back();
+    driver->Wait(2);
+    EXPECT_EQ(Scene(), "05.Lobby");
+    EXPECT_EQ(Points(), 0);
+
+    reports.Clear();
+    Enter();
+    driver->Play("paint");
+    EXPECT_EQ(Scene(), "05.Lobby");
+    EXPECT_EQ(reports.Values("step", "name").front(), "Bath01ToothBrush");
+    EXPECT_EQ(Points(), 1);
+}
+
+}  // namespace

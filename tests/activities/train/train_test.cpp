@@ -1,0 +1,279 @@
+#include "activities/train/train03_obstacle.h"
+#include "activities/train/train03_popup.h"
+#include "activities/train/train_stage02.h"
+#include "activities/train/train_stage03.h"
+#include "engine/storage/preferences.h"
+#include "module/native/firebase_manager.h"
+#include "support/game_test.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class TrainTest : public GameTest {
+protected:
+    void Enter(bool wished = true) {
+        Start(TendraGameData::Train, [wished] {
+            FirebaseManager::Instance()->Init();
+            TendraGameData::Instance()->addExp = wished ? 1 : 0;
+        });
+    }
+
+    static TrainStage02* Decorating() { return dynamic_cast<TrainStage02*>(BaseLifeCycle::Running()); }
+    static TrainStage03* Ride() { return dynamic_cast<TrainStage03*>(BaseLifeCycle::Running()); }
+
+    /// Plays the route until the ride has a task waiting for its first touch.
+    template <class Task>
+    Task* ReachTask(const std::string& route) {
+        Enter();
+        driver->PlayUntil(
+            [] {
+                const TrainStage03* ride = Ride();
+                return ride && dynamic_cast<Task*>(ride->CurrentTask()) &&
+                       !InputManager::Instance()->Touchables().empty() && !Tweens::IsTweening(ride->stage);
+            },
+            route);
+        driver->Wait(1);
+        reports.Clear();
+        return dynamic_cast<Task*>(Ride()->CurrentTask());
+    }
+
+    /// Plays until the departure lever waits.
+    Train03Popup* ReachDepartureLever() {
+        Enter();
+        driver->PlayUntil([] {
+            const TrainStage03* ride = Ride();
+            return ride && ride->popup->IsActiveAndEnabled() && ride->popup->input->IsActiveAndEnabled();
+        });
+        driver->Wait(1);
+        return Ride()->popup;
+    }
+
+    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
+    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
+    /// With the pointer held: round `center`, from the angle where the pointer is, by `degrees`
+    /// counter-clockwise, in steps of `step`.
+    void Turn(Vec2 center, Vec2 from, float degrees, float step = 6) {
+        const Vec2 arm = from - center;
+        const int steps = static_cast<int>(std::abs(degrees) / step);
+        for (int i = 1; i <= steps; ++i) {
+            const float angle = Radians(std::copysign(step, degrees) * static_cast<float>(i));
+            const Vec2 turned(arm.x * std::cos(angle) - arm.y * std::sin(angle),
+                              arm.x * std::sin(angle) + arm.y * std::cos(angle));
+            MoveTo(center + turned, Time::kStep);
+        }
+    }
+
+    int TimesHeard(const std::string& key) const {
+        return static_cast<int>(std::ranges::count(reports.Values("sound", "key"), key));
+    }
+    std::vector<std::string> Heard(const std::vector<std::string>& keys) const {
+        std::vector<std::string> heard = reports.Values("sound", "key");
+        std::erase_if(heard,
+                      [&](const std::string& key) { return std::ranges::find(keys, key) == keys.end(); });
+        return heard;
+    }
+    static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
+};
+
+struct Visit {
+    int baby;
+    std::string name;
+    std::string route;
+    int width;
+    int height;
+    /// The sounds of the cleared obstacles, in the order in which the ride meets them.
+    std::vector<std::string> cleared;
+};
+
+const std::string kCrank = "train_4_door_down";
+const std::string kCrane = "train_6_crane_end";
+const std::string kLever = "train_5_door_down";
+
+class TrainVisit : public TrainTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(TrainVisit, RidesToTheBabyAndEndsInThePlayRoomWithOnePoint) {
+    const Visit& visit = GetParam();
+    options.baby = visit.baby;
+    options.game.width = visit.width;
+    options.game.height = visit.height;
+    Enter();
+    driver->Play(visit.route);
+
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_THAT(reports.Values("step", "name"), ElementsAre("TrainStage01", "TrainStage02", "TrainStage03"));
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_train_" + visit.name));
+    EXPECT_EQ(Heard({kCrank, kCrane, kLever}), visit.cleared);
+    EXPECT_EQ(TimesHeard("train_5_green_light"), 2);
+    EXPECT_EQ(TimesHeard("train_3_" + visit.name + "_love_01"), 1);
+    EXPECT_EQ(TimesHeard("train_2_lever_hold"), 1) << "only a real pull starts the train";
+    EXPECT_EQ(Experience(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrainVisit,
+                         testing::Values(Visit{-1, "tumo", "crank+crane", 1280, 720, {kCrank, kCrane}},
+                                         Visit{1, "mipa", "crane+lever", 2340, 1080, {kCrane, kLever}},
+                                         Visit{2, "dano", "lever+crank", 1024, 768, {kLever, kCrank}},
+                                         Visit{3, "zuo", "clumsy", 2340, 1080, {kCrank, kCrane}},
+                                         Visit{0, "tumo", "boost", 1024, 768, {kCrank, kCrane}}),
+                         [](const auto& info) {
+                             std::string route = info.param.route;
+                             std::ranges::replace(route, '+', '_');
+                             return info.param.name + "_" + route;
+                         });
+
+TEST_F(TrainTest, AVisitThatWasNoWishEarnsNothing) {
+    Enter(false);
+    driver->Play();
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Experience(), 0);
+}
+
+TEST_F(TrainTest, MashingStrandsNobodyInAnyStage) {
+    const std::vector<std::function<bool()>> moments{
+        [] { return RunningStepName() == "TrainStage01"; },
+        [] { return Decorating() && Decorating()->curIndex == 4; },
+        [] { return Decorating() && Decorating()->CurrentKind() == TrainStage02::kDollTray; },
+        [] { return Ride() && Ride()->popup->IsActiveAndEnabled(); },
+        [] { return Ride() && Ride()->CurrentTask(); },
+        [] { return Ride() && Ride()->isRun && !Ride()->CurrentTask(); },
+    };
+    for (int moment = 0; moment < std::ssize(moments); ++moment) {
+        SCOPED_TRACE(moment);
+        ++options.seed;
+        Enter();
+        driver->PlayUntil(moments[moment]);
+        for (int seconds = 0; seconds < 40 && Scene() == TendraGameData::Train; seconds += 5)
+            driver->Monkey(5);
+        if (Scene() == TendraGameData::Train) driver->Play();
+        EXPECT_THAT(reports.Values("scene", "name"), Contains(TendraGameData::Lobby));
+        EXPECT_THAT(reports.Problems(), IsEmpty());
+        reports.Clear();
+    }
+}
+
+TEST_F(TrainTest, LeavingInTheMiddleEarnsNothing) {
+    const std::vector<std::function<bool()>> moments{
+        [] { return Decorating() && Tweens::IsTweening(Decorating()->bar); },
+        [] { return Ride() && Ride()->CurrentTask(); },
+    };
+    for (const auto& moment : moments) {
+        Enter();
+        driver->PlayUntil(moment);
+        driver->Back();
+        driver->Wait(3);
+        EXPECT_EQ(Scene(), TendraGameData::Lobby);
+        EXPECT_EQ(Experience(), 0);
+    }
+}
+
+struct Release {
+    float share;
+    float notch;
+};
+
+TEST_F(TrainTest, TheDepartureLeverSettlesInTheNearestNotchAndStartsFromTheSecond) {
+    for (const Release release : {Release{0.1f, 0}, Release{0.17f, 1.f / 3}, Release{0.45f, 1.f / 3},
+                                  Release{0.6f, 2.f / 3}, Release{1, 1}}) {
+        SCOPED_TRACE(release.share);
+        Train03Popup* popup = ReachDepartureLever();
+        const Vec2 from = popup->pos[0]->Position();
+        const Vec2 to = popup->pos[1]->Position();
+        Press(popup->stickFake->Position());
+        MoveTo({Lerp(from.x, to.x, release.share), popup->stickFake->Position().y}, 0.5f);
+        driver->Wait(2);
+        driver->Release();
+        driver->Wait(1);
+        EXPECT_NEAR(popup->temp, release.notch, 1e-4);
+        driver->Wait(1);
+        EXPECT_EQ(popup->IsActiveAndEnabled(), release.notch == 0);
+        EXPECT_EQ(popup->input->IsActiveAndEnabled(), release.notch == 0);
+    }
+}
+
+TEST_F(TrainTest, AFlickOfTheLeverFallsShortAndSpringsBack) {
+    Train03Popup* popup = ReachDepartureLever();
+    Press(popup->stickFake->Position());
+    MoveTo({popup->pos[1]->Position().x, popup->stickFake->Position().y}, 0);
+    driver->Release();
+    driver->Wait(2);
+    EXPECT_FLOAT_EQ(popup->temp, 0);
+    EXPECT_TRUE(popup->input->IsActiveAndEnabled());
+    EXPECT_EQ(TimesHeard("train_2_lever_hold"), 0);
+}
+
+TEST_F(TrainTest, TheCrankCountsOnlyCounterClockwiseTurnsNearTheHandle) {
+    Train03Obstacle00* crank = ReachTask<Train03Obstacle00>("crank+crane");
+    const Vec2 hub = crank->center->Position();
+    Press(crank->stick->Position());
+    Turn(hub, crank->stick->Position(), -90);
+    EXPECT_FLOAT_EQ(crank->value, 0) << "clockwise from the start";
+    Turn(hub, crank->stick->Position(), 540);
+    EXPECT_NEAR(crank->value, 0.5f, 0.02f);
+    Turn(hub, crank->stick->Position(), -180);
+    EXPECT_NEAR(crank->value, 1.f / 3, 0.02f) << "turning back winds the gate down";
+    const float before = crank->value;
+    Turn(hub, crank->stick->Position(), 90, 45);
+    EXPECT_FLOAT_EQ(crank->value, before) << "a jump of the finger";
+    driver->Release();
+    Press(crank->stick->Position());
+    Turn(hub, crank->stick->Position(), 760);
+    driver->Release();
+    EXPECT_FLOAT_EQ(crank->value, 1);
+    EXPECT_EQ(TimesHeard(kCrank), 1);
+    driver->Wait(2.5f);
+    EXPECT_EQ(TimesHeard("train_3_tumo_praise"), 1);
+    driver->Wait(1);
+    EXPECT_EQ(Ride()->CurrentTask(), nullptr) << "the ride went on";
+}
+
+TEST_F(TrainTest, TheCraneCountsTheSecondsHeldOverSeveralPresses) {
+    Train03Obstacle01* crane = ReachTask<Train03Obstacle01>("crane+lever");
+    const Vec2 button = crane->GetNode()->Position();
+    Press(button);
+    driver->Wait(2.5f);
+    driver->Release();
+    driver->Wait(3);
+    EXPECT_NEAR(crane->value, 0.625f, 0.02f);
+    Press(button);
+    driver->Wait(1.6f);
+    driver->Release();
+    EXPECT_FLOAT_EQ(crane->value, 1);
+    EXPECT_EQ(TimesHeard("train_6_crane_hold"), 1) << "the hook picks the block up once";
+    EXPECT_EQ(TimesHeard(kCrane), 1);
+}
+
+TEST_F(TrainTest, TheLeverFollowsTheFingerSlowlyAndStopsAtTheEndOfItsArc) {
+    Train03Obstacle02* lever = ReachTask<Train03Obstacle02>("lever+crank");
+    const Vec2 pivot = lever->center->Position();
+    const Node* grip = lever->input->GetNode();
+    Press(grip->Position());
+    MoveTo(pivot + Vec2(-1.4f, 0), 0.1f);
+    EXPECT_GT(lever->center->LocalRotation(), 200) << "it lags behind the finger";
+    driver->Wait(3);
+    EXPECT_FLOAT_EQ(lever->center->LocalRotation(), lever->min);
+    EXPECT_FLOAT_EQ(lever->value, 1);
+    EXPECT_EQ(TimesHeard(kLever), 1);
+}
+
+TEST_F(TrainTest, ALeverHeldIntoAStopStillBoostsOnTheNextLeg) {
+    Enter();
+    driver->PlayUntil([] { return Ride() && Ride()->isRun && Ride()->speed > 2.9f; });
+    const Node* lever = Ride()->lever;
+    Press(lever->Position());
+    MoveTo(lever->Position() - Vec2(0, 1.5f));
+    EXPECT_EQ(TimesHeard("train_3_horn"), 1);
+    driver->PlayUntil([lever] { return !lever->Get<UserInput>()->IsActiveAndEnabled(); });
+    driver->PlayUntil([] { return Ride()->isRun && Ride()->speed > 2.9f && !Ride()->CurrentTask(); });
+    driver->Wait(1.5f);
+    Press(Ride()->lever->Position());
+    MoveTo(Ride()->lever->Position() - Vec2(0, 1.5f));
+    driver->Release();
+    driver->Wait(0.8f);
+    EXPECT_EQ(TimesHeard("train_3_horn"), 2);
+    EXPECT_GT(Ride()->speed, 3.5f);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "activities/walk/walk01_stage03.h"
+#include "activities/walk/walk_test.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+struct Visit {
+    int baby;
+    std::string name;
+    std::string route;
+    int width;
+    int height;
+    bool lessonDone = false;
+};
+
+class WalkVisit : public WalkTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
+    const Visit& visit = GetParam();
+    options.baby = visit.baby;
+    options.game.width = visit.width;
+    options.game.height = visit.height;
+    Enter([&visit] {
+        if (visit.lessonDone) TendraGameData::Instance()->SetTutorial("Walk01Stage04", 1);
+    });
+    // The care stage's baby keeps on what it was dressed in.
+    driver->PlayUntil([] { return RunningStepName() == "Walk03Paci"; }, visit.route);
+    const auto* baby = FindFirst<Walk01Stage03>()->baby.Get();
+    const std::array<std::string, 2> worn = WalkData()->babyClothes;
+    EXPECT_EQ(baby->AttachmentName("hat"), worn[0]);
+    EXPECT_EQ(baby->Skin(), worn[1].empty() ? visit.name : worn[1]);
+    EXPECT_EQ(worn[0].empty(), visit.route == "bitten");
+    EXPECT_EQ(worn[1].empty(), visit.route == "clumsy");
+    driver->Play(visit.route);
+
+    EXPECT_EQ(Scene(), "05.Lobby");
+    EXPECT_THAT(reports.Values("step", "name"),
+                IsSupersetOf({"Walk01Stage01", "Walk01Stage02", "Walk03Snack", "Walk03Water", "Walk03Bubble",
+                              "Walk03Mosquito", "Walk03Ointment", "Walk03Paci", "Walk01Stage04"}));
+    EXPECT_EQ(TendraGameData::Instance()->GetTutorial("Walk01Stage04"), 1);
+    EXPECT_EQ(SoundsWith("narr_babysitter_24").size(), 1);
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_walk_" + visit.name));
+    EXPECT_THAT(SoundsWith("walk_1_" + visit.name), IsSupersetOf({"walk_1_" + visit.name + "_joy"}));
+    EXPECT_EQ(SoundsWith("_reject").size(), visit.route == "clumsy" ? 2 : 0);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkVisit,
+                         testing::Values(Visit{-1, "tumo", "neat", 1280, 720},
+                                         Visit{1, "mipa", "clumsy", 1024, 768, true},
+                                         Visit{2, "dano", "bitten", 2340, 1080},
+                                         Visit{3, "zuo", "wardrobe", 1024, 768, true}),
+                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+
+TEST_F(WalkTest, MashingStrandsNobodyInAnyStage) {
+    for (const std::string step :
+         {"Walk01Stage01", "Walk01Stage02", "Walk03Bubble", "Walk03Mosquito", "Walk03Paci"}) {
+        SCOPED_TRACE(step);
+        ++options.seed;
+        Enter();
+        driver->PlayUntil([&] { return RunningStepName() == step; });
+        for (int seconds = 0; seconds < 40 && Scene() == "104Walk"; seconds += 5) driver->Monkey(5);
+        if (Scene() == "104Walk") driver->Play();
+        EXPECT_THAT(reports.Values("scene", "name"), Contains("05.Lobby"));
+        EXPECT_THAT(reports.Problems(), testing::IsEmpty());
+        reports.Clear();
+    }
+}
+
+TEST_F(WalkTest, LeavingInMidStepEarnsNothing) {
+    for (const std::string step : {"Walk01Stage01", "Walk03Mosquito", "Walk03Ointment", "Walk01Stage04"}) {
+        SCOPED_TRACE(step);
+        Enter();
+        driver->PlayUntil([&] { return RunningStepName() == step; }, "bitten");
+        driver->Wait(1);
+        driver->Back();
+        driver->Wait(2);
+        EXPECT_EQ(Scene(), "05.Lobby");
+        EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 0);
+    }
+}
+
+}  // namespace
