@@ -28,6 +28,20 @@ protected:
     }
 };
 
+TEST_F(SkyTest, TheSkyHoldsWhatTheGameCountsOn) {
+    const SleepStage02* sky = ReachTheSky();
+    const int slots = sky->starPos->ChildCount();
+    EXPECT_GE(slots, 3);
+    EXPECT_GE(sky->starParent->ChildCount(), slots + 10) << "a shelved star never returns to the pool";
+    for (const Node* pool : {sky->starParent.Get(), sky->darkStarParent.Get()}) {
+        for (int i = 0; i < pool->ChildCount(); ++i) {
+            EXPECT_EQ(SleepStage02::IsDark(pool->Child(i)), pool == sky->darkStarParent.Get())
+                << pool->Child(i)->Name();
+        }
+    }
+    EXPECT_NE(sky->stage->LocalScale().x, 1) << "the closing scene zooms in";
+}
+
 TEST_F(SkyTest, ADarkStarInReachWinsOverANearerStar) {
     SleepStage02* sky = ReachTheSky();
     const Vec2 hook = sky->wl->Position();
