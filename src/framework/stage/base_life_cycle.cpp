@@ -52,11 +52,6 @@ void BaseLifeCycle::Announce() {
     Report("step", {{"name", TypeNameOf(*this)}});
 }
 
-void BaseLifeCycle::GuidePressed() {
-    first = false;
-    StopSequence();
-}
-
 void BaseLifeCycle::GuideReleased(Node* touched) {
     if (_done || !IsActiveAndEnabled() || sequenceGuide.IsActive()) return;
     const auto* input = touched->Get<Vorla::Module::Input::UserInput>();

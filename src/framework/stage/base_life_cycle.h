@@ -32,8 +32,10 @@ public:
     /// Makes this the running one, and tells the driver.
     void Announce();
 
-    /// A touch on one of the step's own things has begun: the guide stops. `WireTouch` calls it.
-    void GuidePressed();
+    /// A touch on one of the step's own things has begun: the guide stops. `WireTouch` calls it before the
+    /// step's press handler, and `FirstTouchOver` after it, so that the handler still sees `first`.
+    void GuidePressed() { StopSequence(); }
+    void FirstTouchOver() { first = false; }
     /// That touch has ended: the guide starts again if the step still waits for `touched`. `WireTouch` calls
     /// it.
     void GuideReleased(Node* touched);

@@ -34,6 +34,7 @@ UserInput* WireTouch(UserInput* input, Owner* owner) {
     return WireTouch(input, owner->Bind([handler, step](Node* sender) {
         if (step) step->GuidePressed();
         handler->OnClick(sender);
+        if (step) step->FirstTouchOver();
     }),
                      owner->Bind([handler](Node* sender) { handler->OnDrag(sender); }),
                      owner->Bind([handler, step](Node* sender) {

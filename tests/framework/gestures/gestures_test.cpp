@@ -20,9 +20,11 @@ class TapStep : public BaseLifeCycle, public UserInputInterface {
 public:
     void StartSequence() override { GuideTo(GetNode()); }
     bool IsGuiding() const { return sequenceGuide.IsActive(); }
+    void OnClick(Node* /*sender*/) override { firstOnPress.push_back(first); }
     void OnRelease(Node* sender) override {
         if (++taps == 2) SetUserTouch(sender, false);
     }
+    std::vector<bool> firstOnPress;
     using BaseLifeCycle::first;
 
     int taps = 0;
@@ -161,4 +163,5 @@ TEST_F(GesturesTest, APressStopsTheGuideAndTheReleaseStartsItAgainWhileTheStepWa
     RunFor(0.1f);
     EXPECT_EQ(step->taps, 2);
     EXPECT_FALSE(step->IsGuiding()) << "it takes no more taps";
+    EXPECT_THAT(step->firstOnPress, ElementsAre(true, false)) << "the first press's handler still knows it";
 }
