@@ -74,27 +74,25 @@ void BathPlayer::WashFace(const Bath01Towel& step) {
 }
 
 void BathPlayer::Foam(const Bath01ShowerBall& step) {
-    if (!CanTouch(step.obj)) return;
-    Press(SpotOn(step.obj));
-    Wait(0.1f);
-    const Node* spots = ChosenFoamSpots(step.bubbleParent);
-    for (const Node* spot : spots->Children()) {
-        if (step.IsDone()) return;
-        const Vec2 pointer = ToWorld(driver.Pointer());
-        MoveTo(pointer + spot->Position() - step.obj->Position(), 0.3f);
-    }
-    Release();
+    LeadOverFoam(
+        step.obj, step.bubbleParent, [&step] { return step.obj->Position(); },
+        [&step] { return step.IsDone(); });
 }
 
 void BathPlayer::Rinse(const Bath01ShowerHead& step) {
-    if (!CanTouch(step.obj)) return;
-    Press(SpotOn(step.obj));
+    LeadOverFoam(
+        step.obj, step.bubbleParent, [&step] { return step.collider->Center(); },
+        [&step] { return step.IsDone(); });
+}
+
+void BathPlayer::LeadOverFoam(const Node* prop, const Node* bubbleParent, const std::function<Vec2()>& tip,
+                              const std::function<bool()>& done) {
+    if (!CanTouch(prop)) return;
+    Press(SpotOn(prop));
     Wait(0.1f);
-    const Node* spots = ChosenFoamSpots(step.bubbleParent);
-    for (const Node* spot : spots->Children()) {
-        if (step.IsDone()) return;
-        const Vec2 pointer = ToWorld(driver.Pointer());
-        MoveTo(pointer + spot->Position() - step.collider->Center(), 0.3f);
+    for (const Node* spot : ChosenFoamSpots(bubbleParent)->Children()) {
+        if (done()) return;
+        MoveTo(ToWorld(driver.Pointer()) + spot->Position() - tip(), 0.3f);
     }
     Release();
 }

@@ -35,6 +35,9 @@ private:
     void WashFace(const Bath01Towel& step);
     void Foam(const Bath01ShowerBall& step);
     void Rinse(const Bath01ShowerHead& step);
+    /// Holds the prop and leads the point that works, `tip`, over each foam spot in turn.
+    void LeadOverFoam(const Node* prop, const Node* bubbleParent, const std::function<Vec2()>& tip,
+                      const std::function<bool()>& done);
     void TurnTaps(const Bath01PopupFaucet& step);
     void IntoTheTub(const Bath01Finish& step);
     void GiveTube(const Bath02Paint& step);
