@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/storage/preferences.h"
-#include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/drag_tutorial.h"
+#include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "support/game_test.h"
 
@@ -38,11 +38,14 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     auto saved = [](const char* key) { return Use<Preferences>().GetInt(key); };
     auto gaugeShown = [] {
         const auto* room = FindFirst<LobbyManager>();
-        return room ? room->lobbyGauge->GetNode()->ActiveSelf() : throw std::logic_error("not in the play room");
+        return room ? room->lobbyGauge->GetNode()->ActiveSelf()
+                    : throw std::logic_error("not in the play room");
     };
-    auto heard = [this](const char* key) { return std::ranges::count(reports.Values("sound", "key"), key) > 0; };
-    // Every scene played to its end, the babies' wishes chosen by the play room's player, until the last level's
-    // gauge has gone.
+    auto heard = [this](const char* key) {
+        return std::ranges::count(reports.Values("sound", "key"), key) > 0;
+    };
+    // Every scene played to its end, the babies' wishes chosen by the play room's player, until the last
+    // level's gauge has gone.
     const auto lastLevel = [&heard] { return heard("narr_babysitter_08_2"); };
     for (int scenes = 0; !lastLevel(); ++scenes) {
         ASSERT_LT(scenes, 120) << "stuck at experience " << saved("ExpData") << " in " << Scene();
@@ -72,7 +75,8 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
         driver->Play();
     }
     driver->Wait(4);
-    EXPECT_THAT(reports.Values("scene", "name"), ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby"));
+    EXPECT_THAT(reports.Values("scene", "name"),
+                ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby"));
     EXPECT_FALSE(gaugeShown()) << Scene();
     EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);

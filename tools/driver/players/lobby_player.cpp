@@ -8,8 +8,9 @@
 
 namespace {
 
-/// A baby whose bubble is up, by preference one whose wish the game can grant and, among those, the one who wishes
-/// for the activity played least, so that a long play goes through every activity as the babies ask for them.
+/// A baby whose bubble is up, by preference one whose wish the game can grant and, among those, the one who
+/// wishes for the activity played least, so that a long play goes through every activity as the babies ask
+/// for them.
 const LobbyBaby* Asker(const LobbyManager* room) {
     const auto& plays = TendraGameData::Instance()->gameCount;
     auto rank = [&plays](const LobbyBaby* baby) {
