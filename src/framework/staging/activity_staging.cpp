@@ -57,6 +57,14 @@ Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int o
     return baby;
 }
 
+std::array<Sprite, TendraGameData::kBabyCount> BabyPictures(std::string_view picture) {
+    std::array<Sprite, TendraGameData::kBabyCount> pictures;
+    for (int baby = 0; baby < TendraGameData::kBabyCount; ++baby) {
+        pictures.at(baby) = Sprite::Find(fmt::format("{}@{}", picture, TendraGameData::babyName.at(baby)));
+    }
+    return pictures;
+}
+
 EffectManager* AddEffects(const std::vector<PooledEffect>& effects) {
     Node* node = Node::Create("EffectManager");
     auto* pool = node->Add<EffectManager>();

@@ -2,10 +2,13 @@
 
 // The frame of an activity's scene: its manager, stages, steps, buttons, effects and baby.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/type_name.h"
+#include "engine/render/sprite.h"
+#include "framework/data/tendra_game_data.h"
 #include "framework/stage/common_stage.h"
 #include "framework/stage/stage_manager.h"
 #include "framework/widgets/effect_manager.h"
@@ -49,6 +52,8 @@ Step* AddStep(CommonStage* stage) {
 
 /// A skeleton of a rig that extends the baby's, in the chosen baby's skin.
 Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale = 1);
+/// Each baby's own version of a picture, "`picture`@tumo" and so on, in the babies' order.
+std::array<Sprite, TendraGameData::kBabyCount> BabyPictures(std::string_view picture);
 
 struct PooledEffect {
     /// An activity names its indices with an enumeration of its own.

@@ -36,6 +36,13 @@ protected:
     }
 
     void Press() { ActivityTest::Press(kAnywhere); }
+
+    /// Brings that hiding place to stand over the baby.
+    static void CoverTheBaby(HideStage02& chase, int place) {
+        const float baby = chase.BabyNode()->GetInChildren<BoxCollider>()->Center().x;
+        const float x = chase.objs.at(place)->Get<BoxCollider>()->Center().x;
+        chase.objParent->SetPosition(chase.objParent->Position() + Vec2(baby - x, 0));
+    }
 };
 
 struct HideCase : Visit {
@@ -121,6 +128,8 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     HideStage02* chase =
         Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
     Press();
+    driver->Step();
+    CoverTheBaby(*chase, chase->SweepsDone());
     for (int frame = 0; frame < 600 && chase->vovud->AnimationName() != "02_hide/look"; ++frame)
         driver->Step();
     ASSERT_EQ(chase->vovud->AnimationName(), "02_hide/look");
@@ -130,6 +139,22 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     EXPECT_TRUE(chase->Sweeping());
     EXPECT_EQ(chase->vovud->AnimationName(), "02_hide/radar_walk");
     EXPECT_EQ(TimesHeard("hide_1_vovud_radar"), 1);
+}
+
+TEST_F(HideTest, ABabyHidingInTheOpenIsSweptAtOnceWithoutALookRound) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
+    Press();
+    driver->Step();
+    // Nothing stands between Vovud and the baby.
+    chase->objParent->SetPosition(chase->objParent->Position() + Vec2(30, 0));
+    for (int frame = 0; frame < 600 && !chase->Sweeping(); ++frame) driver->Step();
+    ASSERT_TRUE(chase->Sweeping());
+    EXPECT_THAT(reports.Values("animation", "name"), testing::Not(Contains("02_hide/look")));
+    for (int frame = 0; frame < 600 && chase->Sweeping(); ++frame) driver->Step();
+    EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 1);
+    EXPECT_FALSE(chase->Hiding()) << "the baby crawls on under the finger";
+    driver->Release();
 }
 
 TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {
