@@ -11,7 +11,6 @@ constexpr float kPulseGrowth = 1.1f;
 constexpr float kPulseLegSeconds = 0.2f;
 constexpr int kPulseLegs = 4;
 constexpr int kMaxDraws = 1000;
-constexpr float kHandSeconds = 2.3f;
 
 Action Playing(std::vector<std::string> keys) {
     return Action::SelfContained([keys = std::move(keys)] {
@@ -130,10 +129,10 @@ Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop
     return NewGuide(nullptr, soundId, delay, loop);
 }
 
-Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop) {
+Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop, float seconds) {
     return NewGuide(hand, soundId, delay, loop)
         .AppendCallback(hand->Bind([hand] { hand->SetActive(true); }))
-        .AppendInterval(kHandSeconds)
+        .AppendInterval(seconds)
         .AppendCallback(hand->Bind([hand] { hand->SetActive(false); }));
 }
 
