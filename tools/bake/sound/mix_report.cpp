@@ -142,7 +142,9 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
     out << fmt::format("\n{:<10} {:>16} {:>16} {:>16} {:>16}\n", "folder", "music", "speech", "effects",
                        "speech - music");
     Levels music;
-    for (auto& [folder, channels] : folders) {
+    for (auto& entry : folders) {
+        const std::string& folder = entry.first;
+        std::map<std::string, Levels>& channels = entry.second;
         const auto range = [&](const std::string& channel) {
             const Levels& levels = channels[channel];
             return levels.Any() ? fmt::format("{:7.1f} to {:5.1f}", levels.softest, levels.loudest)
