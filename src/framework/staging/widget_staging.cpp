@@ -72,7 +72,8 @@ CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order) {
     WireTouch(MakeTappable(face, kDoneButtonSize),
               widget->Bind([widget, button] { widget->OnClickDone(button); }), {},
               widget->Bind([widget, button] { widget->OnReleaseDone(button); }))
-        ->SetEnabled(true);
+        // A tall screen shows the waiting button; it answers only once it has been shown.
+        ->SetEnabled(false);
     return widget;
 }
 

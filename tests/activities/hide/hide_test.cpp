@@ -2,6 +2,7 @@
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
 #include "support/game_test.h"
+#include "support/visit.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -42,28 +43,21 @@ protected:
     }
 };
 
-struct Visit {
-    int baby;
-    std::string name;
-    std::string route;
-    int width;
-    int height;
-    bool lessonDone;
+struct HideCase : Visit {
+    bool lessonDone = false;
 };
 
-class HideVisit : public HideTest, public testing::WithParamInterface<Visit> {};
+class HideVisit : public HideTest, public testing::WithParamInterface<HideCase> {};
 
 TEST_P(HideVisit, CrawlsToTheBlanketPastTwelveSweepsAndEarnsOnePoint) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    const HideCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter(visit.lessonDone);
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_hide_" + visit.name));
-    EXPECT_EQ(Count("hide_0_" + visit.name + "_cut"), 1);
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_hide_" + visit.Name()));
+    EXPECT_EQ(Count("hide_0_" + visit.Name() + "_cut"), 1);
     EXPECT_EQ(Count("narr_babysitter_33"), 1);
     EXPECT_EQ(Count("hide_1_vovud_sing"), HideStage02::kSweeps);
     EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), visit.lessonDone ? 0 : visit.route == "halting" ? 2 : 1);
@@ -74,12 +68,10 @@ TEST_P(HideVisit, CrawlsToTheBlanketPastTwelveSweepsAndEarnsOnePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HideVisit,
-                         testing::Values(Visit{-1, "tumo", "hide", 1280, 720, false},
-                                         Visit{1, "mipa", "crawl", 1024, 768, true},
-                                         Visit{2, "dano", "peek", 2340, 1080, false},
-                                         Visit{3, "zuo", "puddle", 1280, 720, true},
-                                         Visit{0, "tumo", "halting", 1024, 768, false}),
-                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+                         testing::Values(HideCase{{-1, "hide"}}, HideCase{{1, "crawl", 1024, 768}, true},
+                                         HideCase{{2, "peek", 2340, 1080}}, HideCase{{3, "puddle"}, true},
+                                         HideCase{{0, "halting", 1024, 768}}),
+                         VisitName());
 
 TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
     HideStage02* chase = Reach(false, [](const HideStage02& stage) { return stage.LessonHolds(); });
