@@ -3,7 +3,7 @@
 #include "activities/diaper/diaper_tissue.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
 #include "support/visit.h"
 
 using testing::Contains;
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class DiaperTest : public GameTest {
+class DiaperTest : public ActivityTest {
 protected:
     void Enter() {
         Start(TendraGameData::Diaper, [] {
@@ -30,15 +30,6 @@ protected:
         });
         reports.Clear();
         return FindFirst<Step>();
-    }
-
-    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
-    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
-
-    std::vector<std::string> SoundsWith(const std::string& text) const {
-        std::vector<std::string> keys = reports.Values("sound", "key");
-        std::erase_if(keys, [&](const std::string& key) { return key.find(text) == key.npos; });
-        return keys;
     }
 };
 

@@ -1,7 +1,7 @@
 #include "activities/hide/hide_stage02.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
 #include "support/visit.h"
 
 using testing::Contains;
@@ -13,7 +13,7 @@ constexpr const char* kLessonKey = "HideStage02";
 /// Clear of the back button; the whole screen takes the hold.
 constexpr Vec2 kAnywhere{2.5f, -0.5f};
 
-class HideTest : public GameTest {
+class HideTest : public ActivityTest {
 protected:
     void Enter(bool lessonDone) {
         Start(TendraGameData::Hide, [lessonDone] {
@@ -35,11 +35,13 @@ protected:
         return chase;
     }
 
-    void Press() { driver->Press(ToPixel(kAnywhere)); }
+    void Press() { ActivityTest::Press(kAnywhere); }
 
-    long Count(const std::string& key) const {
-        const std::vector<std::string> keys = reports.Values("sound", "key");
-        return std::count(keys.begin(), keys.end(), key);
+    /// Brings that hiding place to stand over the baby.
+    static void CoverTheBaby(HideStage02& chase, int place) {
+        const float baby = chase.BabyNode()->GetInChildren<BoxCollider>()->Center().x;
+        const float x = chase.objs.at(place)->Get<BoxCollider>()->Center().x;
+        chase.objParent->SetPosition(chase.objParent->Position() + Vec2(baby - x, 0));
     }
 };
 
@@ -57,12 +59,14 @@ TEST_P(HideVisit, CrawlsToTheBlanketPastTwelveSweepsAndEarnsOnePoint) {
 
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_hide_" + visit.Name()));
-    EXPECT_EQ(Count("hide_0_" + visit.Name() + "_cut"), 1);
-    EXPECT_EQ(Count("narr_babysitter_33"), 1);
-    EXPECT_EQ(Count("hide_1_vovud_sing"), HideStage02::kSweeps);
-    EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), visit.lessonDone ? 0 : visit.route == "halting" ? 2 : 1);
-    EXPECT_EQ(Count("hide_1_countdown"), 1);
-    EXPECT_EQ(Count("hide_1_blanket"), 1);
+    EXPECT_EQ(TimesHeard("hide_0_" + visit.Name() + "_cut"), 1);
+    EXPECT_EQ(TimesHeard("narr_babysitter_33"), 1);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_sing"), HideStage02::kSweeps);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_radar_tutorial"), visit.lessonDone           ? 0
+                                                         : visit.route == "halting" ? 2
+                                                                                    : 1);
+    EXPECT_EQ(TimesHeard("hide_1_countdown"), 1);
+    EXPECT_EQ(TimesHeard("hide_1_blanket"), 1);
     EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
     EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
 }
@@ -92,8 +96,8 @@ TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
     EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
     driver->Wait(3);
     driver->Release();
-    EXPECT_EQ(Count("hide_1_vovud_happy"), 1) << "the lesson is passed once";
-    EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), 2);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_happy"), 1) << "the lesson is passed once";
+    EXPECT_EQ(TimesHeard("hide_1_vovud_radar_tutorial"), 2);
 }
 
 TEST_F(HideTest, AFingerThatIsDownAlreadyWhenTheLessonStopsCounts) {
@@ -124,6 +128,8 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     HideStage02* chase =
         Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
     Press();
+    driver->Step();
+    CoverTheBaby(*chase, chase->SweepsDone());
     for (int frame = 0; frame < 600 && chase->vovud->AnimationName() != "02_hide/look"; ++frame)
         driver->Step();
     ASSERT_EQ(chase->vovud->AnimationName(), "02_hide/look");
@@ -132,7 +138,23 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     driver->Release();
     EXPECT_TRUE(chase->Sweeping());
     EXPECT_EQ(chase->vovud->AnimationName(), "02_hide/radar_walk");
-    EXPECT_EQ(Count("hide_1_vovud_radar"), 1);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_radar"), 1);
+}
+
+TEST_F(HideTest, ABabyHidingInTheOpenIsSweptAtOnceWithoutALookRound) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
+    Press();
+    driver->Step();
+    // Nothing stands between Vovud and the baby.
+    chase->objParent->SetPosition(chase->objParent->Position() + Vec2(30, 0));
+    for (int frame = 0; frame < 600 && !chase->Sweeping(); ++frame) driver->Step();
+    ASSERT_TRUE(chase->Sweeping());
+    EXPECT_THAT(reports.Values("animation", "name"), testing::Not(Contains("02_hide/look")));
+    for (int frame = 0; frame < 600 && chase->Sweeping(); ++frame) driver->Step();
+    EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 1);
+    EXPECT_FALSE(chase->Hiding()) << "the baby crawls on under the finger";
+    driver->Release();
 }
 
 TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {

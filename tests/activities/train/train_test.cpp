@@ -4,7 +4,7 @@
 #include "activities/train/train_stage03.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
 #include "support/visit.h"
 
 using testing::Contains;
@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class TrainTest : public GameTest {
+class TrainTest : public ActivityTest {
 protected:
     void Enter(bool wished = true) {
         Start(TendraGameData::Train, [wished] {
@@ -52,24 +52,6 @@ protected:
         return Ride()->popup;
     }
 
-    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
-    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
-    /// With the pointer held: round `center`, from the angle where the pointer is, by `degrees`
-    /// counter-clockwise, in steps of `step`.
-    void Turn(Vec2 center, Vec2 from, float degrees, float step = 6) {
-        const Vec2 arm = from - center;
-        const int steps = static_cast<int>(std::abs(degrees) / step);
-        for (int i = 1; i <= steps; ++i) {
-            const float angle = Radians(std::copysign(step, degrees) * static_cast<float>(i));
-            const Vec2 turned(arm.x * std::cos(angle) - arm.y * std::sin(angle),
-                              arm.x * std::sin(angle) + arm.y * std::cos(angle));
-            MoveTo(center + turned, Time::kStep);
-        }
-    }
-
-    int TimesHeard(const std::string& key) const {
-        return static_cast<int>(std::ranges::count(reports.Values("sound", "key"), key));
-    }
     std::vector<std::string> Heard(const std::vector<std::string>& keys) const {
         std::vector<std::string> heard = reports.Values("sound", "key");
         std::erase_if(heard,
