@@ -1,6 +1,7 @@
 #include "activities/art/doll/art04_scissors.h"
 
 #include "activities/art/doll/art04_fabric.h"
+#include "framework/toolbox/textures.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void Art04Scissors::Begin() {
     for (const int child : {0, 2, 3}) set->Child(child)->Get<SpriteRenderer>()->color = tint;
     white->Get<SpriteRenderer>()->color = tint;
     _scratch = set->Child(1)->Child(0)->Get<Scratch>();
+    if (!_scratch->sketchTexture) _scratch->sketchTexture = CopyTexture2D(cutLine.at(id));
     _scratch->SketchInit();
     _path = pathParent->Child(id)->Child(0)->Get<CutPath>();
     Tweens::Fade(set->Child(1)->Get<SpriteRenderer>(), 1, 0.5f).From(0.f);

@@ -26,6 +26,8 @@ public:
     /// second piece.
     Ref<Node> meterial;
     Ref<Node> white;
+    /// By doll: what the cut paints as it goes. Only the chosen doll's is read, when the step begins.
+    std::vector<Sprite> cutLine;
     /// By doll: shown once the scissors are on the line; its child 0 is the line itself.
     Ref<Node> pathParent;
     Ref<Node> tempPos;

@@ -5,7 +5,6 @@
 #include "activities/art/doll/art04_popup.h"
 #include "activities/art/doll/art04_scissors.h"
 #include "engine/render/line_renderer.h"
-#include "framework/toolbox/textures.h"
 
 namespace {
 
@@ -109,7 +108,6 @@ Node* AddFabricSets(Node* view) {
         Node* cut = outline->GetNode()->AddChild("cut line");
         cut->AddChild("painted")->Add<SpriteRenderer>()->sortingOrder = kCutLineOrder;
         auto* scratch = cut->Add<Scratch>();
-        scratch->sketchTexture = CopyTexture2D(Sprite::Find(fmt::format("art/doll/cutline_{}", Animal(id))));
         scratch->brushTexture = RoundBrush();
         scratch->brushRadius = 24;
         scratch->sketchOrder = kCutLineOrder;
@@ -179,6 +177,7 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
     step->white = white;
     step->pathParent = material->Parent()->AddChild("cut lines");
     for (int id = 0; id < std::ssize(ArtStageData::kDollNames); ++id) {
+        step->cutLine.push_back(Sprite::Find(fmt::format("art/doll/cutline_{}", Animal(id))));
         Node* holder = step->pathParent->AddChild(Animal(id));
         holder->SetActive(false);
         auto* path = holder->AddChild("line")->Add<CutPath>();
