@@ -5,6 +5,7 @@
 #include "activities/art/doll/art04_popup.h"
 #include "activities/art/doll/art04_scissors.h"
 #include "engine/render/line_renderer.h"
+#include "framework/widgets/curve_lines.h"
 
 namespace {
 
@@ -180,8 +181,11 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
         step->cutLine.push_back(Sprite::Find(fmt::format("art/doll/cutline_{}", Animal(id))));
         Node* holder = step->pathParent->AddChild(Animal(id));
         holder->SetActive(false);
-        auto* path = holder->AddChild("line")->Add<CutPath>();
-        for (const Vec2 pixel : kCutLines.at(id)) path->points.push_back(DollPoint(pixel));
+        auto* path = holder->AddChild("line")->Add<BezierPath>();
+        path->closed = true;
+        std::vector<Vec2> through;
+        for (const Vec2 pixel : kCutLines.at(id)) through.push_back(DollPoint(pixel));
+        for (const Vec2 point : SmoothClosedControls(through)) path->GetNode()->AddChild("point", point);
     }
     step->hand = AddHelpingHand(node, kHandHolds, kHandOrder);
     step->parent = AddHandHolder(node, "scissors holder", step->hand);
