@@ -159,6 +159,11 @@ void AddCapStep(CommonStage* stage, const Bottle& bottle) {
     Node* ring = root->AddChild("ring", kBottleMouth + Vec2(0, 0.1f));
     ring->SetLocalScale({1, 0.55f});
     step->arrows = AddTurnArrows(ring, {0, 0}, kGuide, 1.15f);
+    // The finger runs along the cap's near side, which a twist drags round.
+    constexpr Vec2 kNearSide = kBottleMouth + Vec2(0, 0.05f);
+    HandsGuideDrag* hand = AddDragGuide(root, kNearSide + Vec2(1, 0), kNearSide - Vec2(1, 0), kGuide + 1);
+    hand->trailRenderer->time = hand->moveDuration;
+    step->hand = hand->GetNode();
 }
 
 void AddShakeStep(CommonStage* stage) {
@@ -170,7 +175,10 @@ void AddShakeStep(CommonStage* stage) {
     step->bottleSk = AddProp(panel, "eating/bottle", kPopup + 3, "scoop_1", {0, -2});
     step->bottleSk->GetNode()->SetLocalScale(1.1f);
     WireTouch(MakeSwipeable(step->bottleSk->GetNode(), {4.5f, 4}, {0, 1.8f}), step);
-    step->hand = AddBackAndForthGuide(panel, {-2, -0.4f}, {2, -0.4f}, kPopup + 4)->GetNode();
+    // Each leg is a shake, and its whole trail stays in view to show how far one must go.
+    HandsGuideDragTwoSide* hand = AddBackAndForthGuide(panel, {-2, -0.4f}, {2, -0.4f}, kPopup + 4);
+    hand->trailRenderer->time = hand->moveDuration;
+    step->hand = hand->GetNode();
 }
 
 }  // namespace
