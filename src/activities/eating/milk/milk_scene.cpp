@@ -84,6 +84,8 @@ void AddPotStep(CommonStage* stage, const Bottle& bottle) {
     step->pot = {AddProp(step->obj, "eating/milk/pot_back", kHeld),
                  AddProp(step->obj, "eating/milk/pot_front", kHeld + 1)};
     step->potSteam = AddParticles(step->obj, "eating/steam", {-1.2f, 0.9f}, kSteam);
+    // It rises from the spout wherever the tipping pot takes it, and not from inside the glass.
+    step->pot[1]->Follow("lip", step->potSteam->GetNode());
     step->heldScale = 1.1f;
     step->returnSeconds = 0.5f;
     WireTouch(MakeDraggable(step->obj, {3.3f, 2.3f}, {0.3f, 0.2f}), step);
