@@ -130,10 +130,12 @@ Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop
 }
 
 Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop, float seconds) {
-    return NewGuide(hand, soundId, delay, loop)
-        .AppendCallback(hand->Bind([hand] { hand->SetActive(true); }))
-        .AppendInterval(seconds)
-        .AppendCallback(hand->Bind([hand] { hand->SetActive(false); }));
+    return ShowingHand(NewGuide(hand, soundId, delay, loop), hand, seconds);
+}
+
+Sequence ShowingHand(Sequence guide, Node* hand, float seconds) {
+    return guide.InsertCallback(0, hand->Bind([hand] { hand->SetActive(true); }))
+        .InsertCallback(seconds, hand->Bind([hand] { hand->SetActive(false); }));
 }
 
 }  // namespace TendraCommon

@@ -59,5 +59,7 @@ Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop
 /// guide.
 Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop,
                            float seconds = kGuideHandSeconds);
+/// Adds that hand to each cycle of another guide, from its start.
+Sequence ShowingHand(Sequence guide, Node* hand, float seconds = kGuideHandSeconds);
 
 }  // namespace TendraCommon
