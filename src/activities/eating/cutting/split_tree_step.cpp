@@ -22,7 +22,7 @@ void SplitTreeStep::StartSequence() {
     CuttingStep::StartSequence();
 }
 
-// A piece that has not landed yet has by the time the guide shows.
+// The piece may still be landing: it has come to rest by the time the hand shows.
 void SplitTreeStep::AimHand() const {
     for (int i = 0; i < kCuts; ++i) {
         if (!pieces[i]->ActiveSelf()) continue;
