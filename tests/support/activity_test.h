@@ -23,14 +23,14 @@ protected:
         });
     }
 
-    /// Plays on by `route` until a step or stage of that class runs and something besides the back button
-    /// takes a touch. What was reported until then is cleared.
+    /// Plays on by `route` until a step or stage of that class runs and at least `touchables` things take a
+    /// touch; a scene's own toys, like the bath's duck, count too. What was reported until then is cleared.
     template <class Step>
-    Step* PlayOnTo(const std::string& route = "") {
+    Step* PlayOnTo(const std::string& route = "", std::size_t touchables = 2) {
         driver->PlayUntil(
-            [] {
+            [touchables] {
                 return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
-                       InputManager::Instance()->Touchables().size() > 1;
+                       InputManager::Instance()->Touchables().size() >= touchables;
             },
             route);
         reports.Clear();

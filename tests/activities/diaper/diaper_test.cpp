@@ -18,12 +18,7 @@ protected:
     template <class Step>
     Step* Reach() {
         Enter();
-        driver->PlayUntil([] {
-            return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
-                   !InputManager::Instance()->Touchables().empty();
-        });
-        reports.Clear();
-        return FindFirst<Step>();
+        return PlayOnTo<Step>("", 1);
     }
 };
 
