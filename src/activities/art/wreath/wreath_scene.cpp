@@ -43,8 +43,7 @@ Wreath AddWreath(Node* stage) {
     node->Add<CircleCollider>(kRingRadius + 0.6f);
     AddPicture(node, "art/wreath/frame", Vec2(0), kFrameOrder)->SetEnabled(false);
     for (int i = 0; i < 5; ++i) {
-        SpriteRenderer* spot =
-            AddPicture(node, "art/spot", OnRing(kSpotDegrees.at(i)), kFrameOrder + 1);
+        SpriteRenderer* spot = AddPicture(node, "art/spot", OnRing(kSpotDegrees.at(i)), kFrameOrder + 1);
         spot->color.a = 0;
         spot->GetNode()->SetName(fmt::format("spot {}", i));
         wreath.spots.at(i) = spot->GetNode()->Add<CircleCollider>(0.75f);
