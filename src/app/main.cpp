@@ -39,7 +39,12 @@ void Run(const GameOptions& options) {
         for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
         if (!window.IsVisible()) return;
         renderer.Draw(builder.Build());
-        window.Present();
+        // A picture that has not changed stays in the window, unless the window has lost it.
+        const bool exposed = window.TakeExposed();
+        if (renderer.Changed() || exposed) {
+            renderer.Show(exposed);
+            window.Present();
+        }
     };
 
     // The first picture waits for nothing that can follow it.

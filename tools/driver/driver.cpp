@@ -66,6 +66,7 @@ void Driver::Step() {
                             .loadedScene = Use<Scenes>().LoadCount() != loadCount};
     if (picture) {
         frame.drawCalls = _view->renderer.Draw(*picture);
+        frame.screensShaded = _view->renderer.ScreensShaded();
         _view->renderer.Finish();
     }
     frame.totalMs = MillisSince(start);

@@ -1,4 +1,5 @@
 #include "engine/platform/window.h"
+#include "engine/render/damage.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "engine/render/line_renderer.h"
@@ -129,8 +130,8 @@ TEST_F(RenderTest, ABackdropHidesWhatIsBeneathAndStaysInsideTheViewport) {
     Square(nullptr, {30, 0}, 2, kRed);
     AddPicture(nullptr, "t/room", {0, 0}, 1);
     EXPECT_EQ(Seen({0, 1}), kBluePixel);
-    EXPECT_EQ(Seen({0, -1}), kGreenPixel);
     EXPECT_EQ(drawCalls, 1);
+    EXPECT_EQ(Seen({0, -1}), kGreenPixel);
 
     camera->viewport = {{0.25f, 0}, {0.75f, 1}};
     camera->GetNode()->SetX(1);
@@ -221,6 +222,74 @@ TEST_F(RenderTest, AMeshThatCodeRefillsSortsAmongSprites) {
     cone->color = Color::White();
     for (MeshVertex& corner : cone->vertices) corner.color = kBlue;
     EXPECT_EQ(Seen({-1.5f, 0}), kBluePixel);
+}
+
+TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
+    SpriteRenderer* moving = Square(nullptr, {-2, 0}, 3, kRed.WithAlpha(0.6f));
+    SpriteRenderer* masked = Square(nullptr, {1, 0}, 2, kBlue);
+    masked->GetNode()->SetLocalScale(3);
+    SpriteMask* mask = AddMask(nullptr, "t/disc", {1.5f, 0});
+    masked->ShowInside({mask});
+    const TexturePtr painted = Texture::Create(4, 4);
+    Node::Create("Sheet", nullptr, {-3, 1})->Add<SpriteRenderer>(Sprite::FromTexture(painted, 4));
+    AddPicture(nullptr, "t/corner", {3, -1}, 1);
+
+    // Whatever the change, the kept frame must come out as a frame drawn from nothing.
+    FrameRenderer whole;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a move", [&] { moving->GetNode()->SetX(-1.5f); }},
+        {"a tint", [&] { moving->color = kBlue.WithAlpha(0.3f); }},
+        {"a mask that moves", [&] { mask->GetNode()->SetX(0.5f); }},
+        {"pixels written",
+         [&] {
+             painted->At(1, 1) = kGreenPixel;
+             painted->Apply({1, 1, 1, 1});
+         }},
+        {"a picture that goes", [&] { masked->SetEnabled(false); }},
+        {"another view", [&] { camera->GetNode()->SetX(0.25f); }},
+    };
+    renderer.Draw(builder.Build());
+    for (const auto& [change, make] : changes) {
+        make();
+        const DrawList& frame = builder.Build();
+        renderer.Draw(frame);
+        whole.Forget();
+        whole.Draw(frame);
+        EXPECT_TRUE(std::ranges::equal(renderer.ReadBack()->Pixels(), whole.ReadBack()->Pixels())) << change;
+        EXPECT_EQ(renderer.Changed(), change != "nothing") << change;
+        if (change == "a move" || change == "a tint") {
+            EXPECT_LT(renderer.ScreensShaded(), 0.3) << change;
+        }
+    }
+    EXPECT_GT(whole.ScreensShaded(), 1);
+}
+
+TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
+    DrawList list;
+    Damage damage;
+    const auto compare = [&](Rect square, Color color = Color::Hex(0xff0000), Vec2 screen = {320, 160}) {
+        list.Begin(screen);
+        list.Fill(Color::White());
+        list.AddStretched({}, square, {}, color);
+        return damage.Compare(list);
+    };
+    const Rect square = {{40, 40}, {60, 60}};
+    EXPECT_THAT(compare(square), testing::ElementsAre(Rect{{0, 0}, {320, 160}})) << "the first frame";
+    EXPECT_THAT(compare(square), testing::IsEmpty());
+    EXPECT_THAT(compare(square, Color::Hex(0x00ff00)), testing::ElementsAre(Rect{{32, 32}, {64, 64}}));
+
+    // Far apart, the old place and the new are redrawn each on its own; side by side, together.
+    EXPECT_THAT(compare({{240, 100}, {250, 110}}, Color::Hex(0x00ff00)),
+                testing::UnorderedElementsAre(Rect{{32, 32}, {64, 64}}, Rect{{224, 96}, {256, 128}}));
+    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00)),
+                testing::ElementsAre(Rect{{224, 96}, {288, 128}}));
+
+    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}),
+                testing::ElementsAre(Rect{{0, 0}, {300, 160}}))
+        << "another size";
+    damage.Forget();
+    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}), testing::SizeIs(1));
 }
 
 TEST(TextureTest, ChangesAddUpUntilTheyAreSeen) {

@@ -1,6 +1,9 @@
 #include "engine/render/gl/frame_renderer.h"
 
+#include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -69,9 +72,10 @@ void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
 
-void Clear(GLbitfield what) {
-    glDisable(GL_SCISSOR_TEST);
-    glClear(what);
+void Scissor(const Rect& area) {
+    const glm::ivec2 corner(area.min);
+    const glm::ivec2 size(area.Size());
+    glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 }  // namespace
@@ -87,30 +91,110 @@ FrameRenderer::FrameRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _keepsWindowPicture =
+        name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 FrameRenderer::~FrameRenderer() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(_attachments.size(), _attachments.data());
     glDeleteBuffers(_buffers.size(), _buffers.data());
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
 int FrameRenderer::Draw(const DrawList& frame) {
+    KeepFrame(glm::ivec2(frame.ScreenSize()));
+    const std::vector<Rect>& changed = _damage.Compare(frame);
+    _changed = !changed.empty();
+    _unshown.insert(_unshown.end(), changed.begin(), changed.end());
+    if (_unshown.size() > 2 * Damage::kMostRectangles) _unshown = {{Vec2(0), Vec2(_size)}};
+    _screensShaded = 0;
+    if (!_changed) return 0;
+
     Upload(frame);
-    if (!frame.CoversScreen()) Clear(GL_COLOR_BUFFER_BIT);
-    _stencilRound = -1;
+    _batchBounds.clear();
     for (const Batch& batch : frame.Batches()) {
+        Rect bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+            bounds = bounds.Including(frame.Vertices()[frame.Indices()[index]].position);
+        }
+        _batchBounds.push_back(bounds.Intersection(batch.clip));
+    }
+    int calls = 0;
+    for (const Rect& area : changed) calls += DrawWithin(frame, area);
+    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
+    for (const Rect& area : changed) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
+    return calls;
+}
+
+// Everything that the list draws within the area, as if the rest of the screen were not there.
+int FrameRenderer::DrawWithin(const DrawList& frame, const Rect& area) {
+    int calls = 0;
+    _area = area;
+    glEnable(GL_SCISSOR_TEST);
+    Clear(GL_STENCIL_BUFFER_BIT | (frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT));
+    _stencilRound = 0;
+    for (size_t number = 0; number < frame.Batches().size(); ++number) {
+        const Batch& batch = frame.Batches()[number];
+        const Rect clip = batch.clip.Intersection(area);
+        // A mask also serves where its own triangles are not, so it is drawn wherever it is clipped.
+        const Rect reach = batch.kind == Batch::Kind::Mask ? clip : _batchBounds[number].Intersection(clip);
+        if (reach.max.x <= reach.min.x || reach.max.y <= reach.min.y) continue;
         SetStencil(batch);
-        const glm::ivec2 corner(batch.clip.min);
-        const glm::ivec2 size(batch.clip.Size());
-        SetEnabled(GL_SCISSOR_TEST, size != _size);
-        glScissor(corner.x, corner.y, size.x, size.y);
+        Scissor(clip);
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
         UseProgram(ProgramFor(batch));
         if (batch.texture) _textures.Bind(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(uint32_t)));
+        ++calls;
     }
-    return static_cast<int>(frame.Batches().size());
+    return calls;
+}
+
+void FrameRenderer::Clear(unsigned what) {
+    Scissor(_area);
+    glClear(what);
+}
+
+void FrameRenderer::KeepFrame(glm::ivec2 size) {
+    if (size == _size && _framebuffer != 0) return;
+    _size = size;
+    glViewport(0, 0, size.x, size.y);
+    if (_framebuffer == 0) {
+        glGenFramebuffers(1, &_framebuffer);
+        glGenRenderbuffers(_attachments.size(), _attachments.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    const auto attach = [&](size_t index, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _attachments[index]);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _attachments[index]);
+    };
+    attach(1, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    attach(0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot keep a frame of " + std::to_string(size.x) +
+                                 "x" + std::to_string(size.y));
+    _damage.Forget();
+}
+
+// The software renderer keeps the window's picture between frames, and copying costs it as much as drawing:
+// it is given only what has changed since it was last shown. Other drivers may hand out another buffer
+// each frame, and copy quickly, so they get the whole frame.
+void FrameRenderer::Show(bool whole) {
+    if (whole || !_keepsWindowPicture) _unshown = {{Vec2(0), Vec2(_size)}};
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    for (const Rect& area : _unshown) {
+        const glm::ivec2 low(area.min);
+        const glm::ivec2 high(area.max);
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    _unshown.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
 FrameRenderer::Program FrameRenderer::ProgramFor(const Batch& batch) {
@@ -138,10 +222,6 @@ void FrameRenderer::UseProgram(Program program) {
 }
 
 void FrameRenderer::Upload(const DrawList& frame) {
-    if (const glm::ivec2 size(frame.ScreenSize()); size != _size) {
-        _size = size;
-        glViewport(0, 0, size.x, size.y);
-    }
     _textures.Prepare(frame);
     const auto fill = [](GLenum buffer, const auto& items) {
         glBufferData(buffer, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);

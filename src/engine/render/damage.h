@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+/// Finds where a frame differs from the one before, without drawing either: the screen is cut into tiles, and
+/// a tile has changed when the triangles over it, with all that decides how they are drawn, are not the same
+/// ones in the same order.
+class Damage {
+public:
+    static constexpr int kTile = 32;
+    /// Each rectangle costs draw calls of its own, so changes that lie near each other are drawn together
+    /// when that shades no more than a few tiles more, and there are never more than a few rectangles.
+    static constexpr size_t kMostRectangles = 8;
+    static constexpr float kFreeArea = 8 * kTile * kTile;
+
+    /// Compares `frame` with the one before. The result holds until the next call: rectangles in whole screen
+    /// pixels, apart, outside of which the frame is the same as the one before. The first frame, one of
+    /// another size and one after `Forget` change everywhere.
+    const std::vector<Rect>& Compare(const DrawList& frame);
+    /// The next frame changes everywhere, as after drawing that has nothing to do with draw lists.
+    void Forget() { _previous.clear(); }
+
+private:
+    void Merge();
+
+    glm::ivec2 _tiles{0};
+    std::vector<uint64_t> _previous;
+    std::vector<uint64_t> _current;
+    std::vector<Rect> _changed;
+};
+
+}  // namespace Engine
