@@ -1,10 +1,7 @@
 #include "activities/bath/bath_scene.h"
 
-#include <sstream>
-
 #include "activities/bath/bath_scenes.h"
 #include "activities/bath/bath_staging.h"
-#include "engine/core/settings.h"
 
 namespace {
 
@@ -36,24 +33,6 @@ void AddBathEffects() {
     });
 }
 
-/// The setting "bath_start" lets a developer begin at a later stage or step.
-void ApplyStartSetting(StageManager* manager) {
-    const std::string setting = Use<Settings>().GetString("bath_start");
-    if (setting.empty()) return;
-    std::istringstream numbers(setting);
-    unsigned stage = 0;
-    unsigned step = 0;
-    numbers >> stage >> step;
-    const bool known = !numbers.fail() && stage < manager->stages.size();
-    auto* host = known ? manager->stages[stage]->Get<CommonStage>() : nullptr;
-    if (!host || (step > 0 && step >= host->objects.size())) {
-        Log::Error(fmt::format("bath_start: there is no place \"{}\"", setting));
-        return;
-    }
-    manager->stage = static_cast<int>(stage);
-    host->step = static_cast<int>(step);
-}
-
 }  // namespace
 
 void BuildBathScene() {
@@ -67,5 +46,5 @@ void BuildBathScene() {
     AddBathPaintStage(manager, data);
     AddBathFishingStage(manager);
     AddBathCareStage(manager);
-    ApplyStartSetting(manager);
+    ApplyStartSetting(manager, "bath_start");
 }

@@ -179,10 +179,7 @@ void AddChase(StageManager* manager) {
     stage->gauge = AddGauge<HideGauge>(node, {0.6f, 3}, HideOrder::kGauge);
     stage->gaugeIcon = stage->gauge->GetIconTransform()->Get<SpriteRenderer>();
     stage->gaugeIcon->GetNode()->SetLocalScale(0.4f);
-    for (int i = 0; i < TendraGameData::kBabyCount; ++i) {
-        stage->gaugeIcons.at(i) =
-            Sprite::Find(fmt::format("cast/portrait@{}", TendraGameData::babyName.at(i)));
-    }
+    stage->gaugeIcons = BabyPictures("cast/portrait");
     stage->countDown = AddCountDown(node, {0, 0.6f}, HideOrder::kCountDown);
 }
 

@@ -261,12 +261,14 @@ void HideStage02::AppearanceVovud(Action callback) {
 }
 
 void HideStage02::StartRadar() {
+    // She has walked in looking ahead: whether she sees the baby already is told by the way she now faces.
+    TurnGaze(true);
+    for (FieldOfView* radar : radars) radar->DrawFOV();
     if (radars[0]->checkBaby || radars[1]->checkBaby || isTouch) {
         SetRadar();
         return;
     }
     vovud->SetTimeScale(1);
-    TurnGaze(true);
     SetSkeletonAnimation(vovud, "02_hide/look", false, false, Bind(&HideStage02::SetRadar));
 }
 

@@ -23,14 +23,6 @@ constexpr float kLampWaitingY = 8;
 constexpr float kLampHangingY = 2.1f;
 constexpr Vec2 kCordTop{0, -1.25f};
 
-std::array<Sprite, TendraGameData::kBabyCount> Variants(const std::string& picture) {
-    std::array<Sprite, TendraGameData::kBabyCount> sprites;
-    for (int baby = 0; baby < TendraGameData::kBabyCount; ++baby) {
-        sprites.at(baby) = Sprite::Find(fmt::format("{}@{}", picture, TendraGameData::babyName.at(baby)));
-    }
-    return sprites;
-}
-
 /// The prop waits on the lowered hand, and is carried up by it.
 template <class Step>
 Step* AddHandStep(SleepStage01* stage, const std::string& name) {
@@ -43,8 +35,8 @@ Step* AddHandStep(SleepStage01* stage, const std::string& name) {
 void AddDollStep(SleepStage01* stage, SpriteRenderer* pillow) {
     auto* step = AddHandStep<SleepDoll>(stage, "doll");
     step->pillow = pillow;
-    step->pillowSprites = Variants("sleep/bedside/pillow");
-    step->sprites = Variants("sleep/bedside/doll");
+    step->pillowSprites = BabyPictures("sleep/bedside/pillow");
+    step->sprites = BabyPictures("sleep/bedside/doll");
     step->obj =
         AddPicture(step->parent, "sleep/bedside/doll@tumo", Vec2(0), BedsideOrder::kCarried)->GetNode();
     step->obj->SetLocalScale(0.9f);
@@ -54,8 +46,8 @@ void AddDollStep(SleepStage01* stage, SpriteRenderer* pillow) {
 
 void AddBlanketStep(SleepStage01* stage) {
     auto* step = AddHandStep<SleepBlanket>(stage, "blanket");
-    step->foldBlanket = Variants("sleep/bedside/blanket_folded");
-    step->blanket = Variants("sleep/bedside/blanket");
+    step->foldBlanket = BabyPictures("sleep/bedside/blanket_folded");
+    step->blanket = BabyPictures("sleep/bedside/blanket");
     step->obj = AddPicture(step->parent, "sleep/bedside/blanket_folded@tumo", Vec2(0), BedsideOrder::kCarried)
                     ->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.6f, 1.8f}), step);

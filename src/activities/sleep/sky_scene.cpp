@@ -40,9 +40,7 @@ constexpr float kHighestTop = 6.2f;
 constexpr Vec2 kToShelfControl{0, 6.5f};
 constexpr std::array<Vec2, 4> kWayOut{Vec2(0, 3.3f), Vec2(3, 3.6f), Vec2(7, 7), Vec2(14, 9)};
 
-constexpr float kGaugeWaitingX = 9;
 constexpr Vec2 kGaugeShown{5.7f, -0.1f};
-constexpr float kGaugeHalfLength = 2.3f;
 constexpr float kLineWidth = 0.03f;
 
 void AddSky(SleepStage02* stage) {
@@ -118,22 +116,21 @@ void AddLesson(SleepStage02* stage) {
 }
 
 void AddStarGauge(SleepStage02* stage, Node* parent) {
-    Node* node = AddPicture(parent, "sleep/sky/star_gauge", {kGaugeWaitingX, kGaugeShown.y}, SkyOrder::kGauge)
-                     ->GetNode();
-    auto* gauge = node->Add<SleepGauge>();
-    gauge->leftPos = parent->AddChild("gauge place", kGaugeShown);
-    gauge->movePos = {node->AddChild("empty", {0, -kGaugeHalfLength}),
-                      node->AddChild("full", {0, kGaugeHalfLength})};
+    // It stands upright at the right, with its milestones between the track and the icon.
+    const GaugeLook look{.track = "sleep/sky/star_gauge",
+                         .icon = "sleep/sky/gauge_icon",
+                         .halfLength = 2.3f,
+                         .upright = true,
+                         .iconAbove = 3};
+    auto* gauge = AddGauge<SleepGauge>(parent, kGaugeShown, SkyOrder::kGauge, look);
     for (int i = 0; i < SleepGauge::kMilestones; ++i) {
-        Node* icon = node->AddChild(fmt::format("milestone {}", i));
+        Node* icon = gauge->GetNode()->AddChild(fmt::format("milestone {}", i));
         Node* backing = AddPicture(icon, "sleep/sky/milestone", Vec2(0), SkyOrder::kGauge + 1)->GetNode();
         backing->Get<SpriteRenderer>()->color = Color::Hex(0xe6defb);
         AddPicture(backing, "sleep/sky/milestone_dim", Vec2(0), SkyOrder::kGauge + 2);
         gauge->icons.at(i) = icon;
     }
     gauge->iconSprite = Sprite::Find("sleep/sky/milestone_lit");
-    gauge->gaugePos = node->AddChild("icon holder");
-    AddPicture(gauge->gaugePos, "sleep/sky/gauge_icon", Vec2(0), SkyOrder::kGauge + 3);
     stage->gauge = gauge;
 }
 

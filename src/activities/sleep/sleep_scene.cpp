@@ -1,24 +1,7 @@
 #include "activities/sleep/sleep_scene.h"
 
 #include "activities/sleep/sleep.h"
-#include "engine/core/settings.h"
 #include "framework/staging.h"
-
-namespace {
-
-/// The setting "sleep_start" lets a developer begin with the star fishing.
-void ApplyStartSetting(StageManager* manager) {
-    const std::string setting = Use<Settings>().GetString("sleep_start");
-    if (setting.empty()) return;
-    const auto stage = static_cast<std::size_t>(setting.front() - '0');
-    if (setting.size() != 1 || stage >= manager->stages.size()) {
-        Log::Error(fmt::format("sleep_start: there is no stage \"{}\"", setting));
-        return;
-    }
-    manager->stage = static_cast<int>(stage);
-}
-
-}  // namespace
 
 void BuildSleepScene() {
     StageManager* manager = AddStageManager("sleep", "bgm_bedtime");
@@ -39,5 +22,5 @@ void BuildSleepScene() {
 
     AddBedsideStage(manager);
     AddSkyStage(manager);
-    ApplyStartSetting(manager);
+    ApplyStartSetting(manager, "sleep_start");
 }

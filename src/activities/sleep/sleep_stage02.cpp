@@ -250,8 +250,10 @@ void SleepStage02::OnShelf(Node* star) {
 
 void SleepStage02::Burst(Node* bomb) {
     SetSkeletonAnimation(baby, GetAniName("surprise"), false, false, Bind(&SleepStage02::SetAnimation));
+    // A shake that is still on ends where it began, or the camera would drift with every burst.
+    _shake.Complete();
     Tweens::Kill(cam->GetNode());
-    ScreenShake(cam->GetNode());
+    _shake = ScreenShake(cam->GetNode());
     bomb->SetActive(false);
     bomb->SetParent(darkStarParent);
     PlaySound("sleep_5_bomb");

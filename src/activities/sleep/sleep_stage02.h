@@ -114,6 +114,7 @@ private:
     bool ableTouch = false;
     RoutineHandle _swing;
     Ref<Node> effPos;
+    Tween _shake;
     /// Leaves for the play room, once the closing scene is over.
     Action _leave;
 };

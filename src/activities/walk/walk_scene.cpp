@@ -1,10 +1,7 @@
 #include "activities/walk/walk_scene.h"
 
-#include <sstream>
-
 #include "activities/walk/walk01_bag.h"
 #include "activities/walk/walk_staging.h"
-#include "engine/core/settings.h"
 
 namespace {
 
@@ -49,23 +46,6 @@ Walk01Bag* AddBag() {
     return bag;
 }
 
-/// The setting "walk_start" lets a developer begin at a later stage or step.
-void ApplyStartSetting(StageManager* manager) {
-    const std::string setting = Use<Settings>().GetString("walk_start");
-    std::istringstream numbers(setting);
-    unsigned stage = 0;
-    unsigned step = 0;
-    numbers >> stage >> step;
-    auto* host = numbers.eof() && stage < manager->stages.size() ? manager->stages[stage]->Get<CommonStage>()
-                                                                 : nullptr;
-    if (!host || (step > 0 && step >= host->objects.size())) {
-        Log::Error(fmt::format("walk_start: there is no place \"{}\"", setting));
-        return;
-    }
-    manager->stage = static_cast<int>(stage);
-    host->step = static_cast<int>(step);
-}
-
 }  // namespace
 
 void BuildWalkScene() {
@@ -82,5 +62,5 @@ void BuildWalkScene() {
     AddCareStage(manager, bag, data);
     AddRunnerStage(manager);
 
-    if (!Use<Settings>().GetString("walk_start").empty()) ApplyStartSetting(manager);
+    ApplyStartSetting(manager, "walk_start");
 }

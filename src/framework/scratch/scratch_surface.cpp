@@ -75,17 +75,20 @@ void ScratchSurface::TouchMoved() {
     if (distance * static_cast<float>(pixelsPerUnit) < pixelGap) return;
 
     const int stamps = static_cast<int>(distance / pixelGap);
+    PixelRect stroked;
     for (int i = 0; i < stamps; ++i) {
-        Draw(Lerp(_prevTouchPos, current, static_cast<float>(i) / static_cast<float>(stamps)) -
-             _sketchZeroPos);
+        stroked = stroked.Including(
+            Draw(Lerp(_prevTouchPos, current, static_cast<float>(i) / static_cast<float>(stamps)) -
+                 _sketchZeroPos));
     }
-    Draw(current - _sketchZeroPos);
-    sketchTexture2->Apply();
+    stroked = stroked.Including(Draw(current - _sketchZeroPos));
+    // Only what the brush went over goes up to the graphics card, not the whole sheet.
+    sketchTexture2->Apply(stroked);
     _prevTouchPos = current;
     if (eraseCompleteProgress <= (isScratch ? EraseProgress() : 1 - EraseProgress())) OnComplete();
 }
 
-void ScratchSurface::Draw(Vec2 point) {
+PixelRect ScratchSurface::Draw(Vec2 point) {
     const Texture& brush = *brushTexture;
     Texture& sheet = *sketchTexture2;
     const int left = static_cast<int>(point.x) - brush.Width() / 2;
@@ -101,6 +104,7 @@ void ScratchSurface::Draw(Vec2 point) {
         }
     }
     if (curErasedPixel != before) OnRubbed();
+    return PixelRect{left, bottom, brush.Width(), brush.Height()}.Intersection(sheet.Whole());
 }
 
 ScratchSurface::Crop ScratchSurface::CropColor(std::span<const Pixel> originColor, Vec2 p1, Vec2 p2) {

@@ -78,7 +78,8 @@ protected:
 private:
     Vec2 StrokePoint() const;
     void TouchMoved();
-    void Draw(Vec2 point);
+    /// Stamps the brush at `point`; gives the pixels that it covered.
+    PixelRect Draw(Vec2 point);
 
     bool _isTouchEnable = false;
     bool _bTouched = false;

@@ -2,10 +2,13 @@
 
 // The frame of an activity's scene: its manager, stages, steps, buttons, effects and baby.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/type_name.h"
+#include "engine/render/sprite.h"
+#include "framework/data/tendra_game_data.h"
 #include "framework/stage/common_stage.h"
 #include "framework/stage/stage_manager.h"
 #include "framework/widgets/effect_manager.h"
@@ -17,6 +20,11 @@ Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corn
 
 /// In the top left corner. It and the back key return to the play room.
 void AddBackButton(StageManager* manager);
+
+/// The setting `key`, "STAGE" or "STAGE STEP", lets a developer begin at a later stage, or at a later step of
+/// a stage that runs steps. Empty, it changes nothing; naming no such place, it is logged and changes
+/// nothing.
+void ApplyStartSetting(StageManager* manager, const std::string& key);
 
 /// The manager's next stage. What is put under its node shows while the stage runs. It is told its place and
 /// its animations' prefix where it has fields for them; a stage that runs its game itself may have neither.
@@ -44,6 +52,8 @@ Step* AddStep(CommonStage* stage) {
 
 /// A skeleton of a rig that extends the baby's, in the chosen baby's skin.
 Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale = 1);
+/// Each baby's own version of a picture, "`picture`@tumo" and so on, in the babies' order.
+std::array<Sprite, TendraGameData::kBabyCount> BabyPictures(std::string_view picture);
 
 struct PooledEffect {
     /// An activity names its indices with an enumeration of its own.

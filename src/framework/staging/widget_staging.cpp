@@ -8,8 +8,8 @@ namespace {
 /// Low enough to hide a tall prop on the tallest screen.
 constexpr float kLoweredHandY = -8;
 constexpr float kWaitingY = 7;
+constexpr float kWaitingRightX = 9;
 constexpr float kDimScale = 200;
-constexpr float kGaugeHalfLength = 2.14f;
 constexpr Vec2 kDoneButtonSize{1.4f};
 
 SpriteRenderer* AddUnseen(Node* parent, std::string_view picture, Vec2 position, float degrees, int order) {
@@ -51,17 +51,18 @@ void FurnishPopup(CommonPopup* popup, int order) {
     popup->popup = AddPicture(node, "common/popup_panel", Vec2(0), order + 1)->GetNode();
 }
 
-Node* AddGaugeTrack(Node* parent, Vec2 shown, int order) {
-    return AddPicture(parent, "common/gauge_track", {shown.x, kWaitingY}, order)->GetNode();
+Node* AddGaugeTrack(Node* parent, Vec2 shown, int order, const GaugeLook& look) {
+    const Vec2 waiting = look.upright ? Vec2(kWaitingRightX, shown.y) : Vec2(shown.x, kWaitingY);
+    return AddPicture(parent, look.track, waiting, order)->GetNode();
 }
 
-void FurnishGauge(Gauge* gauge, Node* parent, Vec2 shown, int order) {
+void FurnishGauge(Gauge* gauge, Node* parent, Vec2 shown, int order, const GaugeLook& look) {
     Node* node = gauge->GetNode();
     gauge->leftPos = Node::Create("gauge place", parent, shown);
-    gauge->movePos = {node->AddChild("empty", {-kGaugeHalfLength, 0}),
-                      node->AddChild("full", {kGaugeHalfLength, 0})};
+    const Vec2 half = look.upright ? Vec2(0, look.halfLength) : Vec2(look.halfLength, 0);
+    gauge->movePos = {node->AddChild("empty", -half), node->AddChild("full", half)};
     gauge->gaugePos = node->AddChild("icon holder");
-    AddPicture(gauge->gaugePos, "common/gauge_heart", Vec2(0), order + 1);
+    AddPicture(gauge->gaugePos, look.icon, Vec2(0), order + look.iconAbove);
 }
 
 CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order) {
@@ -72,7 +73,8 @@ CommonDoneButton* AddDoneButton(Node* parent, Vec2 shown, int order) {
     WireTouch(MakeTappable(face, kDoneButtonSize),
               widget->Bind([widget, button] { widget->OnClickDone(button); }), {},
               widget->Bind([widget, button] { widget->OnReleaseDone(button); }))
-        ->SetEnabled(true);
+        // A tall screen shows the waiting button; it answers only once it has been shown.
+        ->SetEnabled(false);
     return widget;
 }
 

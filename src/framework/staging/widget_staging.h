@@ -29,16 +29,29 @@ Popup* AddPopup(Node* parent, int order) {
     return popup;
 }
 
-/// The parts of `AddGauge`: the track, waiting above the screen, and the gauge's points and icon on it.
-Node* AddGaugeTrack(Node* parent, Vec2 shown, int order);
-void FurnishGauge(Gauge* gauge, Node* parent, Vec2 shown, int order);
+/// The pictures of a gauge, and the way it stands.
+struct GaugeLook {
+    std::string track = "common/gauge_track";
+    std::string icon = "common/gauge_heart";
+    /// From the middle of the track to either end.
+    float halfLength = 2.14f;
+    /// An upright gauge fills upwards and waits to the right of the screen, for `InGaugeHorizontal`. One that
+    /// lies fills to the right and waits above the screen, for `InGaugeVertical`.
+    bool upright = false;
+    /// The icon's order above the track's, which leaves room for marks of the gauge's own between them.
+    int iconAbove = 1;
+};
 
-/// A track with a heart on it. It waits above the screen until `InGaugeVertical` brings it to `shown`. An
-/// activity may bring a gauge of its own kind.
+/// The parts of `AddGauge`: the track, waiting out of view, and the gauge's points and icon on it.
+Node* AddGaugeTrack(Node* parent, Vec2 shown, int order, const GaugeLook& look);
+void FurnishGauge(Gauge* gauge, Node* parent, Vec2 shown, int order, const GaugeLook& look);
+
+/// A track with a heart on it, which waits out of view until it is brought in to `shown`. An activity may
+/// bring a gauge of its own kind, and pictures of its own.
 template <std::derived_from<Gauge> Kind = Gauge>
-Kind* AddGauge(Node* parent, Vec2 shown, int order) {
-    auto* gauge = AddGaugeTrack(parent, shown, order)->Add<Kind>();
-    FurnishGauge(gauge, parent, shown, order);
+Kind* AddGauge(Node* parent, Vec2 shown, int order, const GaugeLook& look = {}) {
+    auto* gauge = AddGaugeTrack(parent, shown, order, look)->Add<Kind>();
+    FurnishGauge(gauge, parent, shown, order, look);
     return gauge;
 }
 /// Waits above the screen until `ShowDoneButton` drops it to `shown`, which should be near the top.

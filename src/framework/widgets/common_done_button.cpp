@@ -22,6 +22,7 @@ void CommonDoneButton::ShowDoneButton() {
     // Owners ask on every stroke, so also during the first frames of the drop.
     if (doneButton->LocalPosition().y <= kHiddenAbove || sequenceDone.IsActive()) return;
     PlaySound("object_appear");
+    SetUserTouch(Face(), true);
     Tweens::LocalMoveY(doneButton, 0, kDropSeconds).SetEase(Ease::OutBack);
     Tweens::Scale(Face(), kBreathScale, kBreathSeconds).From(1.f).SetEase(curve).SetLoops(kForever);
     sequenceDone = ObjectTouchGuideWaitScaleWave(Face());

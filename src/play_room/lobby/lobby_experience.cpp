@@ -115,7 +115,8 @@ void LobbyManager::SendGift(int rewardCode) {
 }
 
 void LobbyManager::OnGiftArrived() {
-    UnblockUnlessInTutorial();
+    // The final reward keeps the room still until its gauge has gone.
+    if (Data()->saveExp < TendraGameData::MaxExp) UnblockUnlessInTutorial();
     FullGaugeAction();
     if (IsRewardTutorialDue()) ShowRewardTutorial();
     ObjectCommonAnimationWave(rewardButton);

@@ -10,17 +10,17 @@ TEST_F(BathTest, TheColdTapCountsOnlyClockwiseStepsOfLessThanFortyDegrees) {
     driver->Wait(1);
     const Vec2 center = step->obj[0]->Position();
     Press(center + Vec2(0, 0.8f));
-    Circle(center, 0.8f, 0.4f, 30);
+    Turn(center, Pointer(), 144);
     EXPECT_EQ(step->Value(), 0) << "the wrong way";
     EXPECT_FALSE(SoundsWith("bath_2_lever").empty());
 
     MoveTo(center - Vec2(0, 0.8f), 0);
     EXPECT_EQ(step->Value(), 0) << "a jump across the tap";
-    Circle(center, 0.8f, -0.5f, 40);
+    Turn(center, Pointer(), -180);
     EXPECT_NEAR(step->Value(), 0.5f, 0.05f);
-    Circle(center, 0.8f, 0.2f, 15);
+    Turn(center, Pointer(), 72);
     EXPECT_NEAR(step->Value(), 0.5f, 0.05f) << "turning back takes nothing away";
-    Circle(center, 0.8f, -0.7f, 50);
+    Turn(center, Pointer(), -252);
     EXPECT_EQ(step->Value(), 1);
     driver->Release();
     driver->Wait(2.5f);

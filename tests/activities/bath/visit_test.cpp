@@ -1,3 +1,5 @@
+#include "support/visit.h"
+
 #include "activities/bath/bath_test.h"
 
 using testing::Contains;
@@ -5,22 +7,15 @@ using testing::IsSupersetOf;
 
 namespace {
 
-struct Visit {
-    int baby;
-    std::string name;
-    std::string route;
-    int width;
-    int height;
+struct BathCase : Visit {
     bool wished = true;
 };
 
-class BathVisit : public BathTest, public testing::WithParamInterface<Visit> {};
+class BathVisit : public BathTest, public testing::WithParamInterface<BathCase> {};
 
 TEST_P(BathVisit, EndsInThePlayRoomWithAPointOnlyForAWish) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    const BathCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter(visit.wished);
     driver->Play(visit.route);
 
@@ -28,10 +23,10 @@ TEST_P(BathVisit, EndsInThePlayRoomWithAPointOnlyForAWish) {
     EXPECT_THAT(reports.Values("step", "name"),
                 IsSupersetOf({"Bath01ToothBrush", "Bath01Towel", "Bath01ShowerBall", "Bath01ShowerHead",
                               "Bath01PopupFaucet", "Bath01Finish", "Bath04Popup", "Bath04Desper"}));
-    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_bath_" + visit.name));
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_bath_" + visit.Name()));
     EXPECT_THAT(SoundsWith("narr_"), IsSupersetOf({"narr_babysitter_25", "narr_babysitter_26",
                                                    "narr_babysitter_27", "narr_babysitter_30"}));
-    EXPECT_THAT(SoundsWith("_finish"), Contains("bath_5_" + visit.name + "_finish"));
+    EXPECT_THAT(SoundsWith("_finish"), Contains("bath_5_" + visit.Name() + "_finish"));
     EXPECT_EQ(Points(), visit.wished ? 1 : 0);
     const std::vector<std::string> steps = reports.Values("step", "name");
     const bool painted = std::ranges::count(steps, "Bath02Paint") == 2;
@@ -48,10 +43,8 @@ TEST_P(BathVisit, EndsInThePlayRoomWithAPointOnlyForAWish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BathVisit,
-                         testing::Values(Visit{-1, "tumo", "paint", 1280, 720},
-                                         Visit{1, "mipa", "fishing", 1024, 768},
-                                         Visit{2, "dano", "paint", 2340, 1080},
-                                         Visit{3, "zuo", "fishing", 1280, 720, false}),
-                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+                         testing::Values(BathCase{{-1, "paint"}}, BathCase{{1, "fishing", 1024, 768}},
+                                         BathCase{{2, "paint", 2340, 1080}}, BathCase{{3, "fishing"}, false}),
+                         VisitName());
 
 }  // namespace

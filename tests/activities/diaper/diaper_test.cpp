@@ -3,14 +3,15 @@
 #include "activities/diaper/diaper_tissue.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
+#include "support/visit.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
 
-class DiaperTest : public GameTest {
+class DiaperTest : public ActivityTest {
 protected:
     void Enter() {
         Start(TendraGameData::Diaper, [] {
@@ -30,41 +31,22 @@ protected:
         reports.Clear();
         return FindFirst<Step>();
     }
-
-    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
-    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
-
-    std::vector<std::string> SoundsWith(const std::string& text) const {
-        std::vector<std::string> keys = reports.Values("sound", "key");
-        std::erase_if(keys, [&](const std::string& key) { return key.find(text) == key.npos; });
-        return keys;
-    }
-};
-
-struct Visit {
-    int baby;
-    std::string name;
-    std::string route;
-    int width;
-    int height;
 };
 
 class DiaperVisit : public DiaperTest, public testing::WithParamInterface<Visit> {};
 
 TEST_P(DiaperVisit, EndsInThePlayRoomWithOnePoint) {
     const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    visit.ApplyTo(options);
     Enter();
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), "05.Lobby");
     EXPECT_THAT(reports.Values("step", "name"),
                 ElementsAre("DiaperDiaper", "DiaperTissue", "DiaperNewDiaper"));
-    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_diaper_" + visit.name));
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_diaper_" + visit.Name()));
     EXPECT_THAT(SoundsWith("_fresh"),
-                ElementsAre("diaper_0_" + visit.name + "_fresh", "diaper_effect_fresh"));
+                ElementsAre("diaper_0_" + visit.Name() + "_fresh", "diaper_effect_fresh"));
     EXPECT_THAT(SoundsWith("narr_"),
                 testing::IsSupersetOf({"narr_babysitter_17", "narr_babysitter_30_diaper"}));
     EXPECT_EQ(SoundsWith("box_select").size(), visit.route == "clumsy" ? 2 : 1);
@@ -72,12 +54,10 @@ TEST_P(DiaperVisit, EndsInThePlayRoomWithOnePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiaperVisit,
-                         testing::Values(Visit{-1, "tumo", "clean", 1280, 720},
-                                         Visit{0, "tumo", "clumsy", 2340, 1080},
-                                         Visit{1, "mipa", "clumsy", 1024, 768},
-                                         Visit{2, "dano", "clean", 2340, 1080},
-                                         Visit{3, "zuo", "clean", 1024, 768}),
-                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+                         testing::Values(Visit{-1, "clean"}, Visit{0, "clumsy", 2340, 1080},
+                                         Visit{1, "clumsy", 1024, 768}, Visit{2, "clean", 2340, 1080},
+                                         Visit{3, "clean", 1024, 768}),
+                         VisitName());
 
 TEST_F(DiaperTest, MashingStrandsNobodyInAnyStep) {
     for (const std::string step : {"DiaperDiaper", "DiaperTissue", "DiaperNewDiaper"}) {

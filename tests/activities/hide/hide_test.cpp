@@ -1,7 +1,8 @@
 #include "activities/hide/hide_stage02.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
+#include "support/visit.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -12,7 +13,7 @@ constexpr const char* kLessonKey = "HideStage02";
 /// Clear of the back button; the whole screen takes the hold.
 constexpr Vec2 kAnywhere{2.5f, -0.5f};
 
-class HideTest : public GameTest {
+class HideTest : public ActivityTest {
 protected:
     void Enter(bool lessonDone) {
         Start(TendraGameData::Hide, [lessonDone] {
@@ -34,52 +35,47 @@ protected:
         return chase;
     }
 
-    void Press() { driver->Press(ToPixel(kAnywhere)); }
+    void Press() { ActivityTest::Press(kAnywhere); }
 
-    long Count(const std::string& key) const {
-        const std::vector<std::string> keys = reports.Values("sound", "key");
-        return std::count(keys.begin(), keys.end(), key);
+    /// Brings that hiding place to stand over the baby.
+    static void CoverTheBaby(HideStage02& chase, int place) {
+        const float baby = chase.BabyNode()->GetInChildren<BoxCollider>()->Center().x;
+        const float x = chase.objs.at(place)->Get<BoxCollider>()->Center().x;
+        chase.objParent->SetPosition(chase.objParent->Position() + Vec2(baby - x, 0));
     }
 };
 
-struct Visit {
-    int baby;
-    std::string name;
-    std::string route;
-    int width;
-    int height;
-    bool lessonDone;
+struct HideCase : Visit {
+    bool lessonDone = false;
 };
 
-class HideVisit : public HideTest, public testing::WithParamInterface<Visit> {};
+class HideVisit : public HideTest, public testing::WithParamInterface<HideCase> {};
 
 TEST_P(HideVisit, CrawlsToTheBlanketPastTwelveSweepsAndEarnsOnePoint) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    const HideCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter(visit.lessonDone);
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_hide_" + visit.name));
-    EXPECT_EQ(Count("hide_0_" + visit.name + "_cut"), 1);
-    EXPECT_EQ(Count("narr_babysitter_33"), 1);
-    EXPECT_EQ(Count("hide_1_vovud_sing"), HideStage02::kSweeps);
-    EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), visit.lessonDone ? 0 : visit.route == "halting" ? 2 : 1);
-    EXPECT_EQ(Count("hide_1_countdown"), 1);
-    EXPECT_EQ(Count("hide_1_blanket"), 1);
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_hide_" + visit.Name()));
+    EXPECT_EQ(TimesHeard("hide_0_" + visit.Name() + "_cut"), 1);
+    EXPECT_EQ(TimesHeard("narr_babysitter_33"), 1);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_sing"), HideStage02::kSweeps);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_radar_tutorial"), visit.lessonDone           ? 0
+                                                         : visit.route == "halting" ? 2
+                                                                                    : 1);
+    EXPECT_EQ(TimesHeard("hide_1_countdown"), 1);
+    EXPECT_EQ(TimesHeard("hide_1_blanket"), 1);
     EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
     EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HideVisit,
-                         testing::Values(Visit{-1, "tumo", "hide", 1280, 720, false},
-                                         Visit{1, "mipa", "crawl", 1024, 768, true},
-                                         Visit{2, "dano", "peek", 2340, 1080, false},
-                                         Visit{3, "zuo", "puddle", 1280, 720, true},
-                                         Visit{0, "tumo", "halting", 1024, 768, false}),
-                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+                         testing::Values(HideCase{{-1, "hide"}}, HideCase{{1, "crawl", 1024, 768}, true},
+                                         HideCase{{2, "peek", 2340, 1080}}, HideCase{{3, "puddle"}, true},
+                                         HideCase{{0, "halting", 1024, 768}}),
+                         VisitName());
 
 TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
     HideStage02* chase = Reach(false, [](const HideStage02& stage) { return stage.LessonHolds(); });
@@ -100,8 +96,8 @@ TEST_F(HideTest, OnlyTheHeldTimeOfTheLessonCounts) {
     EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
     driver->Wait(3);
     driver->Release();
-    EXPECT_EQ(Count("hide_1_vovud_happy"), 1) << "the lesson is passed once";
-    EXPECT_EQ(Count("hide_1_vovud_radar_tutorial"), 2);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_happy"), 1) << "the lesson is passed once";
+    EXPECT_EQ(TimesHeard("hide_1_vovud_radar_tutorial"), 2);
 }
 
 TEST_F(HideTest, AFingerThatIsDownAlreadyWhenTheLessonStopsCounts) {
@@ -132,6 +128,8 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     HideStage02* chase =
         Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
     Press();
+    driver->Step();
+    CoverTheBaby(*chase, chase->SweepsDone());
     for (int frame = 0; frame < 600 && chase->vovud->AnimationName() != "02_hide/look"; ++frame)
         driver->Step();
     ASSERT_EQ(chase->vovud->AnimationName(), "02_hide/look");
@@ -140,7 +138,23 @@ TEST_F(HideTest, LettingGoWhileVovudLooksRoundStartsHerSweepAtOnce) {
     driver->Release();
     EXPECT_TRUE(chase->Sweeping());
     EXPECT_EQ(chase->vovud->AnimationName(), "02_hide/radar_walk");
-    EXPECT_EQ(Count("hide_1_vovud_radar"), 1);
+    EXPECT_EQ(TimesHeard("hide_1_vovud_radar"), 1);
+}
+
+TEST_F(HideTest, ABabyHidingInTheOpenIsSweptAtOnceWithoutALookRound) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
+    Press();
+    driver->Step();
+    // Nothing stands between Vovud and the baby.
+    chase->objParent->SetPosition(chase->objParent->Position() + Vec2(30, 0));
+    for (int frame = 0; frame < 600 && !chase->Sweeping(); ++frame) driver->Step();
+    ASSERT_TRUE(chase->Sweeping());
+    EXPECT_THAT(reports.Values("animation", "name"), testing::Not(Contains("02_hide/look")));
+    for (int frame = 0; frame < 600 && chase->Sweeping(); ++frame) driver->Step();
+    EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 1);
+    EXPECT_FALSE(chase->Hiding()) << "the baby crawls on under the finger";
+    driver->Release();
 }
 
 TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {

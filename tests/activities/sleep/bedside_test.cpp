@@ -5,30 +5,25 @@
 #include "activities/sleep/sleep_stage01.h"
 #include "activities/sleep/sleep_stage02.h"
 #include "activities/sleep/sleep_test.h"
+#include "support/visit.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-struct Visit {
-    int baby;
-    std::string route;
-    int width;
-    int height;
-    bool lesson;
+struct SleepCase : Visit {
+    bool lesson = false;
 };
 
-class SleepVisit : public SleepTest, public testing::WithParamInterface<Visit> {};
+class SleepVisit : public SleepTest, public testing::WithParamInterface<SleepCase> {};
 
 TEST_P(SleepVisit, PutsTheBabyToBedFishesThirtyStarsAndEarnsOnePoint) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    const SleepCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter(visit.lesson);
     driver->Play(visit.route);
 
-    const std::string baby = TendraGameData::babyName.at(std::max(visit.baby, 0));
+    const std::string baby = visit.Name();
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_THAT(reports.Values("step", "name"),
                 testing::IsSupersetOf({"SleepDoll", "SleepBlanket", "SleepOrgel", "SleepCrescent"}));
@@ -46,14 +41,12 @@ TEST_P(SleepVisit, PutsTheBabyToBedFishesThirtyStarsAndEarnsOnePoint) {
     EXPECT_EQ(Experience(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SleepVisit,
-    testing::Values(Visit{-1, "tidy", 1280, 720, true}, Visit{1, "clumsy", 1024, 768, false},
-                    Visit{2, "bombs", 2340, 1080, true}, Visit{3, "tidy", 1024, 768, false},
-                    Visit{0, "clumsy", 2340, 1080, true}, Visit{1, "bombs", 1280, 720, false}),
-    [](const auto& info) {
-        return fmt::format("{}{}{}", info.param.route, info.param.width, info.param.lesson ? "" : "_again");
-    });
+INSTANTIATE_TEST_SUITE_P(, SleepVisit,
+                         testing::Values(SleepCase{{-1, "tidy"}, true}, SleepCase{{1, "clumsy", 1024, 768}},
+                                         SleepCase{{2, "bombs", 2340, 1080}, true},
+                                         SleepCase{{3, "tidy", 1024, 768}},
+                                         SleepCase{{0, "clumsy", 2340, 1080}, true}, SleepCase{{1, "bombs"}}),
+                         VisitName());
 
 TEST_F(SleepTest, TheBlanketAndTheMusicBoxStayInViewOnceTheirTurnHasCome) {
     const auto shown = [] {

@@ -2,6 +2,7 @@
 #include "activities/sleep/sleep_stage02.h"
 #include "activities/sleep/sleep_star.h"
 #include "activities/sleep/sleep_test.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ TEST_F(SkyTest, TheShelfKeepsThreeStarsAndTheRestReturnToThePool) {
     }
     EXPECT_EQ(sky->starParent->ChildCount(), pooled - sky->starPos->ChildCount());
     EXPECT_EQ(TimesHeard("sleep_5_gauge_up"), 5);
+}
+
+TEST_F(SkyTest, DarkStarsInQuickSuccessionLeaveTheCameraWhereItStood) {
+    SleepStage02* sky = ReachTheSky();
+    const Vec2 rest = sky->cam->GetNode()->Position();
+    for (int burst = 0; burst < 3; ++burst) {
+        const Vec2 target = sky->wl->Position() + Vec2(0.6f, -0.4f);
+        Hold(sky->darkStarParent, burst, target);
+        sky->StartFishing(target);
+        driver->PlayUntil([sky] { return sky->AbleTouch(); });
+        driver->Wait(0.2f);
+    }
+    EXPECT_EQ(TimesHeard("sleep_5_bomb"), 3);
+    driver->Wait(2);
+    EXPECT_NEAR(glm::distance(sky->cam->GetNode()->Position(), rest), 0, 1e-4);
 }
 
 TEST_F(SkyTest, TheMilestonesLightAtEachThirdAndLieAlongTheTrack) {

@@ -2,10 +2,10 @@
 
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
 
 /// The bedtime scene, entered as a baby's wish. Points are in the world.
-class SleepTest : public GameTest {
+class SleepTest : public ActivityTest {
 protected:
     static constexpr const char* kScene = TendraGameData::Sleep;
 
@@ -35,15 +35,10 @@ protected:
     }
     static Vec2 TouchCentre(const Node* node) { return node->Get<UserInput>()->touchCollider->Center(); }
 
-    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
-    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
     void Tap(Vec2 point) {
         Press(point);
         driver->Release();
     }
 
     static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
-    int TimesHeard(const std::string& key) const {
-        return static_cast<int>(std::ranges::count(reports.Values("sound", "key"), key));
-    }
 };

@@ -4,7 +4,8 @@
 #include "activities/train/train_stage03.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
+#include "support/visit.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -12,7 +13,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class TrainTest : public GameTest {
+class TrainTest : public ActivityTest {
 protected:
     void Enter(bool wished = true) {
         Start(TendraGameData::Train, [wished] {
@@ -51,24 +52,6 @@ protected:
         return Ride()->popup;
     }
 
-    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
-    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
-    /// With the pointer held: round `center`, from the angle where the pointer is, by `degrees`
-    /// counter-clockwise, in steps of `step`.
-    void Turn(Vec2 center, Vec2 from, float degrees, float step = 6) {
-        const Vec2 arm = from - center;
-        const int steps = static_cast<int>(std::abs(degrees) / step);
-        for (int i = 1; i <= steps; ++i) {
-            const float angle = Radians(std::copysign(step, degrees) * static_cast<float>(i));
-            const Vec2 turned(arm.x * std::cos(angle) - arm.y * std::sin(angle),
-                              arm.x * std::sin(angle) + arm.y * std::cos(angle));
-            MoveTo(center + turned, Time::kStep);
-        }
-    }
-
-    int TimesHeard(const std::string& key) const {
-        return static_cast<int>(std::ranges::count(reports.Values("sound", "key"), key));
-    }
     std::vector<std::string> Heard(const std::vector<std::string>& keys) const {
         std::vector<std::string> heard = reports.Values("sound", "key");
         std::erase_if(heard,
@@ -78,12 +61,7 @@ protected:
     static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
 };
 
-struct Visit {
-    int baby;
-    std::string name;
-    std::string route;
-    int width;
-    int height;
+struct TrainCase : Visit {
     /// The sounds of the cleared obstacles, in the order in which the ride meets them.
     std::vector<std::string> cleared;
 };
@@ -92,37 +70,31 @@ const std::string kCrank = "train_4_door_down";
 const std::string kCrane = "train_6_crane_end";
 const std::string kLever = "train_5_door_down";
 
-class TrainVisit : public TrainTest, public testing::WithParamInterface<Visit> {};
+class TrainVisit : public TrainTest, public testing::WithParamInterface<TrainCase> {};
 
 TEST_P(TrainVisit, RidesToTheBabyAndEndsInThePlayRoomWithOnePoint) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    const TrainCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter();
     driver->Play(visit.route);
 
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_THAT(reports.Values("step", "name"), ElementsAre("TrainStage01", "TrainStage02", "TrainStage03"));
-    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_train_" + visit.name));
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_train_" + visit.Name()));
     EXPECT_EQ(Heard({kCrank, kCrane, kLever}), visit.cleared);
     EXPECT_EQ(TimesHeard("train_5_green_light"), 2);
-    EXPECT_EQ(TimesHeard("train_3_" + visit.name + "_love_01"), 1);
+    EXPECT_EQ(TimesHeard("train_3_" + visit.Name() + "_love_01"), 1);
     EXPECT_EQ(TimesHeard("train_2_lever_hold"), 1) << "only a real pull starts the train";
     EXPECT_EQ(Experience(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrainVisit,
-                         testing::Values(Visit{-1, "tumo", "crank+crane", 1280, 720, {kCrank, kCrane}},
-                                         Visit{1, "mipa", "crane+lever", 2340, 1080, {kCrane, kLever}},
-                                         Visit{2, "dano", "lever+crank", 1024, 768, {kLever, kCrank}},
-                                         Visit{3, "zuo", "clumsy", 2340, 1080, {kCrank, kCrane}},
-                                         Visit{0, "tumo", "boost", 1024, 768, {kCrank, kCrane}}),
-                         [](const auto& info) {
-                             std::string route = info.param.route;
-                             std::ranges::replace(route, '+', '_');
-                             return info.param.name + "_" + route;
-                         });
+                         testing::Values(TrainCase{{-1, "crank+crane"}, {kCrank, kCrane}},
+                                         TrainCase{{1, "crane+lever", 2340, 1080}, {kCrane, kLever}},
+                                         TrainCase{{2, "lever+crank", 1024, 768}, {kLever, kCrank}},
+                                         TrainCase{{3, "clumsy", 2340, 1080}, {kCrank, kCrane}},
+                                         TrainCase{{0, "boost", 1024, 768}, {kCrank, kCrane}}),
+                         VisitName());
 
 TEST_F(TrainTest, AVisitThatWasNoWishEarnsNothing) {
     Enter(false);

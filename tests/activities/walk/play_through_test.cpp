@@ -1,27 +1,21 @@
 #include "activities/walk/walk01_stage03.h"
 #include "activities/walk/walk_test.h"
+#include "support/visit.h"
 
 using testing::Contains;
 using testing::IsSupersetOf;
 
 namespace {
 
-struct Visit {
-    int baby;
-    std::string name;
-    std::string route;
-    int width;
-    int height;
+struct WalkCase : Visit {
     bool lessonDone = false;
 };
 
-class WalkVisit : public WalkTest, public testing::WithParamInterface<Visit> {};
+class WalkVisit : public WalkTest, public testing::WithParamInterface<WalkCase> {};
 
 TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    const WalkCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter([&visit] {
         if (visit.lessonDone) TendraGameData::Instance()->SetTutorial("Walk01Stage04", 1);
     });
@@ -30,7 +24,7 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
     const auto* baby = FindFirst<Walk01Stage03>()->baby.Get();
     const std::array<std::string, 2> worn = WalkData()->babyClothes;
     EXPECT_EQ(baby->AttachmentName("hat"), worn[0]);
-    EXPECT_EQ(baby->Skin(), worn[1].empty() ? visit.name : worn[1]);
+    EXPECT_EQ(baby->Skin(), worn[1].empty() ? visit.Name() : worn[1]);
     EXPECT_EQ(worn[0].empty(), visit.route == "bitten");
     EXPECT_EQ(worn[1].empty(), visit.route == "clumsy");
     driver->Play(visit.route);
@@ -41,18 +35,17 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
                               "Walk03Mosquito", "Walk03Ointment", "Walk03Paci", "Walk01Stage04"}));
     EXPECT_EQ(TendraGameData::Instance()->GetTutorial("Walk01Stage04"), 1);
     EXPECT_EQ(SoundsWith("narr_babysitter_24").size(), 1);
-    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_walk_" + visit.name));
-    EXPECT_THAT(SoundsWith("walk_1_" + visit.name), IsSupersetOf({"walk_1_" + visit.name + "_joy"}));
+    EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_walk_" + visit.Name()));
+    EXPECT_THAT(SoundsWith("walk_1_" + visit.Name()), IsSupersetOf({"walk_1_" + visit.Name() + "_joy"}));
     EXPECT_EQ(SoundsWith("_reject").size(), visit.route == "clumsy" ? 2 : 0);
     EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkVisit,
-                         testing::Values(Visit{-1, "tumo", "neat", 1280, 720},
-                                         Visit{1, "mipa", "clumsy", 1024, 768, true},
-                                         Visit{2, "dano", "bitten", 2340, 1080},
-                                         Visit{3, "zuo", "wardrobe", 1024, 768, true}),
-                         [](const auto& info) { return info.param.name + "_" + info.param.route; });
+                         testing::Values(WalkCase{{-1, "neat"}}, WalkCase{{1, "clumsy", 1024, 768}, true},
+                                         WalkCase{{2, "bitten", 2340, 1080}},
+                                         WalkCase{{3, "wardrobe", 1024, 768}, true}),
+                         VisitName());
 
 TEST_F(WalkTest, MashingStrandsNobodyInAnyStage) {
     for (const std::string step :

@@ -3,10 +3,10 @@
 #include "activities/walk/walk01_stage01.h"
 #include "engine/storage/preferences.h"
 #include "module/native/firebase_manager.h"
-#include "support/game_test.h"
+#include "support/activity_test.h"
 
 /// The walk under the driver, entered as a wish of the chosen baby.
-class WalkTest : public GameTest {
+class WalkTest : public ActivityTest {
 protected:
     void Enter(const std::function<void()>& prepare = {}) {
         Start("104Walk", [prepare] {
@@ -35,17 +35,9 @@ protected:
         return dynamic_cast<Step*>(BaseLifeCycle::Running());
     }
 
-    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
-    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
     void DragTo(const Node* node, Vec2 point) {
         Press(node->Position());
         MoveTo(point);
         driver->Release();
-    }
-
-    std::vector<std::string> SoundsWith(const std::string& text) const {
-        std::vector<std::string> keys = reports.Values("sound", "key");
-        std::erase_if(keys, [&](const std::string& key) { return key.find(text) == key.npos; });
-        return keys;
     }
 };

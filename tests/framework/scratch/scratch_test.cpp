@@ -50,6 +50,20 @@ TEST_F(ScratchTest, AFastStrokeRevealsAllThatItPassedAndCountsItOnce) {
     EXPECT_EQ(rubbingSounds, 0);
 }
 
+TEST_F(ScratchTest, AStrokeShowsOnlyWhatTheBrushWentOver) {
+    auto* sheet = AddSheet<Scratch>();
+    Texture& shown = *sheet->sketchTexture2;
+    shown.ForgetChanges();
+    const int before = shown.Revision();
+    Stroke(sheet, -2, -1.5f);
+    const PixelRect changed = shown.ChangedSince(before);
+    // The brush reaches 50 pixels round a path from pixel 0 to 50.
+    EXPECT_EQ(changed.x, 0);
+    EXPECT_GE(changed.width, 100);
+    EXPECT_LT(changed.width, 160);
+    EXPECT_EQ(changed.height, 100);
+}
+
 TEST_F(ScratchTest, CompletesOncePerStart) {
     auto* sheet = AddSheet<TendraScratch>();
     Stroke(sheet, -2, 0);

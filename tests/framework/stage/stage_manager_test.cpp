@@ -203,4 +203,38 @@ TEST_F(StageManagerTest, ASelectedBabyWearsTheChosenSkinAndIsHeardWalking) {
     EXPECT_THAT(reports.Values("missing", "name"), testing::Contains(footstep));
 }
 
+TEST_F(StageManagerTest, AStartSettingBeginsWhereItSaysOrLogsThatThereIsNoSuchPlace) {
+    struct Case {
+        std::string setting;
+        int stage;
+        int step;
+    };
+    // Stage 0 has two steps, stage 1 one, and stage 2 runs its game itself. -1: no such place.
+    for (const Case& start : std::vector<Case>{{"", 0, 0},
+                                               {"1", 1, 0},
+                                               {"0 1", 0, 1},
+                                               {"2", 2, 0},
+                                               {"2 0", 2, 0},
+                                               {"3", -1, 0},
+                                               {"0 2", -1, 0},
+                                               {"2 1", -1, 0},
+                                               {"one", -1, 0},
+                                               {"0 1 1", -1, 0}}) {
+        SCOPED_TRACE(start.setting);
+        Use<Settings>().Set("test_start", start.setting);
+        int stage = -1;
+        int step = -1;
+        Open([&] {
+            ApplyStartSetting(manager, "test_start");
+            stage = manager->stage;
+            step = manager->stages[stage]->Get<CommonStage>()->step;
+        });
+        const bool known = start.stage >= 0;
+        EXPECT_EQ(stage, known ? start.stage : 0);
+        EXPECT_EQ(step, known ? start.step : 0);
+        EXPECT_EQ(reports.Logged("error").size(), known ? 0 : 1);
+        reports.Clear();
+    }
+}
+
 }  // namespace

@@ -84,6 +84,12 @@ TEST_F(WidgetsTest, ThePopupRunsWhatItKeptAndThenWhatClosedIt) {
 TEST_F(WidgetsTest, TheDoneButtonDropsOnceAndTakesOnlyAReleaseOverIt) {
     auto* done = Build([] { return AddDoneButton(nullptr, {5, 2}, 0); });
     done->act = Note("done");
+    // On a tall screen the waiting button is in view; a tap on it then must not use it up.
+    const Vec2 waiting = done->doneButton->Child(0)->Position();
+    DragFromTo(waiting, waiting);
+    RunFor(1);
+    EXPECT_THAT(notes, IsEmpty());
+    EXPECT_THAT(Sounds(), IsEmpty());
     for (int frame = 0; frame < 60; ++frame) {
         done->ShowDoneButton();
         Step();

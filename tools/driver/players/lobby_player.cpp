@@ -1,18 +1,26 @@
 #include "driver/players/lobby_player.h"
 
+#include <utility>
+
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
 #include "play_room/lobby/lobby_manager.h"
 
 namespace {
 
-/// A baby whose bubble is up, by preference one whose wish the game can grant.
+/// A baby whose bubble is up, by preference one whose wish the game can grant and, among those, the one who
+/// wishes for the activity played least, so that a long play goes through every activity as the babies ask
+/// for them.
 const LobbyBaby* Asker(const LobbyManager* room) {
+    const auto& plays = TendraGameData::Instance()->gameCount;
+    auto rank = [&plays](const LobbyBaby* baby) {
+        const bool granted = Use<Scenes>().Has(TendraGameData::GameName.at(baby->Wish()));
+        return std::pair{!granted, plays.at(baby->Wish())};
+    };
     const LobbyBaby* found = nullptr;
     for (const LobbyBaby* baby : room->baby) {
         if (baby->Wish() == TendraGameData::kNone || baby->Bubble()->LocalScale().x < 1) continue;
-        if (Use<Scenes>().Has(TendraGameData::GameName.at(baby->Wish()))) return baby;
-        if (!found) found = baby;
+        if (!found || rank(baby) < rank(found)) found = baby;
     }
     return found;
 }

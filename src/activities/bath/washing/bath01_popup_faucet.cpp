@@ -1,7 +1,5 @@
 #include "activities/bath/washing/bath01_popup_faucet.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr float kFrameSeconds = 0.8f;
@@ -10,8 +8,6 @@ constexpr float kPanSeconds = 2;
 constexpr float kChairSeconds = 1;
 constexpr float kHandleAfterPopup = 0.5f;
 constexpr float kNudge = 10;
-/// Between two drags, a step this large is a jump across the tap, not a turn.
-constexpr float kLargestStep = 40;
 constexpr float kHeldScale = 1.1f;
 constexpr float kNarrowest = 0.5f;
 constexpr float kWarmWidthFrom = 0.1f;
@@ -23,18 +19,12 @@ constexpr float kCloseAfter = 2;
 /// From the popup's closing to the end of the step.
 constexpr float kDoneAfterClosing = 0.5f;
 
-Vec2 Direction(Vec2 from, Vec2 to) {
-    const Vec2 d = to - from;
-    const float length = glm::length(d);
-    return length <= 1e-5f ? Vec2(0) : d / length;
-}
-
 }  // namespace
 
 void Bath01PopupFaucet::Begin() {
     state = 0;
-    angleSum = 0;
     value = 0;
+    _taps = {Crank(angleMax, Crank::Way::Clockwise), Crank(angleMax, Crank::Way::CounterClockwise)};
     SetAnimation(Baby(), StageAni("apper"), true);
     Tweens::Scale(stage, 1, kFrameSeconds);
     Tweens::Move(stage, Vec2(0), kFrameSeconds);
@@ -75,7 +65,7 @@ void Bath01PopupFaucet::StartSequence() {
 void Bath01PopupFaucet::OnClick(Node* /*handle*/) {
     PlaySound("object_select");
     SetScale(obj[state], kHeldScale);
-    tempPos = GetMouseWorldPosition();
+    if (state <= 1) _taps[state].Grip();
     tempSequence.RewindAndKill();
     if (state == 1 && water->AnimationName() == "off") {
         PlaySound("bath_2_water_flowing_02");
@@ -87,23 +77,13 @@ void Bath01PopupFaucet::OnClick(Node* /*handle*/) {
 void Bath01PopupFaucet::OnDrag(Node* /*handle*/) {
     if (state > 1 || value >= 1) return;
     Node* handle = obj[state];
-    const Vec2 center = handle->Position();
-    const Vec2 dragPos = GetMouseWorldPosition();
-    const Vec2 a = Direction(center, tempPos);
-    const Vec2 b = Direction(center, dragPos);
-    const float angle = std::acos(glm::dot(a, b)) * 57.29578f;
-    if (angle < kLargestStep) {
-        PlaySound("bath_2_lever");
-        const float cross = a.y * b.x - a.x * b.y;
-        if (state == 0 ? cross > 0 : cross < 0) angleSum += angle;
-    }
-    tempPos = dragPos;
-    angleSum = std::clamp(angleSum, 0.f, angleMax);
-    value = angleSum / angleMax;
+    // Either way round the lever creaks, but only the tap's own way counts.
+    if (_taps[state].Wind(handle) == Crank::Step::Ignored) return;
+    PlaySound("bath_2_lever");
+    value = _taps[state].Progress();
 
     const float width = state == 0 ? 1 - kNarrowest * value : kWarmWidthFrom + (1 - kWarmWidthFrom) * value;
     water->GetNode()->SetLocalScale({width, water->GetNode()->LocalScale().y});
-    handle->SetLocalRotation(state == 0 ? -angleSum : angleSum);
     if (state == 1) {
         thermometerMask->SetPosition(Lerp(maskPos[0]->Position(), maskPos[1]->Position(), Clamp01(value)));
     }
@@ -131,7 +111,6 @@ Routine Bath01PopupFaucet::TapDone() {
     if (state == 0) {
         Tweens::Fade(thermometer, 1, kSlideSeconds);
         co_await Tweens::LocalMoveX(movePos, kSlide, kSlideSeconds);
-        angleSum = 0;
         value = 0;
         state = 1;
         SetUserTouch(obj[1], true);

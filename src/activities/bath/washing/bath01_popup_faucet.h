@@ -49,8 +49,8 @@ private:
     Routine TapDone();
 
     int state = 0;
-    float angleSum = 0;
+    /// The cold tap turns clockwise, the warm one the other way.
+    std::array<Crank, 2> _taps;
     float value = 0;
-    Vec2 tempPos{0};
     Sequence tempSequence;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/game_test.h"
+
+/// An activity under the driver, touched in world units and heard by its sound keys.
+class ActivityTest : public GameTest {
+protected:
+    void Press(Vec2 point) { driver->Press(ToPixel(point)); }
+    void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
+    Vec2 Pointer() const { return ToWorld(driver->Pointer()); }
+    /// With the pointer held: round `center` by `degrees`, counter-clockwise when positive, a frame for each
+    /// `step`, starting from `from`.
+    void Turn(Vec2 center, Vec2 from, float degrees, float step = 6) {
+        const Vec2 arm = from - center;
+        const int steps = static_cast<int>(std::abs(degrees) / step);
+        for (int i = 1; i <= steps; ++i) {
+            const float angle = Radians(std::copysign(step, degrees) * static_cast<float>(i));
+            const Vec2 turned(arm.x * std::cos(angle) - arm.y * std::sin(angle),
+                              arm.x * std::sin(angle) + arm.y * std::cos(angle));
+            MoveTo(center + turned, Time::kStep);
+        }
+    }
+
+    /// The keys of the sounds started so far that contain `text`, in order.
+    std::vector<std::string> SoundsWith(const std::string& text) const {
+        std::vector<std::string> keys = reports.Values("sound", "key");
+        std::erase_if(keys, [&](const std::string& key) { return key.find(text) == key.npos; });
+        return keys;
+    }
+
+    int TimesHeard(const std::string& key) const {
+        const std::vector<std::string> keys = reports.Values("sound", "key");
+        return static_cast<int>(std::ranges::count(keys, key));
+    }
+};
