@@ -125,8 +125,40 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
     _masking = masking;
 }
 
+// A large picture is drawn band by band: only where it has ink, and without blending where it is opaque. That
+// holds only as long as it is read from the page itself, not from smaller copies. The opaque parts go first,
+// so that the rims can share a batch with whatever follows on the same page.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
-    AddStretched(sprite, sprite.Bounds(), transform, color, blend);
+    const Affine toScreen = _view * transform;
+    const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
+    if (sprite.Shape().empty() || opaquePage ||
+        IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen)) {
+        return AddStretched(sprite, sprite.Bounds(), transform, color, blend);
+    }
+    const Pixel pixel = Premultiplied(color, blend);
+    const Rect& bounds = sprite.Bounds();
+    const Rect& uv = sprite.Uv();
+    const auto uvOf = [&](const Rect& area) {
+        return Rect{uv.min + (area.min - bounds.min) / bounds.Size() * uv.Size(),
+                    uv.min + (area.max - bounds.min) / bounds.Size() * uv.Size()};
+    };
+    const auto add = [&](Kind kind, float left, float right, const Rect& band) {
+        if (right <= left) return;
+        const Rect area = {{left, band.min.y}, {right, band.max.y}};
+        AddQuad(kind, sprite.GetTexture(), area, uvOf(area), toScreen, pixel);
+    };
+    const bool opaque = pixel.a == 255;
+    for (const SpriteBand& band : sprite.Shape()) {
+        if (opaque) add(Kind::Opaque, band.opaqueLeft, band.opaqueRight, band.ink);
+    }
+    for (const SpriteBand& band : sprite.Shape()) {
+        if (!opaque || band.opaqueRight <= band.opaqueLeft) {
+            add(Kind::Blended, band.ink.min.x, band.ink.max.x, band.ink);
+        } else {
+            add(Kind::Blended, band.ink.min.x, band.opaqueLeft, band.ink);
+            add(Kind::Blended, band.opaqueRight, band.ink.max.x, band.ink);
+        }
+    }
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine& transform,

@@ -24,6 +24,8 @@ protected:
             <g id="corner" data-box="0 -100 100 100"><path d="M0 0V-100L100 0Z" fill="red"/></g>
             <g id="frame" data-box="-50 -50 100 100" data-border="20 10 20 30">
               <path d="M-50-50H50V50H-50Z" fill="red"/><path d="M-30-40H30V20H-30Z" fill="blue"/></g>
+            <g id="ball" data-box="-300 -300 600 600" data-scale="0.25"><circle r="280" fill="#00f"/>
+              <circle r="60" cx="150" fill="#fff" fill-opacity="0.5"/></g>
             <g id="room" data-box="-780 -480 1560 960" data-scale="0.2">
               <path d="M-900 2H900V-900H-900Z" fill="blue"/><path d="M-900 2H900V900H-900Z" fill="lime"/></g>)");
         EXPECT_THAT(BakeSheets(), testing::IsEmpty());
@@ -263,6 +265,34 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         }
     }
     EXPECT_GT(whole.ScreensShaded(), 1);
+}
+
+TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 1);
+    ASSERT_THAT(ball->sprite.Shape(), testing::Not(testing::IsEmpty()));
+    ball->GetNode()->SetLocalScale(0.6f);
+    Square(nullptr, {-1, 0}, 0, kRed);
+    EXPECT_EQ(Seen({0, 0}), kBluePixel);
+    EXPECT_EQ(Seen({1.7f, 1.7f}), kWhitePixel);
+    const double shaded = renderer.ScreensShaded();
+    const TexturePtr banded = renderer.ReadBack();
+
+    Sprite::Data whole{.name = "whole",
+                       .texture = ball->sprite.GetTexture(),
+                       .uv = ball->sprite.Uv(),
+                       .bounds = ball->sprite.Bounds()};
+    ball->sprite = Sprite(whole);
+    renderer.Forget();
+    renderer.Draw(builder.Build());
+    const TexturePtr drawnWhole = renderer.ReadBack();
+    EXPECT_LT(shaded, renderer.ScreensShaded() - 0.03) << "the corners of its rectangle are not drawn";
+    int differing = 0;
+    for (size_t i = 0; i < banded->Pixels().size(); ++i) {
+        const Pixel a = banded->Pixels()[i];
+        const Pixel b = drawnWhole->Pixels()[i];
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
