@@ -15,7 +15,7 @@ public:
     static constexpr int kTile = 32;
     /// Each rectangle costs draw calls of its own, so changes that lie near each other are drawn together
     /// when that shades no more than a few tiles more, and there are never more than a few rectangles.
-    static constexpr size_t kMostRectangles = 8;
+    static constexpr size_t kMostRectangles = 6;
     static constexpr float kFreeArea = 8 * kTile * kTile;
 
     /// Compares `frame` with the one before. The result holds until the next call: rectangles in whole screen
