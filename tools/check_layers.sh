@@ -22,7 +22,8 @@ for activity in activities/*/; do
     [ "$activity" = activities/walk/ ] && allowed="$activity|activities/hide/countdown\\.h\""
     forbid "$activity" 'play_room/|activities/|app/' "$allowed"
 done
-for layer in module shell framework play_room activities app; do
+forbid samples 'play_room/|activities/|app/'
+for layer in module shell framework play_room activities samples app; do
     forbid $layer 'SDL|GL|EGL|curl/|pango/|cairo|box2d/|driver/|bake/'
 done
 

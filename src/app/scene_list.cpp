@@ -13,6 +13,7 @@
 #include "play_room/intro/intro_scene.h"
 #include "play_room/lobby/lobby_scene.h"
 #include "play_room/reward/reward_scene.h"
+#include "samples/sample_scenes.h"
 #include "shell/scenes/shell_scenes.h"
 
 void AddGameScenes() {
@@ -32,4 +33,22 @@ void AddGameScenes() {
     scenes.Add(TendraGameData::Hide, BuildHideScene);
     scenes.Add(TendraGameData::Sleep, BuildSleepScene);
     scenes.Add(TendraGameData::Walk, BuildWalkScene);
+    // For developers only: nothing in the game leads to these.
+    scenes.Add("SamplePopup", BuildSamplePopup);
+    scenes.Add("SampleLocalize", BuildSampleLocalize);
+    scenes.Add("SampleInput", BuildSampleInput);
+    scenes.Add("SampleBackKey", BuildSampleBackKey);
+    scenes.Add("SampleSound", BuildSampleSound);
+    scenes.Add("SampleScene1", BuildSampleScene1);
+    scenes.Add("SampleScene2", BuildSampleScene2);
+    scenes.Add("SampleScene3", BuildSampleScene3);
+    scenes.Add("FocusTest1", BuildFocusTest1);
+    scenes.Add("FocusTest2", BuildFocusTest2);
+    scenes.Add("SampleNative", BuildSampleNative);
+    scenes.Add("SampleServer", BuildSampleServer);
+    scenes.Add("TestScene", BuildTestScene);
+    scenes.Add("ColorTest", BuildColorTest);
+    scenes.Add("MusicTest", BuildMusicTest);
+    scenes.Add("RandomRun", BuildRandomRun);
+    scenes.Add("SmudgeTest", BuildSmudgeTest);
 }

@@ -6,6 +6,7 @@
 #include "bake/picture_jobs.h"
 #include "bake/runner.h"
 #include "bake/sheet_preview.h"
+#include "bake/sound/mix_report.h"
 #include "bake/sound/sound_jobs.h"
 
 namespace {
@@ -39,8 +40,20 @@ int Run(int argc, char** argv) {
     sheet->add_option("--zoom", zoom, "Pixels per design pixel")->check(CLI::PositiveNumber);
     sheet->add_option("--only", filter, "Show only the sprites whose names contain this");
 
+    std::string narration;
+    CLI::App* mix =
+        app.add_subcommand("mix", "Measure every baked clip as the game plays it, and the mix of each scene");
+    mix->add_option("share", out, "The baked folder, share/tendra")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    mix->add_option("narration", narration, "An unpacked language pack")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+
     try {
         app.parse(argc, argv);
+        if (mix->parsed())
+            return Bake::ReportMix(Bake::MeasureMix(out, narration), std::cout).empty() ? 0 : kBadSource;
         if (!sheet->parsed() && (source.empty() || out.empty() || cache.empty())) {
             throw CLI::RequiredError("Each of --source, --out and --cache");
         }

@@ -119,6 +119,21 @@ void Driver::Back() {
     }
 }
 
+void Driver::PressRight(Vec2 pixel) {
+    Input::QueueRightButton(true, _pointer = pixel);
+    Step();
+}
+
+void Driver::ReleaseRight() {
+    Input::QueueRightButton(false, _pointer);
+    Step();
+}
+
+void Driver::Wheel(float notches) {
+    Input::QueueWheel({0, notches});
+    Step();
+}
+
 void Driver::Type(const std::string& text) {
     Input::QueueText(text);
     Step();

@@ -47,6 +47,11 @@ public:
     void Release();
     void Tap(Vec2 pixel);
     void Back();
+    /// The right mouse button, at the pointer's place or at `pixel`; it stays down until lifted.
+    void PressRight(Vec2 pixel);
+    void ReleaseRight();
+    /// Turns the mouse wheel by this many notches, away from the user when positive.
+    void Wheel(float notches);
     void Type(const std::string& text);
     /// Changes the window's size as a person dragging its corner would, one frame after another.
     void Resize(Vec2 size, float seconds = 0);

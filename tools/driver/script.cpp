@@ -91,6 +91,9 @@ private:
         if (name == "release") return [this] { _driver.Release(); };
         if (name == "tap") return [this, pixel = words.Pixel()] { _driver.Tap(pixel); };
         if (name == "back") return [this] { _driver.Back(); };
+        if (name == "rightpress") return [this, pixel = words.Pixel()] { _driver.PressRight(pixel); };
+        if (name == "rightrelease") return [this] { _driver.ReleaseRight(); };
+        if (name == "wheel") return [this, notches = words.Next<float>()] { _driver.Wheel(notches); };
         if (name == "type") return [this, text = words.Rest()] { _driver.Type(text); };
         if (name == "play") return [this, route = words.AtEnd() ? "" : words.Rest()] { _driver.Play(route); };
         if (name == "monkey") return [this, seconds = words.Seconds()] { _driver.Monkey(seconds); };

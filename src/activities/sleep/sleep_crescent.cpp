@@ -49,8 +49,10 @@ void SleepCrescent::OnClick(Node* /*sender*/) {
 
 void SleepCrescent::OnRelease(Node* sender) {
     Tweens::LocalMoveY(line, 0, kPullSeconds);
-    const auto* cord = sender->Get<UserInput>();
-    if (cord->touchCollider->Bounds().Contains(GetMouseWorldPosition())) SwitchOn();
+    // The cord slides down under a finger that holds it, so where it hangs at rest counts as on it too.
+    Rect cord = sender->Get<UserInput>()->touchCollider->Bounds();
+    cord.max.y += std::max(0.f, line->Parent()->Position().y - line->Position().y);
+    if (cord.Contains(GetMouseWorldPosition())) SwitchOn();
 }
 
 void SleepCrescent::SwitchOn() {

@@ -98,7 +98,7 @@ void Train02Scrollbar::OnRelease(Node* sender) {
                                                .SetEase(Ease::Linear)
                                                .OnComplete(stage->Bind([this, sender] {
                                                    stage->SetBarTouch(true);
-                                                   InputOf(sender)->SetEnabled(true);
+                                                   SetUserTouch(sender, true);
                                                }));
                                            _isClick = false;
                                            Settle(sender);
@@ -110,7 +110,7 @@ void Train02Scrollbar::OnRelease(Node* sender) {
                                                              Bind([this, sender] {
                                                                  stage->SetBarTouch(true);
                                                                  _isClick = false;
-                                                                 InputOf(sender)->SetEnabled(true);
+                                                                 SetUserTouch(sender, true);
                                                                  Settle(sender);
                                                              }));
                                    }));

@@ -4,7 +4,6 @@
 
 #include "activities/train/train02_scrollbar.h"
 #include "framework/toolbox/util.h"
-#include "module/input/user_input.h"
 
 namespace {
 
@@ -34,10 +33,6 @@ int DesignOf(const Node* item) {
     const std::string& name = item->Name();
     std::from_chars(name.data(), name.data() + name.size(), design);
     return design;
-}
-
-UserInput* InputOf(const Node* item) {
-    return item->Get<UserInput>();
 }
 
 void SetOrder(const Node* item, bool resting) {
@@ -117,8 +112,8 @@ void TrainStage02::BarDown() {
 }
 
 void TrainStage02::SetBarTouch(bool on) const {
-    for (const Node* item : Items(CurrentKind())) {
-        if (item->ActiveInHierarchy()) InputOf(item)->SetEnabled(on);
+    for (Node* item : Items(CurrentKind())) {
+        if (item->ActiveInHierarchy()) SetUserTouch(item, on);
     }
 }
 
@@ -157,7 +152,7 @@ void TrainStage02::OnClick(Node* sender) {
 
 void TrainStage02::OnRelease(Node* sender) {
     SetBarTouch(false);
-    InputOf(sender)->SetEnabled(false);
+    SetUserTouch(sender, false);
     const int kind = CurrentKind();
     if (kind > kLastCarTray) return;
     StopBlink(kind);
@@ -231,7 +226,7 @@ void TrainStage02::ShowDollGuide() {
 }
 
 void TrainStage02::OnReleaseFromScroll(Node* sender, const Callback<bool>& act) {
-    InputOf(sender)->SetEnabled(false);
+    SetUserTouch(sender, false);
     const int design = DesignOf(sender);
     for (int car = 0; car < std::ssize(cars); ++car) StopBlink(kFirstSeat + car);
     int car = 0;

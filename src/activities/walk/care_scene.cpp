@@ -175,9 +175,7 @@ void AddPacifierStep(Walk01Stage03* stage) {
     step->obj = prop.obj;
     step->target = AddZone(node, "baby zone", kOnTheBaby, kBabySize);
     step->renderer = prop.obj->Get<SpriteRenderer>();
-    for (const char* baby : {"tumo", "mipa", "dano", "zuo"}) {
-        step->sprites.push_back(Sprite::Find(fmt::format("walk/park/pacifier@{}", baby)));
-    }
+    step->sprites = BabyPictures("walk/park/pacifier");
     WireTouch(MakeDraggable(prop.obj, {1.4f, 1.4f}), step);
 }
 

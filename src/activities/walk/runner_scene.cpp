@@ -166,8 +166,6 @@ void AddRunnerStage(StageManager* manager) {
     auto* gauge = AddGauge<Walk04Gauge>(gaugePlace, Vec2(0), kInterfaceOrder);
     gauge->renderer = gauge->GetIconTransform()->Get<SpriteRenderer>();
     gauge->GetIconTransform()->SetLocalScale(0.35f);
-    for (const char* baby : {"tumo", "mipa", "dano", "zuo"}) {
-        gauge->sprites.push_back(Sprite::Find(fmt::format("cast/portrait@{}", baby)));
-    }
+    gauge->sprites = BabyPictures("cast/portrait");
     stage->gauge = gauge;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "activities/walk/walk.h"
 
@@ -9,7 +9,7 @@ class Walk03Paci : public DragStep {
 public:
     Ref<SpriteRenderer> renderer;
     /// One for each baby.
-    std::vector<Sprite> sprites;
+    std::array<Sprite, TendraGameData::kBabyCount> sprites;
 
 private:
     void Begin() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "activities/walk/walk.h"
 
@@ -9,7 +9,7 @@ class Walk04Gauge : public Gauge {
 public:
     Ref<SpriteRenderer> renderer;
     /// One face for each baby.
-    std::vector<Sprite> sprites;
+    std::array<Sprite, TendraGameData::kBabyCount> sprites;
 
 protected:
     void Start() override {

@@ -31,6 +31,7 @@ struct State : Service {
     std::optional<int> primaryId;
     Vec2 pointer{0};
     bool mousePresent = true;
+    bool rightHeld = false;
     bool multiTouch = true;
     bool textWanted = false;
     std::string composition;
@@ -131,6 +132,9 @@ void SetMultiTouchEnabled(bool enabled) {
 Vec2 Wheel() {
     return Use<State>().edges.wheel;
 }
+bool RightButtonHeld() {
+    return Use<State>().rightHeld;
+}
 bool BackDown() {
     return Use<State>().edges.backDown;
 }
@@ -166,6 +170,7 @@ void QueueFinger(int fingerId, Motion motion, Vec2 position) {
 
 void QueueReleaseAll() {
     Queue([](State& state) {
+        state.rightHeld = false;
         bool released = state.Release(kMouseId);
         for (const Touch& touch : state.touches) released &= state.Release(touch.fingerId);
         return released;
@@ -175,6 +180,15 @@ void QueueReleaseAll() {
 void QueueWheel(Vec2 notches) {
     Queue([=](State& state) {
         state.edges.wheel += notches;
+        return true;
+    });
+}
+
+void QueueRightButton(bool down, Vec2 position) {
+    QueueMouse(Motion::Move, position);
+    Queue([=](State& state) {
+        state.rightHeld = down;
+        state.mousePresent = true;
         return true;
     });
 }

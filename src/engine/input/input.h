@@ -35,6 +35,8 @@ const std::vector<Touch>& Touches();
 void SetMultiTouchEnabled(bool enabled);
 /// Notches of the mouse wheel in this frame.
 Vec2 Wheel();
+/// The right mouse button, apart from the pointer: it presses nothing, and only tools read it.
+bool RightButtonHeld();
 
 /// The back key (Escape).
 bool BackDown();
@@ -56,6 +58,8 @@ void QueueFinger(int fingerId, Motion motion, Vec2 position);
 /// Lets go of whatever is held, as when the window loses the focus.
 void QueueReleaseAll();
 void QueueWheel(Vec2 notches);
+/// The mouse goes to `position` first, so that the button is read where it was pressed.
+void QueueRightButton(bool down, Vec2 position);
 void QueueBack(bool down);
 void QueueText(std::string text);
 void QueueEditKey(EditKey key);

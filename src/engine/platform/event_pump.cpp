@@ -57,7 +57,12 @@ void EventPump::Handle(const SDL_Event& event, Vec2 windowSize) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.button.button == SDL_BUTTON_RIGHT) {
+                Input::QueueRightButton(event.type == SDL_MOUSEBUTTONDOWN,
+                                        ToScreen(Vec2(event.button.x, event.button.y) / windowSize));
+            }
+            if (event.button.button != SDL_BUTTON_LEFT) break;
             Input::QueueMouse(event.type == SDL_MOUSEBUTTONDOWN ? Motion::Press : Motion::Release,
                               ToScreen(Vec2(event.button.x, event.button.y) / windowSize));
             break;

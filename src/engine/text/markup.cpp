@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 
 namespace Engine {
@@ -17,6 +18,9 @@ constexpr std::array<Entity, 5> kEntities{
 constexpr std::string_view kLinkStart = "<link=\"";
 constexpr std::string_view kAddressEnd = "\">";
 constexpr std::string_view kLinkEnd = "</link>";
+constexpr std::string_view kSizeStart = "<size=";
+constexpr std::string_view kSizeEnd = "</size>";
+constexpr float kLargestSize = 1000;
 
 bool Skip(std::string_view& rest, std::string_view prefix) {
     if (!rest.starts_with(prefix)) return false;
@@ -33,14 +37,40 @@ char TakeCharacter(std::string_view& rest) {
     return character;
 }
 
+/// The N of `<size=N>` at the start of `rest`, which it then skips.
+std::optional<float> TakeSize(std::string_view& rest) {
+    if (!rest.starts_with(kSizeStart)) return std::nullopt;
+    const std::size_t close = rest.find('>');
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view number = rest.substr(kSizeStart.size(), close - kSizeStart.size());
+    float size = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
+    if (error != std::errc{} || end != number.data() + number.size() || !(size > 0) || size > kLargestSize) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(close + 1);
+    return size;
+}
+
 }  // namespace
 
 LinkedText ParseMarkup(std::string_view markup) {
     LinkedText result;
     std::optional<TextLink> open;
+    std::optional<TextSize> sized;
     while (!markup.empty()) {
         const int position = static_cast<int>(result.text.size());
-        if (!open && Skip(markup, kLinkStart)) {
+        if (!sized) {
+            if (const std::optional<float> size = TakeSize(markup)) {
+                sized = TextSize{position, position, *size};
+                continue;
+            }
+        }
+        if (sized && Skip(markup, kSizeEnd)) {
+            sized->end = position;
+            result.sizes.push_back(*sized);
+            sized.reset();
+        } else if (!open && Skip(markup, kLinkStart)) {
             open = TextLink{position, position, {}};
             while (!markup.empty() && !Skip(markup, kAddressEnd)) open->address += TakeCharacter(markup);
         } else if (open && Skip(markup, kLinkEnd)) {
@@ -50,6 +80,11 @@ LinkedText ParseMarkup(std::string_view markup) {
         } else {
             result.text += TakeCharacter(markup);
         }
+    }
+    // An unclosed size runs to the end.
+    if (sized) {
+        sized->end = static_cast<int>(result.text.size());
+        result.sizes.push_back(*sized);
     }
     return result;
 }

@@ -80,7 +80,8 @@ void SetFont(PangoLayout* layout, const TextStyle& style) {
     pango_font_description_free(font);
 }
 
-void MarkLinks(PangoLayout* layout, const std::vector<TextLink>& links) {
+void MarkSpans(PangoLayout* layout, const LinkedText& content) {
+    const std::vector<TextLink>& links = content.links;
     const auto channel = [](float value) { return static_cast<guint16>(value * G_MAXUINT16); };
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
@@ -93,6 +94,12 @@ void MarkLinks(PangoLayout* layout, const std::vector<TextLink>& links) {
             attribute->end_index = link.end;
             pango_attr_list_insert(attributes, attribute);
         }
+    }
+    for (const TextSize& sized : content.sizes) {
+        PangoAttribute* attribute = pango_attr_size_new_absolute(static_cast<int>(sized.size * PANGO_SCALE));
+        attribute->start_index = sized.begin;
+        attribute->end_index = sized.end;
+        pango_attr_list_insert(attributes, attribute);
     }
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
@@ -138,7 +145,7 @@ TextLayout::TextLayout(const LinkedText& content, const TextStyle& style, float 
     : _shaped(std::make_unique<Shaped>()), _links(content.links) {
     PangoLayout* layout = _shaped->layout.get();
     SetFont(layout, style);
-    MarkLinks(layout, _links);
+    MarkSpans(layout, content);
     pango_layout_set_text(layout, ValidUtf8(content.text).c_str(), -1);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout, wrapWidth > 0 ? pango_units_from_double(wrapWidth) : -1);

@@ -119,6 +119,14 @@ Slider* AddBar(Node* parent, std::string name, std::string_view track, std::stri
     return slider;
 }
 
+Dropdown* AddDropdown(Node* parent, std::string name, std::string_view picture,
+                      std::vector<std::string> options, float textSize, const Place& place) {
+    auto* dropdown = AddControl<Dropdown>(parent, std::move(name), picture, place);
+    dropdown->captionText = AddText(dropdown->GetNode(), "Caption", "", textSize, Place::Filling({12, 4}));
+    dropdown->SetOptions(std::move(options));
+    return dropdown;
+}
+
 ScrollView* AddScrollView(Node* parent, std::string name, const Place& place) {
     Node* node = AddCover(parent, std::move(name), Color::Clear(), place)->GetNode();
     node->Add<RectClip>();

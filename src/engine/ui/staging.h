@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -81,6 +82,11 @@ Slider* AddBar(Node* parent, std::string name, std::string_view track, std::stri
 
 /// Clipped and vertical, with an empty `content` at its top centre.
 ScrollView* AddScrollView(Node* parent, std::string name, const Place& place);
+
+/// Its list is made by `SetOptions`, from the same picture, and lies over whatever comes before it in the
+/// tree.
+Dropdown* AddDropdown(Node* parent, std::string name, std::string_view picture,
+                      std::vector<std::string> options, float textSize, const Place& place);
 
 InputField* AddInputField(Node* parent, std::string name, std::string_view background, float textSize,
                           const Place& place);

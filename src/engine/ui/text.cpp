@@ -34,7 +34,10 @@ const TextLayout& Text::Layout() {
     _picture = {};
     const LinkedText content = Content();
     for (TextStyle tried = style;; tried.size = std::max(tried.size * kShrinkStep, kSmallestSize)) {
-        _layout = std::make_unique<TextLayout>(content, tried, _recipe.room.x);
+        // Stretches of their own size shrink with the rest.
+        LinkedText shrunk = content;
+        for (TextSize& sized : shrunk.sizes) sized.size *= tried.size / style.size;
+        _layout = std::make_unique<TextLayout>(shrunk, tried, _recipe.room.x);
         if (_layout->Size().y <= _recipe.room.y || tried.size <= kSmallestSize) return *_layout;
     }
 }

@@ -96,6 +96,8 @@ bool LocalizeResourceManager::LoadStreamingAssetDefault() {
 
 void LocalizeResourceManager::SetBundle(AssetBundle bundle, const std::string& bundleName) {
     _assetBundle = std::move(bundle);
+    // A new pack may have its string table read again.
+    _init = false;
     _clipLengths.clear();
     if (_assetBundle) _clipLengths = ParseClipIndex(_assetBundle->Read(kClipIndexPath).value_or(""));
     isUseArabic = bundleName == "arabic";

@@ -36,6 +36,8 @@ public:
     /// Only the first call with a pack loaded does anything.
     void LoadTextDataFromBundle(const std::string& stringDataName);
     std::optional<std::string> GetTextAssetByName(const std::string& fileName) const;
+    /// Whether the string table has the key: for looking up keys that may be anything, without a report.
+    bool HasStringKey(const std::string& key) const { return _stringDataDict.contains(key); }
     /// Both report a key that is missing, and give the empty text for it.
     std::string GetStringByKey(const std::string& key) const;
     std::string GetDefaultStringByKey(const std::string& key) const;

@@ -74,6 +74,8 @@ void BuildHome(Node* root) {
     auto* popup = AddPopup<Home>(root);
     popup->titleImage = AddImage(PanelOf(popup), Icon("quit_tumo"), kTop);
     popup->titleText = AddTitle(popup, {kWidestText, 96});
+    // A title may end in a smaller line of its own: "Quit?\n<size=20>(The game starts anew.)</size>".
+    popup->titleText->richText = true;
     popup->subTitleText = AddText(PanelOf(popup), "SubTitle", "", kBodySize, kTop);
     popup->subTitleText->SetFont("nubariRegular");
     popup->subTitleText->maxSize = {kWidestText, 80};

@@ -96,4 +96,15 @@ TEST_F(SleepTest, OnlyAReleaseOnTheCordSwitchesTheLampOn) {
     EXPECT_EQ(step->lights.front()->color.a, 1);
 }
 
+TEST_F(SleepTest, AFingerHeldAtTheTopOfTheCordStillSwitchesTheLampOn) {
+    const auto* step = Reach<SleepCrescent>();
+    driver->Wait(1.2f);
+    const Rect cord = step->line->Get<UserInput>()->touchCollider->Bounds();
+    Press({cord.Center().x, cord.max.y - 0.1f});
+    driver->Wait(1);
+    driver->Release();
+    driver->Wait(1.5f);
+    EXPECT_EQ(TimesHeard("narr_babysitter_35"), 1) << "the cord slid down under a finger that stayed put";
+}
+
 }  // namespace

@@ -23,6 +23,22 @@ TEST_F(InputTest, AFlickWithinOneFrameIsSeenAsPressMoveAndRelease) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(9, 9));
 }
 
+TEST_F(InputTest, TheRightButtonIsHeldWhereItWasPressedAndPressesNothing) {
+    Input::QueueRightButton(true, {5, 6});
+    Input::QueueWheel({0, 2});
+    Step();
+    EXPECT_TRUE(Input::RightButtonHeld());
+    EXPECT_FALSE(Input::PointerDown() || Input::PointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(5, 6));
+    EXPECT_EQ(Input::Wheel(), Vec2(0, 2));
+    Step();
+    EXPECT_TRUE(Input::RightButtonHeld());
+    EXPECT_EQ(Input::Wheel(), Vec2(0)) << "the wheel is only heard in its frame";
+    Input::QueueReleaseAll();
+    Step();
+    EXPECT_FALSE(Input::RightButtonHeld());
+}
+
 TEST_F(InputTest, TheFirstFingerIsThePointerUntilEverythingIsLetGo) {
     Input::QueueFinger(4, Motion::Press, {1, 1});
     Input::QueueFinger(5, Motion::Press, {7, 7});

@@ -16,6 +16,16 @@ TEST(Markup, ReadsLinksAndShowsAllElseAsItStands) {
     EXPECT_THAT(ParseMarkup("<link=\"never closed").links, ElementsAre());
 }
 
+TEST(Markup, ReadsSizesAndLeavesABadOneAsItStands) {
+    const LinkedText parsed =
+        ParseMarkup("Quit?\n<size=20>(<link=\"a\">it</link> starts anew)</size> <size=x>");
+    EXPECT_EQ(parsed.text, "Quit?\n(it starts anew) <size=x>");
+    EXPECT_THAT(parsed.sizes, ElementsAre(TextSize{6, 22, 20}));
+    EXPECT_THAT(parsed.links, ElementsAre(TextLink{7, 9, "a"}));
+    EXPECT_THAT(ParseMarkup("<size=0>a").sizes, ElementsAre());
+    EXPECT_THAT(ParseMarkup("<size=12.5>open").sizes, ElementsAre(TextSize{0, 4, 12.5f}));
+}
+
 TEST(Unicode, CountsAndTrimsInAnyScript) {
     EXPECT_EQ(Utf16Length("a한😀"), 4);
     EXPECT_TRUE(IsBlank(" \n\t\u3000"));
@@ -42,6 +52,14 @@ TEST_F(TextLayoutTest, FindsALinkOnlyUnderItsWords) {
     EXPECT_EQ(layout.LinkAt(layout.CaretAt(11).Center()), "here");
     EXPECT_EQ(layout.LinkAt(layout.CaretAt(2).Center()), std::nullopt);
     EXPECT_EQ(layout.LinkAt(layout.CaretAt(14).Center() + Vec2(30, 0)), std::nullopt);
+}
+
+TEST_F(TextLayoutTest, SetsASizedStretchSmaller) {
+    const TextStyle style{"NotoSans-Regular", 40, TextAlign::Start};
+    const Vec2 plain = TextLayout({"line one\nsmall print"}, style, 0).Size();
+    const Vec2 sized = TextLayout(ParseMarkup("line one\n<size=20>small print</size>"), style, 0).Size();
+    EXPECT_LT(sized.y, plain.y * 0.85f);
+    EXPECT_LT(sized.x, plain.x);
 }
 
 }  // namespace

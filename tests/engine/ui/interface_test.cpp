@@ -94,6 +94,30 @@ TEST_F(CanvasTest, TogglesAndSlidersFollowThePointer) {
     EXPECT_NEAR(slider->fillRect->Width(), 300, 0.1f);
 }
 
+TEST_F(CanvasTest, ADropDownOpensItsListAndTakesTheOptionClicked) {
+    AddNotingButton(canvas, "Under", Place::Centered({0, -150}, {200, 60}));
+    Dropdown* dropdown = AddDropdown(canvas, "Choice", kPlate, {"Fade", "Frames", "Bar"}, 24,
+                                     Place::Centered({0, 0}, {200, 60}));
+    std::vector<int> chosen;
+    dropdown->onValueChanged.Add(Bind([&chosen](int value) { chosen.push_back(value); }));
+    Step();
+    EXPECT_THAT(TouchableNames(), ElementsAre("Under", "Choice"));
+    EXPECT_EQ(dropdown->captionText->GetText(), "Fade");
+
+    Tap("Choice");
+    Tap("Option2");
+    EXPECT_THAT(chosen, ElementsAre(2));
+    EXPECT_EQ(dropdown->captionText->GetText(), "Bar");
+    EXPECT_FALSE(dropdown->IsOpen());
+
+    Tap("Choice");
+    Tap("Option2");
+    dropdown->SetValue(7);
+    dropdown->SetValueWithoutNotify(0);
+    EXPECT_THAT(chosen, ElementsAre(2)) << "the same option again, one out of range, and one set quietly";
+    EXPECT_THAT(calls, IsEmpty()) << "the open list lies over the button beneath it";
+}
+
 TEST_F(CanvasTest, NestedScrollViewsShareDragsByDirectionAndClip) {
     ScrollView* outer = AddScrollView(canvas, "Outer", Place::Centered(Vec2(0), {400, 400}));
     outer->content->sizeDelta = {400, 700};

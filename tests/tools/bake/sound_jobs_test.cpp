@@ -69,6 +69,7 @@ TEST_F(SoundJobsTest, EffectsComeOutTrimmedLevelledAndShaped) {
         quiet = "beep"
         high = { use = "hum", pitch = 12, length = 2 }
         motor = { use = "hum", loop = true, length = 0.5 }
+        drone = { sox = "synth 0.503 sine 200 vol 0.3", loop = true }
         tune = { notes = "ceg", instrument = "marimba" }
         "coo_{gender}" = { voice = "m:600:0" })");
     ASSERT_THAT(Bake(), IsEmpty());
@@ -89,6 +90,13 @@ TEST_F(SoundJobsTest, EffectsComeOutTrimmedLevelledAndShaped) {
     EXPECT_NEAR(motor.samples.back(), motor.samples.front(), Peak(motor) / 5);
     motor.samples.resize(motor.IndexAt(0.01));
     EXPECT_GT(Peak(motor), Peak(Clip("bath/motor")) / 2);
+
+    // It stops two thirds into a wave, and is joined without a click all the same.
+    const Wave drone = Clip("bath/drone");
+    float largestStep = 0;
+    for (std::size_t i = 1; i < drone.samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(drone.samples[i] - drone.samples[i - 1]));
+    EXPECT_LT(std::abs(drone.samples.front() - drone.samples.back()), largestStep * 1.5F);
 }
 
 TEST_F(SoundJobsTest, MusicEndsWithItsLastBarAndRingsOnIntoTheFirst) {

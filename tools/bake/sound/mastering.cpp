@@ -52,6 +52,7 @@ void RequireSound(const Wave& wave) {
 Wave Master(Wave wave, std::string_view channel, std::optional<double> loopSeconds) {
     if (loopSeconds) {
         FoldTail(wave, *loopSeconds);
+        CloseSeam(wave);
     } else {
         TrimSilence(wave);
         Fade(wave, kFadeInSeconds, kFadeOutSeconds);

@@ -15,6 +15,8 @@ namespace Bake {
 namespace {
 
 constexpr const char* kLibraryFile = "common/recipes.toml";
+// Marks the recipes of loops, which are made anew since their seams are closed.
+constexpr const char* kLoopVersion = "closed seam ";
 
 SoundRow RowOfTune(const Path& file) {
     SoundRow row;
@@ -34,7 +36,10 @@ Path AddTuneJob(Runner& runner, const Path& file, const SoundRow& row) {
         WriteClip(Master(tune.wave, row.type, row.loop ? std::optional(tune.seconds) : std::nullopt), out,
                   row.fileName);
     };
-    return runner.Add({.source = file, .recipe = kSoundVersion + row.fileName + abc, .make = make});
+    return runner.Add(
+        {.source = file,
+         .recipe = std::string(kSoundVersion) + (row.loop ? kLoopVersion : "") + row.fileName + abc,
+         .make = make});
 }
 
 Path AddEffectJob(Runner& runner, const Path& file, const EffectClip& clip,
@@ -53,8 +58,9 @@ Path AddEffectJob(Runner& runner, const Path& file, const EffectClip& clip,
             throw Error(clip.name + ": " + error.what());
         }
     };
-    const std::string recipe = fmt::format("{}{} {} {} {}", kSoundVersion, clip.name, clip.channel,
-                                           clip.gapless, library->Describe(clip.recipe));
+    const std::string recipe =
+        fmt::format("{}{}{} {} {} {}", kSoundVersion, clip.gapless ? kLoopVersion : "", clip.name,
+                    clip.channel, clip.gapless, library->Describe(clip.recipe));
     return runner.Add({.source = file, .recipe = recipe, .make = make});
 }
 

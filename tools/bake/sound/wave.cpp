@@ -20,6 +20,7 @@ constexpr float kFullScale = 0.9999F;
 constexpr int kClippedRun = 8;
 constexpr double kSilenceBelowPeakDecibels = -46;
 constexpr double kOggQuality = 0.3;
+constexpr double kSeamSeconds = 0.005;
 // The encoder puts each block that it is handed on the stack.
 constexpr std::size_t kOggBlockSamples = 8192;
 
@@ -119,6 +120,19 @@ void FoldTail(Wave& wave, double seconds) {
     const std::size_t size = wave.IndexAt(seconds);
     for (std::size_t i = size; i < wave.samples.size(); ++i) wave.samples[i % size] += wave.samples[i];
     wave.samples.resize(size);
+}
+
+void CloseSeam(Wave& wave) {
+    const auto channels = static_cast<std::size_t>(wave.channels);
+    const std::size_t frames = wave.Frames();
+    const std::size_t span = std::min(wave.IndexAt(kSeamSeconds) / channels, frames / 2);
+    if (frames < 3 || span == 0) return;
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        const auto at = [&](std::size_t frame) -> float& { return wave.samples[frame * channels + channel]; };
+        const float offset = 2 * at(frames - 1) - at(frames - 2) - at(0);
+        for (std::size_t i = 0; i < span; ++i)
+            at(i) += offset * static_cast<float>(span - i) / static_cast<float>(span);
+    }
 }
 
 Wave ToMono(const Wave& wave) {

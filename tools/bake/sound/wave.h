@@ -37,6 +37,9 @@ void Fade(Wave& wave, double inSeconds, double outSeconds);
 void TrimSilence(Wave& wave);
 /// Makes a loop of that length: whatever rings on past the end is heard over the beginning.
 void FoldTail(Wave& wave, double seconds);
+/// Bends the start of a loop, over a few milliseconds, to go on from where its end heads, so that the seam
+/// does not click.
+void CloseSeam(Wave& wave);
 Wave ToMono(const Wave& wave);
 /// Plays the wave faster or slower, as a tape would.
 Wave Repitch(const Wave& wave, double semitones);

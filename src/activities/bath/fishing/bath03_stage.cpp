@@ -48,11 +48,6 @@ constexpr int kBombCatch = 3;
 constexpr int kBoatCatch = 6;
 constexpr int kBoat = 1;
 
-Vec2 UnitOrZero(Vec2 v) {
-    const float length = glm::length(v);
-    return length <= 1e-5f ? Vec2(0) : v / length;
-}
-
 bool InView(Vec2 viewport) {
     return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
@@ -166,8 +161,8 @@ void Bath03Stage::MoveFish(Bath03StageFish* fish) {
     Node* node = fish->GetNode();
     if (!node->ActiveInHierarchy() || fish == getFish) return;
     const Vec2 position = node->Position();
-    const Vec2 heading = UnitOrZero(node->Child(0)->Position() - position);
-    const Vec2 toGoal = UnitOrZero(fish->goal - position);
+    const Vec2 heading = Normalized(node->Child(0)->Position() - position);
+    const Vec2 toGoal = Normalized(fish->goal - position);
     const float dt = Time::Delta();
     if (fish->state == Bath03StageFish::kSwims) {
         float angle = std::acos(glm::dot(heading, toGoal)) * 57.29578f;

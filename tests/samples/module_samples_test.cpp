@@ -1,0 +1,132 @@
+#include "samples/module_samples.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "module/input/input_manager.h"
+#include "module/sound/sound_manager.h"
+#include "sample_test.h"
+
+namespace {
+
+using namespace Vorla::Module;
+namespace Touch = Vorla::Module::Input;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using Lines = std::vector<std::string>;
+
+using ModuleSampleTest = SampleSceneTest;
+
+TEST_F(ModuleSampleTest, TheLanguageSampleLooksUpTheTypedKeyInThePackOfTheDevicesLanguage) {
+    options.game.settings = {"language=korean"};
+    Open("SampleLocalize");
+    const auto* scene = FindFirst<Localize::SampleScene>();
+    EXPECT_TRUE(scene->tempNextScene->ActiveInHierarchy());
+
+    Tap("TextField");
+    Type("bath_time");
+    Tap("Text");
+    EXPECT_EQ(scene->resultText->GetText(), "목욕할 시간이에요.");
+    Tap("TextField");
+    Type("!");
+    Tap("Text");
+    EXPECT_EQ(scene->resultText->GetText(), "") << "no such key";
+
+    Tap("PictureField");
+    Type("nothing_of_the_kind");
+    Tap("Picture");
+    EXPECT_FALSE(scene->resultImage->Enabled());
+}
+
+TEST_F(ModuleSampleTest, TheInputSampleColoursAndLogsPressDragAndReleaseOfBothShapes) {
+    Open("SampleInput");
+    const auto* scene = FindFirst<Touch::SampleScene>();
+    const BoxCollider* tray = scene->movableInput;
+    for (const Touch::UserInput* shape : {scene->rectInput.Get(), scene->polygonInput.Get()}) {
+        Node* node = shape->GetNode();
+        SCOPED_TRACE(node->Name());
+        const Vec2 from = ToPixel(node->Position());
+        driver->Press(from);
+        EXPECT_EQ(node->Get<SpriteRenderer>()->color, (Color{0, 1, 0, 1}));
+        // Far out of the tray: the shape stays inside it, and the finger is lifted beside it.
+        driver->Move(from + Vec2(0, -400), 0.5f);
+        driver->Release();
+        EXPECT_EQ(node->Get<SpriteRenderer>()->color, (Color{0, 0, 1, 1}));
+        EXPECT_GT(node->Position().y, tray->GetNode()->Position().y - tray->size.y / 2);
+        EXPECT_THAT(TakeLog(), LogsInOrder(Lines{"Press. IsEnter : true", "Drag. : " + node->Name(),
+                                                 "Release. IsEnter : false"}));
+    }
+
+    // Between the star's arms lies no star.
+    const Vec2 star = scene->polygonInput->GetNode()->Position();
+    driver->Tap(ToPixel(star + Vec2(0.75f, 0.75f)));
+    EXPECT_THAT(TakeLog(), Not(Contains(testing::StartsWith("Press."))));
+
+    Use<Scenes>().Load("SampleBackKey");
+    driver->Wait(0.1f);
+    EXPECT_EQ(Touch::InputManager::Instance()->MovableBoundary(), nullptr)
+        << "the boundary goes with the scene";
+}
+
+TEST_F(ModuleSampleTest, TheBackKeyClosesTheNewestPanelAndACloseButtonItsOwn) {
+    Open("SampleBackKey");
+    const auto open = [] {
+        std::vector<std::string> names;
+        for (const auto& panel : FindFirst<Core::BackKeySampleScene>()->testPopups) {
+            if (panel->ActiveSelf()) names.push_back(panel->Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(open(), ElementsAre());
+    for (const char* colour : {"Red", "Blue", "Green"}) Tap(std::string("Open") + colour);
+    EXPECT_THAT(open(), ElementsAre("PanelRed", "PanelGreen", "PanelBlue"));
+    driver->Back();
+    EXPECT_THAT(open(), ElementsAre("PanelRed", "PanelBlue"));
+    Tap("CloseBlue");
+    EXPECT_THAT(open(), ElementsAre("PanelRed"));
+    driver->Back();
+    EXPECT_THAT(open(), ElementsAre());
+}
+
+TEST_F(ModuleSampleTest, TheSoundSampleDrivesEachChannel) {
+    Open("SampleSound");
+    Sound::SoundManager* sounds = Sound::SoundManager::Instance();
+    Tap("PlayMusic");
+    Tap("PlayMusic");
+    EXPECT_THAT(reports.Values("sound", "key"), ElementsAre("bgm_sample")) << "one music source";
+
+    Tap("PauseMusic");
+    EXPECT_EQ(sounds->GetBGMByKey("bgm_sample")->sourceData.eState, Sound::EAudioState::Pause);
+    Tap("ResumeMusic");
+    EXPECT_EQ(sounds->GetBGMByKey("bgm_sample")->sourceData.eState, Sound::EAudioState::Playing);
+
+    // A channel muted before a play starts the new sound muted, and unmuting reaches it.
+    constexpr float kMoment = 0.1f;
+    Tap("MuteSpeech", kMoment);
+    Tap("PlaySpeech", kMoment);
+    const Sound::SourceObject* speech = sounds->GetNarrationByKey("narr_sample");
+    ASSERT_TRUE(speech && speech->audioSource);
+    EXPECT_TRUE(speech->audioSource->Mute());
+    Tap("UnmuteSpeech", kMoment);
+    EXPECT_FALSE(speech->audioSource->Mute());
+
+    Tap("StopMusic");
+    Tap("StopSpeech");
+    EXPECT_FALSE(sounds->GetBGMByKey("bgm_sample"));
+    EXPECT_FALSE(sounds->GetNarrationByKey("narr_sample"));
+
+    for (const char* button : {"PlayEffect", "PlayButton"}) Tap(button);
+    EXPECT_THAT(reports.Values("sound", "key"), testing::IsSupersetOf({"sample_effect", "sample_ui"}));
+
+    reports.Clear();
+    Tap("PlayRepeat");
+    driver->Wait(2);
+    Tap("StopRepeat");
+    const auto repeats = std::ranges::count(reports.Values("sound", "key"), "sample_interval");
+    EXPECT_GE(repeats, 2);
+    driver->Wait(3);
+    EXPECT_EQ(std::ranges::count(reports.Values("sound", "key"), "sample_interval"), repeats)
+        << "it has stopped";
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Films every scene and step with the driver and makes the pictures of docs/screenshots: all_scenes.jpg, frames of
+# each step of every scene in the order that a child meets them; a strip of each character's main animations; and
+# the README's pictures. tools/screenshots.sh [FOLDER] writes them there instead. Needs ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/drive_common.sh
+
+out=${1:-docs/screenshots}
+drive=build/release/bin/tendra-drive
+rig=build/release/bin/tendra-rig
+# FRAMES=FOLDER keeps the films there, and films again only the journeys that are not there yet.
+if [ -n "${FRAMES:-}" ]; then
+    work=$FRAMES
+    mkdir -p "$work"
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
+mkdir -p "$out"
+
+# The journeys: a name, the experience of the saved game ("new" for an empty folder), the baby, the first scene and
+# the commands, with \n between them. The start of the game runs from the logo into the play room's first lesson.
+journeys() {
+    cat <<'EOF'
+a-start new 0 1.Logo play\nplay\nplay\nplay\nwait 4
+b-lobby 30 0 05.Lobby wait 3\nplay reward\nwait 4\nplay
+c-diaper 0 3 102Diaper play clean
+d-milk 0 0 101Eating play milk
+e-food 0 1 101Eating play baby-food
+f-puree 0 2 101Eating play apple+banana
+g-puree 0 2 101Eating play avocado+lemon
+h-bath 0 1 105Bath play paint
+i-bath 0 3 105Bath play fishing
+j-art 0 0 106Art play wreath
+k-art 0 2 106Art play doll-rabbit-pink
+l-walk 0 3 104Walk play neat
+m-train 0 1 103Train play crank+crane
+n-hide 0 2 107Hideandseek play hide
+o-sleep 0 3 108Sleep play tidy
+EOF
+}
+
+# film NAME EXPERIENCE BABY SCENE COMMANDS: a frame every quarter second in $work/NAME/, the events in
+# $work/NAME.json.
+film() {
+    local data=$work/$1.data
+    mkdir -p "$work/$1" "$data"
+    [ "$2" = new ] || save_game "$data" "$2"
+    printf "film %s 0.25\n$5\n" "$work/$1" |
+        nice $drive --seed 7 --baby "$3" --set language=english --data-dir "$data" --scene "$4" >"$work/$1.json" ||
+        echo "$1 did not end well; its frames are used all the same" >&2
+}
+export -f film save_game babies_at gifts_at
+export work drive
+journeys | while read -r name experience baby scene commands; do
+    [ -f "$work/$name.json" ] || printf '%s\0' "film $name $experience $baby $scene '$commands'"
+done | xargs -0 -r -P 6 -n 1 bash -c
+
+# pick NAME: "FRAME KEY" for each frame to show. A step is shown two seconds in (or halfway, if it is shorter), and
+# a long one also at every further twelve seconds, up to four frames. A scene is shown by its steps, or else like a
+# step. A step met again (a second meal, a return to the play room) is left out.
+pick() {
+    {
+        sed -nE 's/^\{"t":([0-9.]+),"event":"(scene|step)","name":"([^"]*)".*/\1 \2 \3/p' "$work/$1.json"
+        ls "$work/$1" | tail -1 | sed -E 's/^0*([0-9]+)\.png$/\1 end end/' | awk '{ print $1 / 60, $2, $3 }'
+    } | awk -v name="$1" '
+    function show(t0, t1, key, last,   d, n, i) {
+        d = t1 - t0
+        # A scene that was only entered as the journey ended.
+        if (last && key ~ /\/[0-9]+\.[A-Za-z]+$/ && d < 3) return
+        n = d > 14 ? int((d - 2) / 12) + 1 : 1
+        if (n > 4) n = 4
+        for (i = 0; i < n; i++) printf "%d %s %d\n", int((t0 + (d > 4 ? 2 + 12 * i : d / 2)) * 60), key, int(t0 * 60)
+    }
+    {
+        if (NR > 1 && !(kind == "scene" && $2 == "step" && $1 - t < 0.1))
+            show(t, $1, (kind == "scene" ? name : scene) "/" label, $2 == "end")
+        if ($2 == "scene") scene = $3
+        t = $1; kind = $2; label = $3
+    }'
+}
+
+: >"$work/sheet.txt"
+declare -A seen
+while read -r name _; do
+    while read -r at key visit; do
+        [ "${seen[$key]:-$name $visit}" = "$name $visit" ] || continue
+        seen[$key]="$name $visit"
+        frame=$(ls "$work/$name" | awk -v f="$(printf '%06d.png' "$at")" '$0 <= f { last = $0 } END { print last }')
+        echo "$work/$name/$frame $key" >>"$work/sheet.txt"
+    done < <(pick "$name")
+done < <(journeys)
+
+# jpeg PICTURE JPEG QUALITY [OPTIONS]
+jpeg() {
+    convert "$1" "${@:4}" -strip -interlace Plane -sampling-factor 4:2:0 -quality "$3" "$2"
+}
+
+# The sheet: ten to a row, each with its step's name.
+labelled=()
+while read -r file key; do labelled+=(-label "${key#*/}" "$file"); done <"$work/sheet.txt"
+montage "${labelled[@]}" -tile 10x -geometry 216x122+2+2 -pointsize 10 -background white "$work/sheet.png"
+jpeg "$work/sheet.png" "$out/all_scenes.jpg" 62
+
+# The README's pictures: a name and the step's frame (its first, or the Nth).
+while read -r picture key n; do
+    file=$(grep -F " $key" "$work/sheet.txt" | sed -n "${n:-1}p" | cut -d' ' -f1)
+    [ -n "$file" ] || { echo "no frame of $key for $picture" >&2; exit 1; }
+    jpeg "$file" "$out/$picture.jpg" 80 -resize 960x540
+done <<'EOF'
+title a-start/3.Home
+play_room b-lobby/05.Lobby
+reward_room b-lobby/06.Reward 2
+diaper 102Diaper/DiaperTissue
+cooking 101Eating/Eating0302Carrot
+feeding 101Eating/Eating0405Bottle
+bath 105Bath/Bath01ShowerBall
+art 106Art/Art05Deco 2
+walk 104Walk/Walk03Bubble
+train 103Train/TrainStage03 2
+hide 107Hideandseek/HideStage02 3
+sleep 108Sleep/SleepStage02 2
+EOF
+
+# The characters' strips: a row for each main animation.
+for skin in tumo mipa dano zuo; do
+    $rig cast/baby idle crawl toddle wave clap laugh cry drink sleep --skin $skin --frames 6 --zoom 0.32 \
+        --out "$work/$skin.png"
+    jpeg "$work/$skin.png" "$out/baby_$skin.jpg" 70
+done
+$rig cast/vovud idle walk wave talk point clap laugh hold_mipa --frames 6 --zoom 0.27 --out "$work/vovud.png"
+jpeg "$work/vovud.png" "$out/vovud.jpg" 70
