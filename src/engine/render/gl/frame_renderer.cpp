@@ -172,7 +172,7 @@ void FrameRenderer::KeepFrame(glm::ivec2 size) {
         glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _attachments[index]);
     };
-    attach(1, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    attach(1, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
     attach(0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the graphics driver cannot keep a frame of " + std::to_string(size.x) +
