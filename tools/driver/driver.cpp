@@ -22,7 +22,9 @@ double MillisSince(Clock::time_point start) {
 
 struct Driver::OffscreenView {
     explicit OffscreenView(const GameOptions& options)
-        : window({.title = "Tendra", .width = options.width, .height = options.height, .offscreen = true}) {}
+        : window({.title = "Tendra", .width = options.width, .height = options.height, .offscreen = true}) {
+        renderer.countsShading = true;
+    }
 
     Window window;
     FrameBuilder builder;

@@ -43,7 +43,12 @@ uint64_t StateOf(const Batch& batch) {
 
 }  // namespace
 
-const std::vector<Rect>& Damage::Compare(const DrawList& frame) {
+const std::vector<Rect>& Damage::Compare(const DrawList& frame, float tolerance) {
+    if (tolerance > 0 && !_previous.empty() && HardlyDiffers(frame, tolerance)) {
+        _changed.clear();
+        return _changed;
+    }
+    Keep(frame);
     const Vec2 size = frame.ScreenSize();
     const glm::ivec2 tiles = glm::max(glm::ivec2(glm::ceil(size / static_cast<float>(kTile))), glm::ivec2(1));
     if (tiles != _tiles) _previous.clear();
@@ -104,6 +109,37 @@ const std::vector<Rect>& Damage::Compare(const DrawList& frame) {
     std::swap(_previous, _current);
     Merge();
     return _changed;
+}
+
+bool Damage::HardlyDiffers(const DrawList& frame, float tolerance) const {
+    if (frame.CoversScreen() != _coversScreen || frame.Batches().size() != _shapes.size() ||
+        frame.Vertices().size() != _vertices.size() || frame.Indices() != _indices) {
+        return false;
+    }
+    for (size_t i = 0; i < _shapes.size(); ++i) {
+        const Batch& batch = frame.Batches()[i];
+        if (_shapes[i] != Shape{StateOf(batch), batch.firstIndex, batch.indexCount}) return false;
+    }
+    const auto near = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 1; };
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        const Vertex& now = frame.Vertices()[i];
+        const Vertex& then = _vertices[i];
+        if (glm::any(glm::greaterThan(glm::abs(now.position - then.position), Vec2(tolerance))) ||
+            now.uv != then.uv || !near(now.color.r, then.color.r) || !near(now.color.g, then.color.g) ||
+            !near(now.color.b, then.color.b) || !near(now.color.a, then.color.a)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Damage::Keep(const DrawList& frame) {
+    _coversScreen = frame.CoversScreen();
+    _vertices = frame.Vertices();
+    _indices = frame.Indices();
+    _shapes.clear();
+    for (const Batch& batch : frame.Batches())
+        _shapes.push_back({StateOf(batch), batch.firstIndex, batch.indexCount});
 }
 
 // Joins the two rectangles whose union costs the fewest extra pixels while that is cheap, too many are left

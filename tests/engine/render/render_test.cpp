@@ -30,6 +30,7 @@ protected:
               <path d="M-900 2H900V-900H-900Z" fill="blue"/><path d="M-900 2H900V900H-900Z" fill="lime"/></g>)");
         EXPECT_THAT(BakeSheets(), testing::IsEmpty());
         camera->orthographicSize = 2;
+        renderer.countsShading = true;
     }
 
     SpriteRenderer* Square(Node* parent, Vec2 position, int order, Color color) {
@@ -238,6 +239,7 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
 
     // Whatever the change, the kept frame must come out as a frame drawn from nothing.
     FrameRenderer whole;
+    whole.countsShading = true;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing", [] {}},
         {"a move", [&] { moving->GetNode()->SetX(-1.5f); }},
@@ -320,6 +322,19 @@ TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
         << "another size";
     damage.Forget();
     EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}), testing::SizeIs(1));
+
+    // With a tolerance, creeping waits until it has gone far enough from what was last drawn.
+    const auto creep = [&](float x, float tolerance) {
+        list.Begin({320, 160});
+        list.Fill(Color::White());
+        list.AddStretched({}, {{40 + x, 40}, {60 + x, 60}}, {}, Color::Hex(0xff0000));
+        return damage.Compare(list, tolerance).size();
+    };
+    EXPECT_EQ(creep(0, 0), 1);
+    EXPECT_EQ(creep(0.1f, 0.2f), 0);
+    EXPECT_EQ(creep(0.15f, 0.2f), 0);
+    EXPECT_EQ(creep(0.3f, 0.2f), 1);
+    EXPECT_EQ(creep(0.35f, 0), 1) << "without a tolerance every move counts";
 }
 
 TEST(TextureTest, ChangesAddUpUntilTheyAreSeen) {

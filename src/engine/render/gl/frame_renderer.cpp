@@ -103,9 +103,9 @@ FrameRenderer::~FrameRenderer() {
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
-int FrameRenderer::Draw(const DrawList& frame) {
+int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
     KeepFrame(glm::ivec2(frame.ScreenSize()));
-    const std::vector<Rect>& changed = _damage.Compare(frame);
+    const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
     _changed = !changed.empty();
     _unshown.insert(_unshown.end(), changed.begin(), changed.end());
     if (_unshown.size() > 2 * Damage::kMostRectangles) _unshown = {{Vec2(0), Vec2(_size)}};
@@ -124,7 +124,9 @@ int FrameRenderer::Draw(const DrawList& frame) {
     int calls = 0;
     for (const Rect& area : changed) calls += DrawWithin(frame, area);
     const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-    for (const Rect& area : changed) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
+    for (const Rect& area : changed) {
+        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
+    }
     return calls;
 }
 

@@ -23,12 +23,14 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     /// Returns the number of draw calls. Throws `std::runtime_error` when the graphics driver rejects a
-    /// shader.
-    int Draw(const DrawList& frame);
+    /// shader. A `tolerance` lets what moves by less than that many pixels wait until it has moved further
+    /// (see `Damage::Compare`).
+    int Draw(const DrawList& frame, float tolerance = 0);
     /// Whether the last `Draw` changed the picture.
     bool Changed() const { return _changed; }
-    /// The pixels that the last `Draw` shaded, in screens.
+    /// The pixels that the last `Draw` shaded, in screens, when it counts them: counting takes time.
     double ScreensShaded() const { return _screensShaded; }
+    bool countsShading = false;
     /// Copies the kept frame to the window, to be presented: all of it, or what has changed since it was
     /// last shown where the window keeps its picture.
     void Show(bool whole = false);
