@@ -7,8 +7,10 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// After a longer stall the game goes on from where it was, rather than racing to catch up.
-    static constexpr int kMostStepsAtOnce = 4;
+    /// A quarter of a second. Slow pictures, as a large window without a graphics card on a busy machine
+    /// draws, still see the game keep time down to four pictures a second; after a longer stall the game goes
+    /// on from where it was, rather than racing to catch up.
+    static constexpr int kMostStepsAtOnce = 15;
 
     explicit FramePacer(Clock::time_point now) : _nextStep(now) {}
 

@@ -77,12 +77,15 @@ TEST(TerminalTest, ShowsOnlyWarningsAndErrorsUnlessVerbose) {
     EXPECT_EQ(printedWith({"verbose=true"}), "info: chatter\nwarning: trouble\n");
 }
 
-TEST(FramePacerTest, KeepsSixtyStepsASecondAndDropsALongStall) {
+TEST(FramePacerTest, KeepsSixtyStepsASecondEvenWithSlowPicturesAndDropsALongStall) {
     FramePacer::Clock::time_point now;
     FramePacer pacer(now);
-    int steps = 0;
-    for (int picture = 0; picture < 400; ++picture, now += 25ms) steps += pacer.TakeSteps(now);
-    EXPECT_NEAR(steps, 600, 1);
+    // Ten seconds, at forty pictures a second and at five.
+    for (const auto interval : {25ms, 200ms}) {
+        int steps = 0;
+        for (auto end = now + 10s; now < end; now += interval) steps += pacer.TakeSteps(now);
+        EXPECT_NEAR(steps, 600, 12) << interval.count();  // within one picture
+    }
 
     now += 10s;
     EXPECT_EQ(pacer.TakeSteps(now), FramePacer::kMostStepsAtOnce);

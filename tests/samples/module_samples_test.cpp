@@ -1,6 +1,8 @@
 #include "samples/module_samples.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "module/input/input_manager.h"
 #include "module/sound/sound_manager.h"
@@ -33,7 +35,15 @@ TEST_F(ModuleSampleTest, TheLanguageSampleLooksUpTheTypedKeyInThePackOfTheDevice
     EXPECT_EQ(scene->resultText->GetText(), "") << "no such key";
 
     Tap("PictureField");
-    Type("nothing_of_the_kind");
+    Type("sample_picture");
+    Tap("Picture");
+    EXPECT_TRUE(scene->resultImage->Enabled());
+    const TexturePtr& picture = scene->resultImage->sprite.GetTexture();
+    EXPECT_LT(glm::distance(RectOf(scene->resultImage)->Size(), Vec2(picture->Width(), picture->Height())),
+              0.01f)
+        << "at the picture's own size";
+    Tap("PictureField");
+    Type("!");
     Tap("Picture");
     EXPECT_FALSE(scene->resultImage->Enabled());
 }

@@ -83,16 +83,11 @@ void AddChoiceStage(StageManager* manager) {
     stage->baby = AddChosenBaby(stage->babyPos, "art/baby", kBabyPlace, ArtOrder::kBaby, kBabyScale);
 
     Node* row = root->AddChild("icons");
+    // The pictures on the icons lie on the workshop's own page, so that the choice loads no stage's pages.
     Node* wreath = AddIcon(stage, row, ArtStages::WreathFirst, -kIconX);
-    AddPicture(wreath, "art/wreath/wreath", Vec2(0), ArtOrder::kBaby - 1)->GetNode()->SetLocalScale(0.55f);
-    const std::array<Vec2, 3> blooms{Vec2(0, -0.82f), Vec2(-0.62f, -0.5f), Vec2(0.62f, -0.5f)};
-    for (int i = 0; i < 3; ++i) {
-        AddPicture(wreath, fmt::format("art/flowers/bloom_{}", i), blooms[i], ArtOrder::kBaby)
-            ->GetNode()
-            ->SetLocalScale(0.7f);
-    }
+    AddPicture(wreath, "art/icon_wreath", Vec2(0), ArtOrder::kBaby - 1);
     Node* doll = AddIcon(stage, row, ArtStages::DollFirst, kIconX);
-    AddPicture(doll, "art/doll/bear@brown", {0, -0.1f}, ArtOrder::kBaby)->GetNode()->SetLocalScale(0.62f);
+    AddPicture(doll, "art/icon_doll@brown", Vec2(0), ArtOrder::kBaby - 1);
     stage->icon = {wreath, doll};
     stage->particle = AddParticles(root, "art/sparkle", Vec2(0), ArtOrder::kBaby + 5);
     stage->particle->emitting = false;

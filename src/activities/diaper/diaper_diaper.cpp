@@ -40,6 +40,7 @@ Routine DiaperDiaper::FillTheDiaper() {
     input->SetEnabled(true);
     // The baby's fussing alone does not show a child what to touch.
     _sequenceGuide02 = ObjectTouchGuideWaitScaleWave(input->GetNode());
+    GuideOnce(ObjectTouchGuideWaitScaleWaveOneTime(input->GetNode()));
     StartSequence();
 }
 

@@ -15,6 +15,21 @@ Vec2 BezierPoint(std::span<const Vec2> controls, float t) {
     return points.front();
 }
 
+// Each segment from b to c leaves b towards c - a and comes into c from d - b, at a sixth of those lengths:
+// the cubic form of a Catmull-Rom spline.
+std::vector<Vec2> SmoothClosedControls(std::span<const Vec2> points) {
+    const auto count = std::ssize(points);
+    const auto at = [&](std::ptrdiff_t i) { return points[((i % count) + count) % count]; };
+    std::vector<Vec2> controls;
+    controls.reserve(points.size() * 3);
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        controls.push_back(at(i));
+        controls.push_back(at(i) + (at(i + 1) - at(i - 1)) / 6.f);
+        controls.push_back(at(i + 1) - (at(i + 2) - at(i)) / 6.f);
+    }
+    return controls;
+}
+
 void Polyline::Clear() {
     _points.clear();
     _lengths.clear();

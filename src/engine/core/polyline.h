@@ -10,6 +10,11 @@ namespace Engine {
 /// The point at `t` (0 to 1) of the Bezier curve with these control points, of any degree.
 Vec2 BezierPoint(std::span<const Vec2> controls, float t);
 
+/// The anchors and controls of a closed path of cubic Bezier segments that runs smoothly through `points` in
+/// turn, each segment bending as its neighbours lead it: anchor, control, control, anchor ..., ending with
+/// the controls that lead back to the first anchor.
+std::vector<Vec2> SmoothClosedControls(std::span<const Vec2> points);
+
 /// Points joined by straight pieces, measured along their length: what curves are sampled into.
 class Polyline {
 public:

@@ -17,6 +17,7 @@ struct Edges {
     bool pointerUp = false;
     bool backDown = false;
     bool backUp = false;
+    bool rightDown = false;
     Vec2 wheel{0};
     std::string text;
     std::vector<EditKey> keys;
@@ -187,6 +188,9 @@ void QueueWheel(Vec2 notches) {
 void QueueRightButton(bool down, Vec2 position) {
     QueueMouse(Motion::Move, position);
     Queue([=](State& state) {
+        // A click that came within one frame is held for that frame.
+        if (!down && state.edges.rightDown) return false;
+        state.edges.rightDown = down && !state.rightHeld;
         state.rightHeld = down;
         state.mousePresent = true;
         return true;

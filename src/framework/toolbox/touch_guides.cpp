@@ -131,10 +131,12 @@ Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop
 }
 
 Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop) {
-    return NewGuide(hand, soundId, delay, loop)
-        .AppendCallback(hand->Bind([hand] { hand->SetActive(true); }))
-        .AppendInterval(kHandSeconds)
-        .AppendCallback(hand->Bind([hand] { hand->SetActive(false); }));
+    return ShowingHand(NewGuide(hand, soundId, delay, loop), hand);
+}
+
+Sequence ShowingHand(Sequence guide, Node* hand) {
+    return guide.InsertCallback(0, hand->Bind([hand] { hand->SetActive(true); }))
+        .InsertCallback(kHandSeconds, hand->Bind([hand] { hand->SetActive(false); }));
 }
 
 }  // namespace TendraCommon

@@ -55,5 +55,7 @@ Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop
 
 /// Each cycle shows a guide hand for the 2.3 seconds of one drag. Hide the hand when you stop the guide.
 Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop);
+/// Adds that hand to each cycle of another guide, from its start.
+Sequence ShowingHand(Sequence guide, Node* hand);
 
 }  // namespace TendraCommon

@@ -14,6 +14,24 @@ void IntroBottles::Begin() {
     StartRoutine(WakeUp());
 }
 
+void IntroBottles::Offer() {
+    guidePath[0]->SetPosition(obj->Position());
+    guidePath[1]->SetPosition(target->Center());
+    DragStep::Offer();
+    // The first thing the child is asked to do: show it at once.
+    if (first) GuideOnce(ShowingHand(Sequence(this), guide));
+}
+
+void IntroBottles::StartSequence() {
+    DragStep::StartSequence();
+    ShowingHand(sequenceGuide, guide);
+}
+
+void IntroBottles::StopSequence() {
+    guide->SetActive(false);
+    DragStep::StopSequence();
+}
+
 Routine IntroBottles::WakeUp() {
     co_await After(1);
     const Signal told;

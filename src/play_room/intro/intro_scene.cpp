@@ -18,6 +18,7 @@ constexpr int kHangingOrder = 8;
 constexpr int kNightOrder = 12;
 constexpr int kHandOrder = 20;
 constexpr int kCarriedOrder = 30;
+constexpr int kGuideOrder = 40;
 
 constexpr Vec2 kBabyPlace{0, -2};
 constexpr float kBabyScale = 1.15f;
@@ -61,6 +62,9 @@ void AddBottleStep(IntroStage01* stage, const Nursery& nursery) {
     step->obj = AddPicture(step->parent, "intro/bottle", {0, 0.4f}, kCarriedOrder)->GetNode();
     step->emptyBottle = Sprite::Find("intro/bottle_empty");
     WireTouch(MakeDraggable(step->obj, {2, 2.4f}), step);
+    const HandsGuideDrag* guide = AddDragGuide(step->GetNode(), Vec2(0), Vec2(0), kGuideOrder);
+    step->guide = guide->GetNode();
+    step->guidePath = {guide->startSpot, guide->endSpot};
 }
 
 void AddRattleStep(IntroStage01* stage, const Nursery& nursery) {

@@ -156,9 +156,11 @@ std::tuple<CustomUIButton*, Image*, Text*> AddSettingButton(Node* column, std::s
         AddCustomButton(column, std::move(name), Panel("button_blue"), Place::Centered(Vec2(0), {560, 96}));
     button->activeSize = 0.92f;
     Node* face = button->scaleTarget->GetNode();
-    Image* image = AddImage(face, Icon(icon), Place::Around(Anchor::kLeft, {66, 4}, {52, 52}));
+    Image* image =
+        AddImage(face, Icon(icon), Place::Around(Anchor::kLeft, {Setting::kIconInset, 4}, {52, 52}));
     image->preserveAspect = true;
-    return {button, image, AddText(face, "Label", "", 32, Place::Centered({30, 5}, {420, 72}))};
+    return {button, image,
+            AddText(face, "Label", "", 32, Place::Centered({Setting::kLabelShift, 5}, {420, 72}))};
 }
 
 void BuildSetting(Node* root) {
@@ -170,7 +172,7 @@ void BuildSetting(Node* root) {
         AddSettingButton(column, "Like", "setting_like");
     std::tie(popup->privacyButton, popup->privacyImage, popup->privacyText) =
         AddSettingButton(column, "Privacy", "setting_privacy");
-    std::tie(popup->gdprSettingButton, std::ignore, popup->gdprSettingText) =
+    std::tie(popup->gdprSettingButton, popup->gdprSettingImage, popup->gdprSettingText) =
         AddSettingButton(column, "Gdpr", "setting_consent");
     popup->GdprSettingButtonRoot = popup->gdprSettingButton->GetNode();
 }

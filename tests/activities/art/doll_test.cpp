@@ -1,6 +1,7 @@
 #include "activities/art/art_test.h"
 #include "activities/art/doll/art04_cotton.h"
 #include "activities/art/doll/art04_scissors.h"
+#include "framework/widgets/curve_lines.h"
 
 namespace {
 
@@ -25,6 +26,19 @@ TEST_F(DollTest, ASixthBallIsAMissAndTheStuffingEndsOnce) {
     EXPECT_EQ(step->endCount, Art04Cotton::kBalls);
     EXPECT_EQ(RunningStepName(), "Art04Needle");
     EXPECT_EQ(reports.Values("step", "name"), (std::vector<std::string>{"Art04Cotton", "Art04Needle"}));
+}
+
+// A first move to the left starts a forward cut, so every line must set off that way.
+TEST_F(DollTest, EveryCutLineIsClosedAndStartsHeadingLeft) {
+    const auto* step = Reach<Art04Scissors>("3 2 0 0");
+    for (int id = 0; id < std::ssize(ArtStageData::kDollNames); ++id) {
+        SCOPED_TRACE(ArtStageData::kDollNames.at(id));
+        const auto* path = step->pathParent->Child(id)->Child(0)->Get<BezierPath>();
+        ASSERT_NE(path, nullptr);
+        EXPECT_TRUE(path->closed);
+        EXPECT_LT(path->At(0).tangent.x, -0.95f);
+        EXPECT_GT(path->Length(), 8) << "round the whole doll";
+    }
 }
 
 TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackwards) {

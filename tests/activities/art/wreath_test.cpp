@@ -1,4 +1,5 @@
 #include "activities/art/art_test.h"
+#include "activities/art/wreath/art03_popup.h"
 #include "activities/art/wreath/art03_sticker.h"
 #include "activities/art/wreath/art03_tray.h"
 
@@ -24,6 +25,20 @@ TEST_F(WreathTest, AFlowerDroppedOnATakenSpotGoesBackToTheTray) {
     driver->Wait(1);
     EXPECT_NEAR(glm::distance(second->Position(), home), 0, 0.01f);
     EXPECT_EQ(step->count, 1);
+}
+
+TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
+    auto* step = Reach<Art03Popup>("2 3");
+    const auto shown = [&] {
+        std::vector<bool> each;
+        for (const Collider* point : step->target)
+            each.push_back(point->GetNode()->Get<Skeleton>()->Enabled());
+        return each;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre(true, true, false, false, false));
+    driver->PlayUntil([&] { return step->target[2]->Enabled(); }, "wreath");
+    EXPECT_EQ(step->count, Art03Popup::kFirstTies);
+    EXPECT_THAT(shown(), testing::Each(true)) << "two tied, three open";
 }
 
 TEST_F(WreathTest, AStickerOffBothSpotsFallsAndDoneOpensTheResultStraightAway) {

@@ -84,7 +84,13 @@ TEST_F(DiaperTest, LeavingEarlyEarnsNothing) {
 
 TEST_F(DiaperTest, AWaitingBabyFussesInTwoWaysUntilItIsHelped) {
     const auto* step = Reach<DiaperDiaper>();
-    driver->Wait(36);
+    float largest = 0;
+    for (int frame = 0; frame < FramesIn(1); ++frame) {
+        driver->Step();
+        largest = std::max(largest, step->input->GetNode()->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f) << "the diaper pulses as soon as it can be taken off";
+    driver->Wait(35);
     EXPECT_THAT(SoundsWith("cry"), ElementsAre("diaper_0_tumo_cry_02", "diaper_0_tumo_cry_01",
                                                "diaper_0_tumo_cry_01", "diaper_0_tumo_cry_02"));
     // And the dirty diaper itself shows where to touch, every few seconds.

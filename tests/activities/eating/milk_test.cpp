@@ -4,6 +4,7 @@
 #include "activities/eating/milk/eating02_popup.h"
 #include "activities/eating/milk/eating02_powder.h"
 #include "activities/eating/milk/eating02_water.h"
+#include "support/guide_hand.h"
 
 namespace {
 
@@ -96,6 +97,17 @@ TEST_F(EatingMilk, ShakesCountEitherWayAndEndTheChainOnce) {
     driver->Wait(8);
     EXPECT_EQ(TimesHeard("milk_4_shake"), 4);
     EXPECT_THAT(reports.Values("step", "name"), testing::ElementsAre("Eating02Popup", "Eating0405Bib"));
+}
+
+TEST_F(EatingMilk, TheHandShowsAStrokeThatTwistsTheCapAndShakesTheBottle) {
+    const auto* cap = Reach<Eating02Lib>("1 4");
+    Drag(cap->obj->Position(), cap->target->Center(), 2);
+    ASSERT_TRUE(FollowHand(*driver, cap->hand, 6));
+    EXPECT_EQ(TimesHeard("milk_3_cap_drag"), 1);
+
+    const auto* shake = Reach<Eating02Popup>("1 5");
+    ASSERT_TRUE(FollowHand(*driver, shake->hand, 6));
+    EXPECT_EQ(TimesHeard("milk_4_shake"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "activities/eating/puree/eating0402_lemon.h"
 #include "activities/eating/puree/eating0404_blender.h"
 #include "activities/eating/puree/eating0404_plate.h"
+#include "support/guide_hand.h"
 
 namespace {
 
@@ -162,6 +163,35 @@ TEST_F(PureeTest, EachPairIsServedInItsOwnColoursWithJuiceOnlyFromALemon) {
         driver->PlayUntil([] { return StageManager::Instance()->stage == EatingStages::Feeding; });
         EXPECT_EQ(EatingData()->eatingMenu, Meal::Puree);
     }
+}
+
+// A child who copies the hand gets on, and the hand shows itself as soon as a new gesture is asked for.
+TEST_F(PureeTest, FollowingTheHandPeelsAndCutsTheBananaAndCutsTheAppleUp) {
+    const auto* banana = Reach<Eating0402Banana>("3 0 2 6");
+    for (int peel = 0; peel < 3; ++peel) ASSERT_TRUE(FollowHand(*driver, banana->hand, peel == 0 ? 1 : 6));
+    EXPECT_EQ(TimesHeard("puree_2_banana_peel"), 3);
+    for (int cut = 0; cut < Eating0402Banana::kCuts; ++cut) {
+        ASSERT_TRUE(FollowHand(*driver, banana->hand, cut == 0 ? 3 : 6)) << cut;
+        EXPECT_EQ(banana->CutCount(), cut + 1);
+    }
+
+    const auto* apple = Reach<Eating0402Apple>("3 0 2 3");
+    driver->PlayUntil([&] { return apple->IsCuttable(0); });
+    // A long stroke may also cut a piece that lands under it.
+    for (int stroke = 0; stroke < SplitTreeStep::kCuts && apple->GetState() == CuttingStep::State::Cutting;
+         ++stroke) {
+        const int cuts = TimesHeard("puree_1_apple_cut");
+        ASSERT_TRUE(FollowHand(*driver, apple->hand, stroke == 0 ? 1 : 6)) << stroke;
+        EXPECT_GT(TimesHeard("puree_1_apple_cut"), cuts) << stroke;
+    }
+    EXPECT_EQ(apple->GetState(), CuttingStep::State::Plating);
+}
+
+TEST_F(PureeTest, TheHandShowsThatTheBlenderRunsWhileItIsHeldAndMoved) {
+    const Eating0404Blender* step = ReachBlending();
+    const float heap = step->fruitParent->LocalScale().x;
+    ASSERT_TRUE(FollowHand(*driver, step->hand, 1));
+    EXPECT_LT(step->fruitParent->LocalScale().x, heap * 0.9f);
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ TEST_F(InputTest, TheRightButtonIsHeldWhereItWasPressedAndPressesNothing) {
     Input::QueueReleaseAll();
     Step();
     EXPECT_FALSE(Input::RightButtonHeld());
+
+    Input::QueueRightButton(true, {5, 6});
+    Input::QueueRightButton(false, {5, 6});
+    Step();
+    EXPECT_TRUE(Input::RightButtonHeld()) << "a click within one frame is seen";
+    Step();
+    EXPECT_FALSE(Input::RightButtonHeld());
 }
 
 TEST_F(InputTest, TheFirstFingerIsThePointerUntilEverythingIsLetGo) {

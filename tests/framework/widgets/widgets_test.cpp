@@ -170,6 +170,25 @@ TEST_F(WidgetsTest, APathOfCubicSegmentsRunsThroughItsAnchorsSmoothly) {
     EXPECT_NEAR(path->Nearest({0, 3}).share, 0.5f, 1e-3);
 }
 
+TEST_F(WidgetsTest, AClosedPathLaidThroughPointsPassesEachInTurnWithoutAKink) {
+    const std::vector<Vec2> points{{0, 0}, {3, 0}, {4, 2}, {1, 3}, {-1, 1.5f}};
+    auto* path = Node::Create("outline")->Add<BezierPath>();
+    path->closed = true;
+    for (const Vec2 control : SmoothClosedControls(points)) path->GetNode()->AddChild("point", control);
+    float share = -1;
+    for (const Vec2 point : points) {
+        const BezierPath::Place at = path->Nearest(point);
+        EXPECT_THAT(at.point, IsAt(point.x, point.y));
+        EXPECT_GT(at.share, share) << "in the order given";
+        share = at.share;
+        const Vec2 before = path->At(at.share - 0.002f).tangent;
+        const Vec2 after = path->At(at.share + 0.002f).tangent;
+        EXPECT_GT(glm::dot(before, after), 0.99f) << point.x << ", " << point.y;
+    }
+    EXPECT_GT(glm::dot(path->At(0).tangent, glm::normalize(Vec2(4, -1.5f))), 0.999f)
+        << "towards the next point, away from the last";
+}
+
 TEST_F(WidgetsTest, ACurveLineFollowsItsThreePoints) {
     auto* curve = Node::Create("string")->Add<CurveLine>();
     curve->renderer = curve->GetNode()->Add<LineRenderer>();

@@ -1,6 +1,7 @@
 #include "play_room/intro/intro_body.h"
 #include "play_room/intro/intro_bottles.h"
 #include "support/game_test.h"
+#include "support/guide_hand.h"
 
 namespace {
 
@@ -62,6 +63,15 @@ TEST_F(IntroTest, MashingStrandsNobody) {
     driver->Monkey(120);
     if (Scene() == "04.Intro") driver->Play();
     EXPECT_EQ(Scene(), "05.Lobby");
+}
+
+TEST_F(IntroTest, AHandCarriesTheBottleToTheBabyAsSoonAsItIsOffered) {
+    Start("04.Intro");
+    const auto* step = FindFirst<IntroBottles>();
+    driver->PlayUntil([&] { return step->obj->Get<UserInput>()->IsActiveAndEnabled(); });
+    ASSERT_TRUE(FollowHand(*driver, step->guide, 1));
+    driver->Wait(0.5f);
+    EXPECT_THAT(reports.Values("sound", "key"), Contains("intro_1_stick"));
 }
 
 }  // namespace

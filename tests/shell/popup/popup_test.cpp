@@ -239,7 +239,16 @@ TEST_P(PopupLanguageTest, TheDialogsAreWholeAndReadable) {
     presets->CreateServiceExceptionOrNull(FormatText(text("maintenance"), {"2031", "04", "09", "17", "30"}),
                                           text("confirm"), {});
     ExpectTidy();
-    presets->CreateSettingOrNull(text("review"), text("privacypolicy"), "GDPR", {}, {}, {});
+    const Setting* setting =
+        presets->CreateSettingOrNull(text("review"), text("privacypolicy"), "GDPR", {}, {}, {});
+    Settle();
+    for (const auto& [icon, label] : {std::pair{setting->likeImage, setting->likeText},
+                                      std::pair{setting->privacyImage, setting->privacyText}}) {
+        const bool onTheRight =
+            ScreenRect(icon->GetNode()).Center().x > ScreenRect(label->GetNode()).Center().x;
+        EXPECT_EQ(onTheRight, label->Layout().IsRightToLeft())
+            << label->GetText() << ": the icon comes first";
+    }
     ExpectTidy();
     presets->CreateReviewStarOrNull(text("app_score"), {});
     ExpectTidy();

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include <cairo.h>
 #include <fmt/core.h>
 #include <zip.h>
 
+#include "bake/raster.h"
 #include "bake/sound/clip_files.h"
 #include "bake/sound/mastering.h"
 #include "bake/sound/speech.h"
@@ -63,6 +65,42 @@ void AddFolder(Contents& contents, const Path& folder) {
     for (const Path& file : ListFiles(folder)) contents[file] = ReadFile(folder / file);
 }
 
+std::string EncodePng(const Bitmap& bitmap) {
+    // Cairo's pixels are the bitmap's: premultiplied 0xAARRGGBB, top row first.
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data())),
+            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+            bitmap.width * static_cast<int>(sizeof(uint32_t))),
+        cairo_surface_destroy);
+    std::string png;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+        throw Error("cannot encode a picture");
+    }
+    return png;
+}
+
+/// A language's sheets go into its pack as one PNG for each sprite, named after it, at one pixel for each
+/// design pixel; the sheets themselves stay out.
+void PaintSheets(Contents& contents, const Path& folder) {
+    for (auto entry = contents.begin(); entry != contents.end();) {
+        if (Path(entry->first).extension() != ".svg") {
+            ++entry;
+            continue;
+        }
+        for (const Drawing& drawing : ReadSheet(folder / entry->first)) {
+            const Raster raster = Rasterize(drawing, 1);
+            if (!raster.fault.empty()) throw Error(drawing.sheet + ": " + raster.fault);
+            contents[drawing.name + ".png"] = EncodePng(raster.bitmap);
+        }
+        entry = contents.erase(entry);
+    }
+}
+
 void AddPackJob(Runner& runner, const Path& folder, const Language& language,
                 const std::vector<Path>& clips) {
     Contents texts;
@@ -72,8 +110,9 @@ void AddPackJob(Runner& runner, const Path& folder, const Language& language,
     std::string recipe = name;
     for (const auto& text : texts) recipe += text.first + text.second;
 
-    const auto make = [name, texts, clips](const Path& out) {
+    const auto make = [name, texts, clips, source = runner.SourceFolder() / folder](const Path& out) {
         Contents contents = texts;
+        PaintSheets(contents, source);
         for (const Path& clip : clips) AddFolder(contents, clip);
         contents[kClipIndexFile] = MakeClipIndex(clips);
         WriteZip(out / name, contents);

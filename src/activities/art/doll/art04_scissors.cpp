@@ -1,6 +1,8 @@
 #include "activities/art/doll/art04_scissors.h"
 
 #include "activities/art/doll/art04_fabric.h"
+#include "framework/toolbox/textures.h"
+#include "framework/widgets/curve_lines.h"
 
 namespace {
 
@@ -36,8 +38,9 @@ void Art04Scissors::Begin() {
     for (const int child : {0, 2, 3}) set->Child(child)->Get<SpriteRenderer>()->color = tint;
     white->Get<SpriteRenderer>()->color = tint;
     _scratch = set->Child(1)->Child(0)->Get<Scratch>();
+    if (!_scratch->sketchTexture) _scratch->sketchTexture = CopyTexture2D(cutLine.at(id));
     _scratch->SketchInit();
-    _path = pathParent->Child(id)->Child(0)->Get<CutPath>();
+    _path = pathParent->Child(id)->Child(0)->Get<BezierPath>();
     Tweens::Fade(set->Child(1)->Get<SpriteRenderer>(), 1, 0.5f).From(0.f);
     set->Child(3)->SetX(set->Child(3)->Position().x + kAboveView);
     white->SetParent(set, true);
@@ -71,6 +74,10 @@ void Art04Scissors::StartSequence() {
 
 void Art04Scissors::SetParticle(bool value) const {
     for (const Ref<ParticleSystem>& each : _particle) SetParticleEmission(each, value);
+}
+
+Vec2 Art04Scissors::P(double t) const {
+    return _path->At(static_cast<float>(std::clamp(t, 0.0, 1.0))).point;
 }
 
 void Art04Scissors::OnClick(Node* sender) {

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "activities/art/art.h"
-#include "activities/art/doll/cut_path.h"
 #include "framework/scratch/scratch.h"
+
+class BezierPath;
 
 /// The helping hand brings the scissors. Tapped onto the cut line, they follow it only while the finger leads
 /// them along it, either way round. Two cuts give the doll's two sides, which magic sews into one.
@@ -26,7 +27,10 @@ public:
     /// second piece.
     Ref<Node> meterial;
     Ref<Node> white;
-    /// By doll: shown once the scissors are on the line; its child 0 is the line itself.
+    /// By doll: what the cut paints as it goes. Only the chosen doll's is read, when the step begins.
+    std::vector<Sprite> cutLine;
+    /// By doll: shown once the scissors are on the line; its child 0 is the line itself, a closed path that
+    /// starts heading left.
     Ref<Node> pathParent;
     Ref<Node> tempPos;
     /// By fabric: the bits that fly while cutting.
@@ -53,9 +57,10 @@ private:
     Routine Join();
     void HandleEvent(const std::string& event);
     Node* Set() const { return meterial->Child(ArtData()->dollId); }
-    Vec2 P(double t) const { return _path->Point(t); }
+    /// The point at the share `t` of the way round the cut line.
+    Vec2 P(double t) const;
 
-    Ref<CutPath> _path;
+    Ref<BezierPath> _path;
     Ref<Scratch> _scratch;
     std::vector<Ref<ParticleSystem>> _particle;
     Vec2 _prePos{0};

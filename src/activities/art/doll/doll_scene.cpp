@@ -5,7 +5,7 @@
 #include "activities/art/doll/art04_popup.h"
 #include "activities/art/doll/art04_scissors.h"
 #include "engine/render/line_renderer.h"
-#include "framework/toolbox/textures.h"
+#include "framework/widgets/curve_lines.h"
 
 namespace {
 
@@ -109,7 +109,6 @@ Node* AddFabricSets(Node* view) {
         Node* cut = outline->GetNode()->AddChild("cut line");
         cut->AddChild("painted")->Add<SpriteRenderer>()->sortingOrder = kCutLineOrder;
         auto* scratch = cut->Add<Scratch>();
-        scratch->sketchTexture = CopyTexture2D(Sprite::Find(fmt::format("art/doll/cutline_{}", Animal(id))));
         scratch->brushTexture = RoundBrush();
         scratch->brushRadius = 24;
         scratch->sketchOrder = kCutLineOrder;
@@ -179,10 +178,14 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
     step->white = white;
     step->pathParent = material->Parent()->AddChild("cut lines");
     for (int id = 0; id < std::ssize(ArtStageData::kDollNames); ++id) {
+        step->cutLine.push_back(Sprite::Find(fmt::format("art/doll/cutline_{}", Animal(id))));
         Node* holder = step->pathParent->AddChild(Animal(id));
         holder->SetActive(false);
-        auto* path = holder->AddChild("line")->Add<CutPath>();
-        for (const Vec2 pixel : kCutLines.at(id)) path->points.push_back(DollPoint(pixel));
+        auto* path = holder->AddChild("line")->Add<BezierPath>();
+        path->closed = true;
+        std::vector<Vec2> through;
+        for (const Vec2 pixel : kCutLines.at(id)) through.push_back(DollPoint(pixel));
+        for (const Vec2 point : SmoothClosedControls(through)) path->GetNode()->AddChild("point", point);
     }
     step->hand = AddHelpingHand(node, kHandHolds, kHandOrder);
     step->parent = AddHandHolder(node, "scissors holder", step->hand);

@@ -16,13 +16,13 @@ constexpr int kHandOrder = 28;
 constexpr float kBelow = -6;
 
 constexpr Vec2 kBinPlace{-4.7f, -2.1f};
-constexpr Vec2 kBasketPlace{4.5f, -2.2f};
+constexpr Vec2 kBasketPlace{4.65f, -2.2f};
 constexpr float kBasketScale = 1.15f;
 
-/// Where the flowers of the sorting lie: two rows of four.
-constexpr std::array<Vec2, 8> kFlowerPlaces{Vec2(-2.5f, 1.5f),  Vec2(-0.85f, 1.3f), Vec2(0.85f, 1.5f),
-                                            Vec2(2.5f, 1.3f),   Vec2(-2.5f, -0.9f), Vec2(-0.85f, -1.1f),
-                                            Vec2(0.85f, -0.9f), Vec2(2.5f, -1.1f)};
+/// Where the flowers of the sorting lie: two rows of four, between the bin and the basket and clear of both.
+constexpr std::array<Vec2, 8> kFlowerPlaces{Vec2(-2.8f, 1.5f), Vec2(-1.25f, 1.3f), Vec2(0.3f, 1.5f),
+                                            Vec2(1.85f, 1.3f), Vec2(-2.8f, -0.9f), Vec2(-1.25f, -1.1f),
+                                            Vec2(0.3f, -0.9f), Vec2(1.85f, -1.1f)};
 
 struct Basket {
     Node* basket;
@@ -31,10 +31,11 @@ struct Basket {
 
 Basket AddBasket(Node* stage) {
     Node* place = stage->AddChild("basket place", kBasketPlace);
+    // The holder carries the size, since the basket's own scale springs back to 1 with each squash.
     Node* holder = place->AddChild("basket holder", {0, kBelow});
+    holder->SetLocalScale(kBasketScale);
     BoxCollider* zone = AddZone(holder, "basket", Vec2(0), {3.6f, 3.4f}, {0, 0.4f});
     Node* basket = zone->GetNode();
-    basket->SetLocalScale(kBasketScale);
     AddPicture(basket, "art/flowers/basket_back", Vec2(0), kBasketBackOrder);
     AddPicture(basket, "art/flowers/basket_front", {0, 0.02f}, kBasketFrontOrder);
     return {basket, zone};

@@ -3,12 +3,13 @@
 namespace {
 
 constexpr int kTyingOrder = ArtOrder::kPopup + 8;
-constexpr int kPliersOrder = ArtOrder::kPopup + 24;
 
 }  // namespace
 
 void Art03Popup::Begin() {
     count = 0;
+    // A tie point shows its glow only once it takes the pliers.
+    for (const Ref<Collider>& point : target) point->GetNode()->Get<Skeleton>()->SetEnabled(false);
     for (int n = 0; n < flower->ChildCount(); ++n) {
         flower->Child(n)->SetLocalPosition(flowerPos.at(ArtData()->popupFlowerArray.at(n))->LocalPosition());
     }
@@ -26,7 +27,10 @@ Routine Art03Popup::Open() {
 }
 
 void Art03Popup::OpenPoints(int from, int to) const {
-    for (int i = from; i < to; ++i) target.at(i)->SetEnabled(true);
+    for (int i = from; i < to; ++i) {
+        target.at(i)->SetEnabled(true);
+        target.at(i)->GetNode()->Get<Skeleton>()->SetEnabled(true);
+    }
 }
 
 void Art03Popup::Offer() {

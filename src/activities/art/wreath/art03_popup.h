@@ -8,6 +8,8 @@ class Art03Popup : public BaseLifeCycle, public UserInputInterface {
 public:
     /// The ties that open before the view moves on.
     static constexpr int kFirstTies = 2;
+    /// Above the helping hand that brings the pliers.
+    static constexpr int kPliersOrder = ArtOrder::kHand + 24;
 
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;

@@ -133,7 +133,7 @@ void AddTyingStep(CommonStage* stage) {
     }
     step->hand = AddHelpingHand(node, {4.9f, -1.6f}, ArtOrder::kHand);
     step->parent = AddHandHolder(node, "pliers holder", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/wreath/pliers", {0, 0.2f}, ArtOrder::kPopup + 24);
+    step->obj = AddSkeleton(step->parent, "art/wreath/pliers", {0, 0.2f}, Art03Popup::kPliersOrder);
     step->obj->GetNode()->SetLocalScale(0.8f);
     step->obj->GetNode()->AddChild("tip", {0, 1.3f});
     WireTouch(MakeDraggable(step->obj->GetNode(), {1.5f, 2.4f}, {0, 0.3f}), step);

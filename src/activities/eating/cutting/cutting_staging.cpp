@@ -67,9 +67,13 @@ void AddCuttingBoard(CuttingStep* step) {
     heap->customPaddingLeft = heap->customPaddingRight = -1.7f;
     WireTouch(heap, step->Bind(&CuttingStep::OnClickPiece), {}, step->Bind(&CuttingStep::OnReleasePiece));
 
-    step->hand =
-        AddDragGuide(root, kBoardPlace + Vec2(0.4f, 1.4f), kBoardPlace + Vec2(-0.2f, -1), CuttingOrder::Hand)
-            ->GetNode();
+    HandsGuideDrag* guide =
+        AddDragGuide(root, kBoardPlace + Vec2(0.4f, 1.4f), kBoardPlace + Vec2(-0.2f, -1), CuttingOrder::Hand);
+    // A steady stroke whose whole trail stays in view, so that it cannot be taken for a tap.
+    guide->moveDuration = 1;
+    guide->trailRenderer->time = 1.2f;
+    step->hand = guide->GetNode();
+    step->handPath = {guide->startSpot, guide->endSpot};
 }
 
 void AddToHeap(CuttingStep* step, Node* piece, Vec2 place, float degrees) {

@@ -26,6 +26,8 @@ public:
 
     /// Shows how to cut.
     Ref<Node> hand;
+    /// Where the hand's swipe begins and ends.
+    std::array<Ref<Node>, 2> handPath;
     /// They wait out of view; local x 0 and local y 0 bring them on.
     Ref<Node> plate;
     Ref<Node> board;

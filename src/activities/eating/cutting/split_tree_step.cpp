@@ -4,14 +4,33 @@ namespace {
 
 /// A resting finger cuts nothing.
 constexpr float kLeastTravel = 0.05f;
+/// From the middle of a piece, the hand's stroke begins above it and ends below it.
+constexpr std::array<Vec2, 2> kStroke{Vec2{0.35f, 1.5f}, {-0.15f, -1.2f}};
 
 }  // namespace
 
 void SplitTreeStep::OfferWhole() {
     state = State::Cutting;
-    SetTouchGuide02(0, 1);
+    AimHand();
+    GuideOnce(SetTouchGuide02(0, 1));
     StartSequence();
     pieces[0]->Get<Collider>()->SetEnabled(true);
+}
+
+void SplitTreeStep::StartSequence() {
+    if (state == State::Cutting) AimHand();
+    CuttingStep::StartSequence();
+}
+
+// The piece may still be landing: it has come to rest by the time the hand shows.
+void SplitTreeStep::AimHand() const {
+    for (int i = 0; i < kCuts; ++i) {
+        if (!pieces[i]->ActiveSelf()) continue;
+        const Vec2 middle = pieces[i]->Get<Collider>()->Center();
+        for (std::size_t end = 0; end < handPath.size(); ++end)
+            handPath[end]->SetPosition(middle + kStroke[end]);
+        return;
+    }
 }
 
 bool SplitTreeStep::IsCuttable(int index) const {

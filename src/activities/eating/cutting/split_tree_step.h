@@ -12,6 +12,8 @@ public:
     void MovePiece(int index);
     /// Whether a swipe over that piece would cut it now.
     bool IsCuttable(int index) const;
+    /// The hand swipes across a piece that is still to be cut.
+    void StartSequence() override;
 
     /// Piece 0 is the whole food, and the halves of piece i are 2i + 1 and 2i + 2. The first seven have a
     /// collider. A half's grandparent slides it to its place, and its great-grandparent makes it hop.
@@ -29,6 +31,7 @@ private:
     void OnStrokeBegin(Vec2 point) override { _tempPos = point; }
     void OnStroke(Vec2 point) override;
     void Cut(int index);
+    void AimHand() const;
 
     int _pieceCount = 0;
     /// Where the finger was when a cut was last looked for.

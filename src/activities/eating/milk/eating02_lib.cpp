@@ -28,6 +28,11 @@ void Eating02Lib::StartSequence() {
     }
 }
 
+void Eating02Lib::StopSequence() {
+    hand->SetActive(false);
+    DragStep::StopSequence();
+}
+
 Routine Eating02Lib::PutOn() {
     PlaySound("object_stick");
     Tweens::Kill(obj);  // It may still be wobbling from a miss.
@@ -39,7 +44,7 @@ Routine Eating02Lib::PutOn() {
     SetUserTouch(spinTarget, true);
     co_await ObjectCommonAnimationWave(bottleParent);
     StartSequence();
-    SetTouchGuide(0, 1);
+    GuideOnce(SetTouchGuide(0, 1));
 }
 
 void Eating02Lib::OnClickTarget() {

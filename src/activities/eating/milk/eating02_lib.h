@@ -10,12 +10,18 @@ public:
     void OnDragTarget();
     void OnReleaseTarget() { StartSequence(); }
     void StartSequence() override;
-    Sequence SetTouchGuide(float delay, int loop) const { return arrows->Guide("", delay, loop); }
+    void StopSequence() override;
+    /// The arrows go round the cap while the hand swipes across its near side.
+    Sequence SetTouchGuide(float delay, int loop) const {
+        return ShowingHand(arrows->Guide("", delay, loop), hand);
+    }
 
     Ref<Node> bottleParent;
     /// Takes the swipes.
     Ref<Node> spinTarget;
     Ref<TurnArrows> arrows;
+    /// Swipes to the left, as far as a twist must go.
+    Ref<Node> hand;
 
 private:
     static constexpr float kTwistLength = 1;

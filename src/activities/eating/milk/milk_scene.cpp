@@ -84,6 +84,8 @@ void AddPotStep(CommonStage* stage, const Bottle& bottle) {
     step->pot = {AddProp(step->obj, "eating/milk/pot_back", kHeld),
                  AddProp(step->obj, "eating/milk/pot_front", kHeld + 1)};
     step->potSteam = AddParticles(step->obj, "eating/steam", {-1.2f, 0.9f}, kSteam);
+    // It rises from the spout wherever the tipping pot takes it, and not from inside the glass.
+    step->pot[1]->Follow("lip", step->potSteam->GetNode());
     step->heldScale = 1.1f;
     step->returnSeconds = 0.5f;
     WireTouch(MakeDraggable(step->obj, {3.3f, 2.3f}, {0.3f, 0.2f}), step);
@@ -159,6 +161,11 @@ void AddCapStep(CommonStage* stage, const Bottle& bottle) {
     Node* ring = root->AddChild("ring", kBottleMouth + Vec2(0, 0.1f));
     ring->SetLocalScale({1, 0.55f});
     step->arrows = AddTurnArrows(ring, {0, 0}, kGuide, 1.15f);
+    // The finger runs along the cap's near side, which a twist drags round.
+    constexpr Vec2 kNearSide = kBottleMouth + Vec2(0, 0.05f);
+    HandsGuideDrag* hand = AddDragGuide(root, kNearSide + Vec2(1, 0), kNearSide - Vec2(1, 0), kGuide + 1);
+    hand->trailRenderer->time = hand->moveDuration;
+    step->hand = hand->GetNode();
 }
 
 void AddShakeStep(CommonStage* stage) {
@@ -170,7 +177,10 @@ void AddShakeStep(CommonStage* stage) {
     step->bottleSk = AddProp(panel, "eating/bottle", kPopup + 3, "scoop_1", {0, -2});
     step->bottleSk->GetNode()->SetLocalScale(1.1f);
     WireTouch(MakeSwipeable(step->bottleSk->GetNode(), {4.5f, 4}, {0, 1.8f}), step);
-    step->hand = AddBackAndForthGuide(panel, {-2, -0.4f}, {2, -0.4f}, kPopup + 4)->GetNode();
+    // Each leg is a shake, and its whole trail stays in view to show how far one must go.
+    HandsGuideDragTwoSide* hand = AddBackAndForthGuide(panel, {-2, -0.4f}, {2, -0.4f}, kPopup + 4);
+    hand->trailRenderer->time = hand->moveDuration;
+    step->hand = hand->GetNode();
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ void AddBlenderStep(CommonStage* stage) {
     step->wideGrip->SetEnabled(false);
     step->state01Pos = root->AddChild("state01Pos", kInBowl);
     step->boundary = AddZone(root, "boundary", kInBowl, kGrip + kTravel);
+    constexpr Vec2 kHandle = kInBowl + Vec2(0, 1.4f);
+    constexpr Vec2 kStir{0.6f, 0};
+    step->hand = AddBackAndForthGuide(root, kHandle - kStir, kHandle + kStir, kSplashes + 1)->GetNode();
 }
 
 void AddBottleStep(CommonStage* stage) {

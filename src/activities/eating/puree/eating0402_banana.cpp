@@ -6,7 +6,8 @@ constexpr int kPeels = 3;
 /// How far a stroke must go down inside a line's zone.
 constexpr float kCutDepth = 0.5f;
 constexpr float kSpinDegrees = -810;
-constexpr std::array<Vec2, 2> kHandPath{Vec2{0.2f, 1.3f}, {0.2f, -1}};
+// Down the middle of the line: its zone overlaps the next one, and a stroke there would cut two slices.
+constexpr std::array<Vec2, 2> kHandPath{Vec2{0, 1.3f}, {0, -1}};
 constexpr float kBananaDelay = 1.5f;
 
 }  // namespace
@@ -24,6 +25,8 @@ Routine Eating0402Banana::Intro() {
     PlaySound("object_appear");
     co_await SlideIn(banana01Parent);
     OfferPeel();
+    // Shown at once: a child who has just chosen the banana is waiting to be told what to do with it.
+    GuideOnce(SetTouchGuide02(0, 1));
 }
 
 void Eating0402Banana::OfferPeel() {
@@ -82,6 +85,7 @@ Routine Eating0402Banana::LayOnBoard() {
     SetCutLine(_cuts);
     co_await ObjectCommonAnimationWave(banana02Parent);
     StartSequence();
+    GuideOnce(SetTouchGuide02(0, 1));
 }
 
 void Eating0402Banana::SetCutLine(int index) const {

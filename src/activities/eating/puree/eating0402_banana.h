@@ -39,8 +39,6 @@ public:
     std::array<Ref<SpriteRenderer>, kCuts> cutLineSprite;
     std::array<Ref<Collider>, kCuts> cutLine;
     std::array<Ref<SpriteRenderer>, kCuts> stain;
-    /// Where the hand's swipe begins and ends.
-    std::array<Ref<Node>, 2> handPath;
 
 private:
     static constexpr float kPullLength = 1;

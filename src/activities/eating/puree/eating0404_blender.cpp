@@ -44,6 +44,16 @@ void Eating0404Blender::Offer() {
     StartSequence();
 }
 
+void Eating0404Blender::StartSequence() {
+    GuideTo(obj->GetNode());
+    if (_inBowl) ShowingHand(sequenceGuide, hand);
+}
+
+void Eating0404Blender::StopSequence() {
+    hand->SetActive(false);
+    BaseLifeCycle::StopSequence();
+}
+
 void Eating0404Blender::OnClick(Node* /*sender*/) {
     PlaySound("object_select");
     if (_inBowl) {
@@ -67,6 +77,7 @@ Routine Eating0404Blender::PutInBowl() {
     input->touchCollider = wideGrip;
     input->RefreshColliderData();
     Offer();
+    GuideOnce(ShowingHand(Sequence(this), hand));
 }
 
 void Eating0404Blender::OnDrag(Node* /*sender*/) {

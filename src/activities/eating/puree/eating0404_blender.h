@@ -9,7 +9,9 @@ public:
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;
-    void StartSequence() override { GuideTo(obj->GetNode()); }
+    /// Once it stands in the bowl, a hand also shows that it runs only while it is held and moved.
+    void StartSequence() override;
+    void StopSequence() override;
 
     void BlenderOn() { SetRunning(true); }
     void BlenderOff() { SetRunning(false); }
@@ -31,6 +33,8 @@ public:
     /// Its far and its near half.
     std::array<Ref<Skeleton>, 2> bowl;
     std::array<Ref<Node>, 2> effect;
+    /// Presses on the blender in the bowl and moves it to and fro.
+    Ref<Node> hand;
 
 protected:
     void OnDisable() override;

@@ -99,10 +99,8 @@ void AddBananaStep(CommonStage* stage) {
     AddShadow(step->bananaSk->GetNode(), {-0.4f, -2.2f}, 1.5f)->sortingOrder = CuttingOrder::Stain;
     WireTouch(MakeSwipeable(step->bananaSk->GetNode(), {2.8f, 5}), step);
 
-    const auto* guide = step->hand->Get<HandsGuideDrag>();
-    step->handPath = {guide->startSpot, guide->endSpot};
-    guide->startSpot->SetPosition(kStanding + Vec2(-0.2f, 1.7f));
-    guide->endSpot->SetPosition(kStanding + Vec2(0.1f, -0.8f));
+    step->handPath[0]->SetPosition(kStanding + Vec2(-0.2f, 1.7f));
+    step->handPath[1]->SetPosition(kStanding + Vec2(0.1f, -0.8f));
 
     constexpr Vec2 kLying = kBoardPlace + Vec2(0, 0.4f);
     step->banana02Pos = root->AddChild("banana02Pos", kLying);

@@ -5,6 +5,7 @@
 #include "activities/art/doll/art04_popup.h"
 #include "activities/art/doll/art04_scissors.h"
 #include "driver/players/art_player.h"
+#include "framework/widgets/curve_lines.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void ArtPlayer::Cut(const Art04Scissors& step) {
         Wait(0.8f);
         return;
     }
-    const CutPath* path = step.pathParent->Child(ArtData()->dollId)->Child(0)->Get<CutPath>();
+    const auto* path = step.pathParent->Child(ArtData()->dollId)->Child(0)->Get<BezierPath>();
     // The first sheet forwards, the second backwards.
     const bool forward = step.dir == -1 ? step.count == 0 : step.dir == 0;
     const Vec2 start = scissors->Position();
@@ -73,10 +74,8 @@ void ArtPlayer::Cut(const Art04Scissors& step) {
         last = step.ratio;
         const double lead = still > 2 && still % 2 == 1 ? kShortLead : kLead;
         // The line is closed: past its end the finger goes on round the start.
-        double ahead = step.dir == 1 ? step.ratio - lead : step.ratio + lead;
-        if (ahead > 1) ahead -= 1;
-        if (ahead < 0) ahead += 1;
-        MoveTo(path->Point(ahead), 0.05f);
+        const double ahead = step.dir == 1 ? step.ratio - lead : step.ratio + lead;
+        MoveTo(path->At(static_cast<float>(ahead)).point, 0.05f);
     }
     Release();
     Wait(0.5f);
