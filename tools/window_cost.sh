@@ -5,7 +5,8 @@
 #
 #   tools/window_cost.sh [WIDTH HEIGHT [LABEL EXPERIENCE SCENE]...]
 #
-# BIN names another folder of programs. Without scenes it measures the title, the play room with four babies, the diaper change and the kitchen.
+# BIN names another folder of programs, and OTHER_BIN a build to measure beside it, in the same run, for a row of
+# its own (its bare window is the same). Without scenes it measures the title, the play room with four babies, the diaper change and the kitchen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
@@ -64,13 +65,14 @@ bare() {
     echo "$cores"
 }
 
-# game EXPERIENCE SCENE: the first picture in ms, the cores and the peak memory in MB, on one line.
+# game EXPERIENCE SCENE [BIN]: the first picture in ms, the cores and the peak memory in MB, on one line.
 game() {
+    local program=${3:-$bin}/tendra
     rm -rf "$work/data"
     save_game "$work/data" "$1"
     "$bin/tendra-window-probe" first-picture Tendra > "$work/first" &
     local probe=$!
-    "$bin/tendra" --set language=english --data-dir "$work/data" --size "${width}x$height" \
+    "$program" --set language=english --data-dir "$work/data" --size "${width}x$height" \
         --scene "$2" > /dev/null 2>&1 &
     local pid=$! cores
     wait $probe || true
@@ -79,19 +81,28 @@ game() {
     stop $pid
 }
 
+# row LABEL BARE_CORES GAME_LINE...: the medians of the game's lines.
+row() {
+    local label=$1 bare_cores=$2 first cores peak ratio
+    shift 2
+    first=$(printf '%s\n' "$@" | cut -d' ' -f1 | median)
+    cores=$(printf '%s\n' "$@" | cut -d' ' -f2 | median)
+    peak=$(printf '%s\n' "$@" | cut -d' ' -f3 | median)
+    ratio=$(awk -v g="$cores" -v b="$bare_cores" 'BEGIN { printf "%.1f", (b > 0 ? g / b : 0) }')
+    printf '%-16s %10s %8s %18s %8s\n' "$label" "$first" "$cores" "$ratio (bare $bare_cores)" "$peak"
+}
+
 echo "${width}x${height}, load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-12s %14s %8s %10s %8s\n' scene first_ms cores 'x bare' peak_mb
+printf '%-16s %10s %8s %18s %8s\n' scene first_ms cores 'x bare' peak_mb
 for ((i = 0; i < ${#scenes[@]}; i += 3)); do
-    games=() bares=()
+    games=() others=() bares=()
     for _ in 1 2 3; do
         games+=("$(game "${scenes[i + 1]}" "${scenes[i + 2]}")")
+        [ -z "${OTHER_BIN:-}" ] || others+=("$(game "${scenes[i + 1]}" "${scenes[i + 2]}" "$OTHER_BIN")")
         bares+=("$(bare)")
     done
-    first=$(printf '%s\n' "${games[@]}" | cut -d' ' -f1 | median)
-    cores=$(printf '%s\n' "${games[@]}" | cut -d' ' -f2 | median)
-    peak=$(printf '%s\n' "${games[@]}" | cut -d' ' -f3 | median)
     bare_cores=$(printf '%s\n' "${bares[@]}" | median)
-    ratio=$(awk -v g="$cores" -v b="$bare_cores" 'BEGIN { printf "%.1f", (b > 0 ? g / b : 0) }')
-    printf '%-12s %14s %8s %10s %8s\n' "${scenes[i]}" "$first" "$cores" "$ratio (bare $bare_cores)" "$peak"
+    row "${scenes[i]}" "$bare_cores" "${games[@]}"
+    [ -z "${OTHER_BIN:-}" ] || row "${scenes[i]} (other)" "$bare_cores" "${others[@]}"
 done
 echo "load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -52,7 +52,7 @@ void Run(const GameOptions& options) {
         // A picture that has not changed stays in the window, unless the window has lost it.
         const bool exposed = window.TakeExposed();
         if (renderer.Changed() || exposed) {
-            renderer.Show(exposed);
+            renderer.Show();
             window.Present();
         }
     };

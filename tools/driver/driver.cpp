@@ -151,7 +151,10 @@ void Driver::Resize(Vec2 size, float seconds) {
         Screen::SetSize(_options.game.width, _options.game.height);
         Step();
     }
-    if (_view) _view->window.SetSize(_options.game.width, _options.game.height);
+    if (_view) {
+        _view->window.SetSize(_options.game.width, _options.game.height);
+        _view->renderer.Forget();  // The new window's picture starts empty.
+    }
 }
 
 void Driver::Play(const std::string& route) {

@@ -28,6 +28,8 @@ public:
     const std::vector<Rect>& Compare(const DrawList& frame, float tolerance = 0);
     /// The next frame changes everywhere, as after drawing that has nothing to do with draw lists.
     void Forget() { _previous.clear(); }
+    /// Joins the two rectangles whose union covers the fewest pixels more than they do.
+    static void JoinNearest(std::vector<Rect>& rectangles);
 
 private:
     /// All of a batch but where its triangles lie.

@@ -125,13 +125,15 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
     _masking = masking;
 }
 
-// A large picture is drawn band by band: only where it has ink, and without blending where it is opaque. That
-// holds only as long as it is read from the page itself, not from smaller copies. The opaque parts go first,
-// so that the rims can share a batch with whatever follows on the same page.
+// A large picture that stands upright is drawn band by band: only where it has ink, and without blending
+// where it is opaque. That holds only as long as it is read from the page itself, not from smaller copies;
+// turned, the bands' edges would no longer meet exactly, and leave cracks of single pixels. The opaque parts
+// go first, so that the rims can share a batch with whatever follows on the same page.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
     const Affine toScreen = _view * transform;
+    const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
     const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
-    if (sprite.Shape().empty() || opaquePage ||
+    if (sprite.Shape().empty() || !upright || opaquePage ||
         IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen)) {
         return AddStretched(sprite, sprite.Bounds(), transform, color, blend);
     }

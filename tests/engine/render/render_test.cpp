@@ -237,7 +237,8 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     Node::Create("Sheet", nullptr, {-3, 1})->Add<SpriteRenderer>(Sprite::FromTexture(painted, 4));
     AddPicture(nullptr, "t/corner", {3, -1}, 1);
 
-    // Whatever the change, the kept frame must come out as a frame drawn from nothing.
+    // Whatever the change, the kept frame must come out as a frame drawn from nothing. (Without a graphics
+    // card both draw into the window, where each finds the frame that it left.)
     FrameRenderer whole;
     whole.countsShading = true;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -258,9 +259,10 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         make();
         const DrawList& frame = builder.Build();
         renderer.Draw(frame);
+        const TexturePtr kept = renderer.ReadBack();
         whole.Forget();
         whole.Draw(frame);
-        EXPECT_TRUE(std::ranges::equal(renderer.ReadBack()->Pixels(), whole.ReadBack()->Pixels())) << change;
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole.ReadBack()->Pixels())) << change;
         EXPECT_EQ(renderer.Changed(), change != "nothing") << change;
         if (change == "a move" || change == "a tint") {
             EXPECT_LT(renderer.ScreensShaded(), 0.3) << change;

@@ -14,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr int kStencilValues = 255;
+/// What a frame that changed in several places may take, a few more than most frames drawn whole.
+constexpr int kMostDrawCalls = 30;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screen;
@@ -105,10 +107,8 @@ FrameRenderer::~FrameRenderer() {
 
 int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
     KeepFrame(glm::ivec2(frame.ScreenSize()));
-    const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
+    std::vector<Rect> changed = _damage.Compare(frame, tolerance);
     _changed = !changed.empty();
-    _unshown.insert(_unshown.end(), changed.begin(), changed.end());
-    if (_unshown.size() > 2 * Damage::kMostRectangles) _unshown = {{Vec2(0), Vec2(_size)}};
     _screensShaded = 0;
     if (!_changed) return 0;
 
@@ -121,6 +121,16 @@ int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
         }
         _batchBounds.push_back(bounds.Intersection(batch.clip));
     }
+    // Each rectangle draws every batch that reaches into it: too many draw calls, and the nearest are joined.
+    const auto callsFor = [&](const std::vector<Rect>& areas) {
+        int count = 0;
+        for (const Rect& area : areas) {
+            for (size_t number = 0; number < frame.Batches().size(); ++number)
+                count += Reaches(frame, number, area);
+        }
+        return count;
+    };
+    while (changed.size() > 1 && callsFor(changed) > kMostDrawCalls) Damage::JoinNearest(changed);
     int calls = 0;
     for (const Rect& area : changed) calls += DrawWithin(frame, area);
     const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
@@ -139,10 +149,8 @@ int FrameRenderer::DrawWithin(const DrawList& frame, const Rect& area) {
     _stencilRound = 0;
     for (size_t number = 0; number < frame.Batches().size(); ++number) {
         const Batch& batch = frame.Batches()[number];
+        if (!Reaches(frame, number, area)) continue;
         const Rect clip = batch.clip.Intersection(area);
-        // A mask also serves where its own triangles are not, so it is drawn wherever it is clipped.
-        const Rect reach = batch.kind == Batch::Kind::Mask ? clip : _batchBounds[number].Intersection(clip);
-        if (reach.max.x <= reach.min.x || reach.max.y <= reach.min.y) continue;
         SetStencil(batch);
         Scissor(clip);
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
@@ -155,15 +163,28 @@ int FrameRenderer::DrawWithin(const DrawList& frame, const Rect& area) {
     return calls;
 }
 
+bool FrameRenderer::Reaches(const DrawList& frame, size_t batch, const Rect& area) const {
+    const Rect clip = frame.Batches()[batch].clip.Intersection(area);
+    // A mask also serves where its own triangles are not, so it is drawn wherever it is clipped.
+    const bool mask = frame.Batches()[batch].kind == Batch::Kind::Mask;
+    const Rect reach = mask ? clip : _batchBounds[batch].Intersection(clip);
+    return reach.max.x > reach.min.x && reach.max.y > reach.min.y;
+}
+
 void FrameRenderer::Clear(unsigned what) {
     Scissor(_area);
     glClear(what);
 }
 
+// The software renderer keeps the window's picture between frames, where copying a frame costs as much as
+// drawing it: the window's own buffer is then the kept frame. Other drivers may hand out another buffer each
+// frame, and copy quickly: they draw into a frame of their own, which is copied to the window to be shown.
 void FrameRenderer::KeepFrame(glm::ivec2 size) {
-    if (size == _size && _framebuffer != 0) return;
+    if (size == _size && (_keepsWindowPicture || _framebuffer != 0)) return;
     _size = size;
     glViewport(0, 0, size.x, size.y);
+    _damage.Forget();
+    if (_keepsWindowPicture) return;
     if (_framebuffer == 0) {
         glGenFramebuffers(1, &_framebuffer);
         glGenRenderbuffers(_attachments.size(), _attachments.data());
@@ -179,23 +200,13 @@ void FrameRenderer::KeepFrame(glm::ivec2 size) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the graphics driver cannot keep a frame of " + std::to_string(size.x) +
                                  "x" + std::to_string(size.y));
-    _damage.Forget();
 }
 
-// The software renderer keeps the window's picture between frames, and copying costs it as much as drawing:
-// it is given only what has changed since it was last shown. Other drivers may hand out another buffer
-// each frame, and copy quickly, so they get the whole frame.
-void FrameRenderer::Show(bool whole) {
-    if (whole || !_keepsWindowPicture) _unshown = {{Vec2(0), Vec2(_size)}};
+void FrameRenderer::Show() {
+    if (_keepsWindowPicture) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    for (const Rect& area : _unshown) {
-        const glm::ivec2 low(area.min);
-        const glm::ivec2 high(area.max);
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
-    _unshown.clear();
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 

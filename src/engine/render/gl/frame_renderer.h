@@ -13,8 +13,8 @@ namespace Engine {
 /// Draws draw lists with OpenGL ES 3. Make it after the window, and let it go before the window does.
 /// It throws `std::runtime_error` when the graphics driver rejects a shader.
 ///
-/// It keeps the picture in a frame of its own, and redraws only where a draw list differs from the one
-/// before: a scene that holds still costs next to nothing. `Show` puts the kept frame in the window.
+/// It keeps the picture, and redraws only where a draw list differs from the one before: a scene that holds
+/// still costs next to nothing. `Show` puts the kept frame in the window.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -31,9 +31,8 @@ public:
     /// The pixels that the last `Draw` shaded, in screens, when it counts them: counting takes time.
     double ScreensShaded() const { return _screensShaded; }
     bool countsShading = false;
-    /// Copies the kept frame to the window, to be presented: all of it, or what has changed since it was
-    /// last shown where the window keeps its picture.
-    void Show(bool whole = false);
+    /// Puts the kept frame in the window, to be presented.
+    void Show();
     /// The next `Draw` draws everything.
     void Forget() { _damage.Forget(); }
     /// Waits until the picture is complete, for measuring.
@@ -47,6 +46,7 @@ private:
     void KeepFrame(glm::ivec2 size);
     /// Returns the number of draw calls.
     int DrawWithin(const DrawList& frame, const Rect& area);
+    bool Reaches(const DrawList& frame, size_t batch, const Rect& area) const;
     void Clear(unsigned what);
     void Upload(const DrawList& frame);
     void SetStencil(const Batch& batch);
@@ -64,8 +64,7 @@ private:
     std::array<unsigned, 2> _attachments = {};
     Damage _damage;
     std::vector<Rect> _batchBounds;
-    /// What has changed since the kept frame was last shown.
-    std::vector<Rect> _unshown;
+    /// Whether the window's own buffer keeps the frame, rather than a framebuffer of the renderer's.
     bool _keepsWindowPicture = false;
     bool _changed = false;
     TextureCache _textures;
