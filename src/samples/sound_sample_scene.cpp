@@ -31,8 +31,8 @@ constexpr std::array<Channel, 4> kChannels{{
       &SampleScene::OnResumeUI, &SampleScene::OnStopUI}},
 }};
 
-constexpr Vec2 kButton{170, 90};
-constexpr float kLeft = -420;
+constexpr Vec2 kButton{160, 90};
+constexpr float kLeft = -390;
 constexpr float kTop = 230;
 constexpr float kRowGap = 100;
 
@@ -55,7 +55,7 @@ void BuildSampleSound() {
     for (std::size_t row = 0; row < kChannels.size(); ++row) {
         const float y = kTop - kRowGap * static_cast<float>(row);
         AddText(canvas, std::string(kChannels[row].name) + "Name", kChannels[row].name, Samples::kLabelSize,
-                Place::Centered({kLeft - 125, y}, {150, 60}));
+                Place::Centered({kLeft - 160, y}, {140, 60}));
         for (std::size_t column = 0; column < kActions.size(); ++column) {
             add(std::string(kActions[column]) + kChannels[row].name, kActions[column],
                 {kLeft + (kButton.x + 10) * static_cast<float>(column), y}, kChannels[row].handlers[column]);
@@ -63,7 +63,7 @@ void BuildSampleSound() {
     }
     const float y = kTop - kRowGap * static_cast<float>(kChannels.size());
     AddText(canvas, "RepeatName", "Repeat", Samples::kLabelSize,
-            Place::Centered({kLeft - 125, y}, {150, 60}));
+            Place::Centered({kLeft - 160, y}, {140, 60}));
     add("PlayRepeat", "Play", {kLeft, y}, &SampleScene::OnPlayEffectLoopWithInterval);
     add("StopRepeat", "Stop", {kLeft + kButton.x + 10, y}, &SampleScene::OnStopEffectLoopWithInterval);
 }

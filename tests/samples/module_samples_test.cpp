@@ -105,11 +105,6 @@ TEST_F(ModuleSampleTest, TheSoundSampleDrivesEachChannel) {
     Tap("PlayMusic");
     EXPECT_THAT(reports.Values("sound", "key"), ElementsAre("bgm_sample")) << "one music source";
 
-    Tap("PauseMusic");
-    EXPECT_EQ(sounds->GetBGMByKey("bgm_sample")->sourceData.eState, Sound::EAudioState::Pause);
-    Tap("ResumeMusic");
-    EXPECT_EQ(sounds->GetBGMByKey("bgm_sample")->sourceData.eState, Sound::EAudioState::Playing);
-
     // A channel muted before a play starts the new sound muted, and unmuting reaches it.
     constexpr float kMoment = 0.1f;
     Tap("MuteSpeech", kMoment);
@@ -120,13 +115,45 @@ TEST_F(ModuleSampleTest, TheSoundSampleDrivesEachChannel) {
     Tap("UnmuteSpeech", kMoment);
     EXPECT_FALSE(speech->audioSource->Mute());
 
-    Tap("StopMusic");
-    Tap("StopSpeech");
-    EXPECT_FALSE(sounds->GetBGMByKey("bgm_sample"));
-    EXPECT_FALSE(sounds->GetNarrationByKey("narr_sample"));
+    Tap("StopMusic", kMoment);
+    Tap("StopSpeech", kMoment);
 
-    for (const char* button : {"PlayEffect", "PlayButton"}) Tap(button);
-    EXPECT_THAT(reports.Values("sound", "key"), testing::IsSupersetOf({"sample_effect", "sample_ui"}));
+    // Each channel's row works on that channel alone, while its sound is still playing.
+    const std::pair<const char*, Sound::ESoundType> rows[] = {{"Music", Sound::ESoundType::Bgm},
+                                                              {"Speech", Sound::ESoundType::Narration},
+                                                              {"Effect", Sound::ESoundType::Effect},
+                                                              {"Button", Sound::ESoundType::UI}};
+    const std::map<Sound::ESoundType, std::string> keys = {{Sound::ESoundType::Bgm, "bgm_sample"},
+                                                           {Sound::ESoundType::Narration, "narr_sample"},
+                                                           {Sound::ESoundType::Effect, "sample_effect"},
+                                                           {Sound::ESoundType::UI, "sample_ui"}};
+    for (const auto& [row, type] : rows) {
+        SCOPED_TRACE(row);
+        const auto source = [&, type = type] { return sounds->GetSourceByKey(type, keys.at(type)); };
+        Tap(std::string("Play") + row, 0);
+        ASSERT_TRUE(source());
+        Tap(std::string("Pause") + row, 0);
+        ASSERT_TRUE(source());
+        EXPECT_EQ(source()->sourceData.eState, Sound::EAudioState::Pause);
+        Tap(std::string("Mute") + row, 0);
+        EXPECT_TRUE(source()->audioSource->Mute());
+        for (const auto& [other, otherType] : rows) {
+            if (otherType != type && sounds->GetSourceByKey(otherType, keys.at(otherType))) {
+                EXPECT_FALSE(sounds->GetSourceByKey(otherType, keys.at(otherType))->audioSource->Mute())
+                    << other;
+            }
+        }
+        Tap(std::string("Unmute") + row, 0);
+        Tap(std::string("Resume") + row, 0);
+        // The button's click is over within a few frames of being resumed.
+        if (type != Sound::ESoundType::UI) {
+            ASSERT_TRUE(source());
+            EXPECT_EQ(source()->sourceData.eState, Sound::EAudioState::Playing);
+            EXPECT_FALSE(source()->audioSource->Mute());
+        }
+        Tap(std::string("Stop") + row, 0);
+        EXPECT_FALSE(source());
+    }
 
     reports.Clear();
     Tap("PlayRepeat");

@@ -5,11 +5,38 @@
 #include <string>
 #include <vector>
 
+#include "framework/activity.h"
+#include "module/native/firebase_manager.h"
 #include "support/game_test.h"
 
 /// An activity under the driver, touched in world units and heard by its sound keys.
 class ActivityTest : public GameTest {
 protected:
+    /// Starts `scene` as a visit that the chosen baby wished for, or not. `prepare` runs before the first
+    /// frame.
+    void EnterActivity(const std::string& scene, bool wished = true,
+                       const std::function<void()>& prepare = {}) {
+        Start(scene, [wished, prepare] {
+            FirebaseManager::Instance()->Init();
+            TendraGameData::Instance()->addExp = wished ? 1 : 0;
+            if (prepare) prepare();
+        });
+    }
+
+    /// Plays on by `route` until a step or stage of that class runs and at least `touchables` things take a
+    /// touch; a scene's own toys, like the bath's duck, count too. What was reported until then is cleared.
+    template <class Step>
+    Step* PlayOnTo(const std::string& route = "", std::size_t touchables = 2) {
+        driver->PlayUntil(
+            [touchables] {
+                return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
+                       InputManager::Instance()->Touchables().size() >= touchables;
+            },
+            route);
+        reports.Clear();
+        return dynamic_cast<Step*>(BaseLifeCycle::Running());
+    }
+
     void Press(Vec2 point) { driver->Press(ToPixel(point)); }
     void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
     Vec2 Pointer() const { return ToWorld(driver->Pointer()); }

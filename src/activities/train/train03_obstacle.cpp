@@ -122,7 +122,7 @@ void Train03Obstacle01::StartSwing() {
 }
 
 Sequence Train03Obstacle01::SetTouchGuide(const std::string& soundId) const {
-    return NewGuide(this, soundId, kGuideDelay, kForever).Append(Pulse(GetNode()));
+    return ObjectTouchGuideWaitScaleWave(GetNode(), soundId);
 }
 
 void Train03Obstacle01::SetButton(int shown) const {

@@ -11,7 +11,6 @@ constexpr float kPulseGrowth = 1.1f;
 constexpr float kPulseLegSeconds = 0.2f;
 constexpr int kPulseLegs = 4;
 constexpr int kMaxDraws = 1000;
-constexpr float kHandSeconds = 2.3f;
 
 Action Playing(std::vector<std::string> keys) {
     return Action::SelfContained([keys = std::move(keys)] {
@@ -130,13 +129,13 @@ Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop
     return NewGuide(nullptr, soundId, delay, loop);
 }
 
-Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop) {
-    return ShowingHand(NewGuide(hand, soundId, delay, loop), hand);
+Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop, float seconds) {
+    return ShowingHand(NewGuide(hand, soundId, delay, loop), hand, seconds);
 }
 
-Sequence ShowingHand(Sequence guide, Node* hand) {
+Sequence ShowingHand(Sequence guide, Node* hand, float seconds) {
     return guide.InsertCallback(0, hand->Bind([hand] { hand->SetActive(true); }))
-        .InsertCallback(kHandSeconds, hand->Bind([hand] { hand->SetActive(false); }));
+        .InsertCallback(seconds, hand->Bind([hand] { hand->SetActive(false); }));
 }
 
 }  // namespace TendraCommon

@@ -12,6 +12,8 @@ namespace TendraCommon {
 /// How long a child may hesitate before a guide shows the way.
 constexpr float kGuideDelay = 4;
 constexpr const char* kGuideSound = "object_guide";
+/// How long a guide hand shows one drag.
+constexpr float kGuideHandSeconds = 2.3f;
 
 /// Swells twice to 1.1 times the node's present size, in 0.8 seconds.
 Tween Pulse(Node* node);
@@ -53,9 +55,11 @@ Sequence ObjectTouchGuideRandom(const std::vector<Node*>& trans, const std::stri
 
 Sequence ObjectTouchGuideSound(const std::string& soundId, float delay, int loop);
 
-/// Each cycle shows a guide hand for the 2.3 seconds of one drag. Hide the hand when you stop the guide.
-Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop);
+/// Each cycle shows a guide hand for the `seconds` of one go of its gesture. Hide the hand when you stop the
+/// guide.
+Sequence HandGuideSequence(Node* hand, const std::string& soundId, float delay, int loop,
+                           float seconds = kGuideHandSeconds);
 /// Adds that hand to each cycle of another guide, from its start.
-Sequence ShowingHand(Sequence guide, Node* hand);
+Sequence ShowingHand(Sequence guide, Node* hand, float seconds = kGuideHandSeconds);
 
 }  // namespace TendraCommon

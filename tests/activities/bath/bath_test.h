@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/storage/preferences.h"
-#include "framework/activity.h"
-#include "module/native/firebase_manager.h"
 #include "support/activity_test.h"
 
 class BathTest : public ActivityTest {
@@ -13,22 +11,14 @@ protected:
     /// A visit that the baby wished for, or not. `start` is a value of the setting "bath_start".
     void Enter(bool wished = true, const std::string& start = "") {
         options.game.settings = {"language=english", "bath_start=" + start};
-        Start(TendraGameData::Bath, [wished] {
-            FirebaseManager::Instance()->Init();
-            TendraGameData::Instance()->addExp = wished ? 1 : 0;
-        });
+        EnterActivity(TendraGameData::Bath, wished);
     }
 
     /// Plays until that step waits for a touch of its own.
     template <class Step>
     Step* Reach(const std::string& start = "") {
         Enter(true, start);
-        driver->PlayUntil([] {
-            return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
-                   InputManager::Instance()->Touchables().size() > 1;
-        });
-        reports.Clear();
-        return FindFirst<Step>();
+        return PlayOnTo<Step>();
     }
 
     int Points() const { return Use<Preferences>().GetInt("ExpData"); }

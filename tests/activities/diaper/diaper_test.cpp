@@ -2,7 +2,6 @@
 #include "activities/diaper/diaper_new_diaper.h"
 #include "activities/diaper/diaper_tissue.h"
 #include "engine/storage/preferences.h"
-#include "module/native/firebase_manager.h"
 #include "support/activity_test.h"
 #include "support/visit.h"
 
@@ -13,23 +12,13 @@ namespace {
 
 class DiaperTest : public ActivityTest {
 protected:
-    void Enter() {
-        Start(TendraGameData::Diaper, [] {
-            FirebaseManager::Instance()->Init();
-            TendraGameData::Instance()->addExp = 1;
-        });
-    }
+    void Enter() { EnterActivity(TendraGameData::Diaper); }
 
     /// Plays until that step waits for its first touch.
     template <class Step>
     Step* Reach() {
         Enter();
-        driver->PlayUntil([] {
-            return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
-                   !InputManager::Instance()->Touchables().empty();
-        });
-        reports.Clear();
-        return FindFirst<Step>();
+        return PlayOnTo<Step>("", 1);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "activities/hide/hide_stage02.h"
 #include "engine/storage/preferences.h"
-#include "module/native/firebase_manager.h"
 #include "support/activity_test.h"
 #include "support/visit.h"
 
@@ -16,9 +15,7 @@ constexpr Vec2 kAnywhere{2.5f, -0.5f};
 class HideTest : public ActivityTest {
 protected:
     void Enter(bool lessonDone) {
-        Start(TendraGameData::Hide, [lessonDone] {
-            FirebaseManager::Instance()->Init();
-            TendraGameData::Instance()->addExp = 1;
+        EnterActivity(TendraGameData::Hide, true, [lessonDone] {
             if (lessonDone) TendraGameData::Instance()->SetTutorial(kLessonKey, 1);
         });
     }

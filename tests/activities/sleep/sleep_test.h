@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/storage/preferences.h"
-#include "module/native/firebase_manager.h"
 #include "support/activity_test.h"
 
 /// The bedtime scene, entered as a baby's wish. Points are in the world.
@@ -11,9 +10,7 @@ protected:
 
     /// With `lesson` the star fishing begins with its lesson, as on a first visit.
     void Enter(bool lesson = true) {
-        Start(kScene, [lesson] {
-            FirebaseManager::Instance()->Init();
-            TendraGameData::Instance()->addExp = 1;
+        EnterActivity(kScene, true, [lesson] {
             if (!lesson) TendraGameData::Instance()->SetTutorial("SleepStage02", 1);
         });
     }

@@ -3,7 +3,6 @@
 #include "activities/train/train_stage02.h"
 #include "activities/train/train_stage03.h"
 #include "engine/storage/preferences.h"
-#include "module/native/firebase_manager.h"
 #include "support/activity_test.h"
 #include "support/visit.h"
 
@@ -15,12 +14,7 @@ namespace {
 
 class TrainTest : public ActivityTest {
 protected:
-    void Enter(bool wished = true) {
-        Start(TendraGameData::Train, [wished] {
-            FirebaseManager::Instance()->Init();
-            TendraGameData::Instance()->addExp = wished ? 1 : 0;
-        });
-    }
+    void Enter(bool wished = true) { EnterActivity(TendraGameData::Train, wished); }
 
     static TrainStage02* Decorating() { return dynamic_cast<TrainStage02*>(BaseLifeCycle::Running()); }
     static TrainStage03* Ride() { return dynamic_cast<TrainStage03*>(BaseLifeCycle::Running()); }

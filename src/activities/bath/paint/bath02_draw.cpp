@@ -1,6 +1,5 @@
 #include "activities/bath/paint/bath02_draw.h"
 
-#include "activities/bath/paint/bath02_popup.h"
 #include "framework/scratch/scratch.h"
 
 namespace {
@@ -34,7 +33,7 @@ void Bath02Draw::Begin() {
 }
 
 Sequence Bath02Draw::SetTouchGuide01(float delay, int loop) {
-    return ShowHintHandFor(this, hand->GetNode(), kHintSeconds, delay, loop);
+    return HandGuideSequence(hand->GetNode(), "", delay, loop, kHintSeconds);
 }
 
 void Bath02Draw::StopSequence() {

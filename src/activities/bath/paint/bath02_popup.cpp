@@ -10,14 +10,6 @@ constexpr float kCloseAfter = 1;
 
 }  // namespace
 
-Sequence ShowHintHandFor(const Tracked* owner, Node* hand, float seconds, float delay, int loop) {
-    Sequence guide = NewGuide(owner, "", delay, loop);
-    guide.AppendCallback(hand->Bind([hand] { hand->SetActive(true); }));
-    guide.AppendInterval(seconds);
-    guide.AppendCallback(hand->Bind([hand] { hand->SetActive(false); }));
-    return guide;
-}
-
 void Bath02Popup::Begin() {
     for (SpriteRenderer* image : paintImage) image->GetNode()->SetActive(false);
     StartRoutine(Open());
@@ -47,7 +39,7 @@ Routine Bath02Popup::Open() {
 }
 
 Sequence Bath02Popup::SetTouchGuide01() {
-    return ShowHintHandFor(this, hand->GetNode(), kHintSeconds, kGuideDelay, kForever);
+    return HandGuideSequence(hand->GetNode(), "", kGuideDelay, kForever, kHintSeconds);
 }
 
 void Bath02Popup::StopSequence() {

@@ -41,6 +41,3 @@ private:
 
     std::array<int, 2> indexTemp{};
 };
-
-/// Shows the hint hand for one go of its gesture in each cycle.
-Sequence ShowHintHandFor(const Tracked* owner, Node* hand, float seconds, float delay, int loop);

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr float kHintSeconds = 2.3f;
 constexpr int kIdleRounds = 4;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kSplashAfterHalf = 0.2f;
@@ -26,16 +25,8 @@ void Bath01Finish::Begin() {
                          }));
 }
 
-void Bath01Finish::ShowHand(bool shown) {
-    hand->GetNode()->SetActive(shown);
-}
-
 Sequence Bath01Finish::SetTouchGuide(const std::string& soundId, float delay, int loop) {
-    Sequence guide = NewGuide(this, soundId, delay, loop);
-    guide.AppendCallback(Bind([this] { ShowHand(true); }));
-    guide.AppendInterval(kHintSeconds);
-    guide.AppendCallback(Bind([this] { ShowHand(false); }));
-    return guide;
+    return HandGuideSequence(hand->GetNode(), soundId, delay, loop);
 }
 
 void Bath01Finish::StartSequence() {
@@ -47,7 +38,7 @@ void Bath01Finish::StartSequence() {
 }
 
 void Bath01Finish::StopSequence() {
-    if (state == 0) ShowHand(false);
+    if (state == 0) hand->GetNode()->SetActive(false);
     BaseLifeCycle::StopSequence();
 }
 

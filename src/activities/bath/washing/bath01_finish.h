@@ -41,7 +41,6 @@ private:
     void IntoTheWater();
     Routine Splash();
     void BackOnTheChair();
-    void ShowHand(bool shown);
 
     Ref<Skeleton> _baby;
     int state = 0;
