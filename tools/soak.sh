@@ -24,6 +24,9 @@ cases() {
     printf '106Art %s\n' wreath doll doll-{bear,dog,rabbit}-{blue,brown,pink,yellow}
     printf '104Walk %s\n' neat clumsy bitten wardrobe
     printf '103Train %s\n' crank+crane crane+lever lever+crank clumsy boost
+    # The developers' scenes have no player ("-"): there the monkey alone must break nothing.
+    printf '%s -\n' Sample{Popup,Localize,Input,BackKey,Sound,Scene1,Scene2,Scene3,Native,Server} FocusTest{1,2} \
+        TestScene ColorTest MusicTest RandomRun SmudgeTest
 }
 
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
@@ -91,7 +94,9 @@ mash() {
     # One seed in four also storms the back key and turns the screen half way.
     local half=$((seconds / 2)) storm=''
     ((seed % 4)) || storm=$(printf 'back\nwait 0.05\nback\nback\nwait 0.3\nresize 720 1280 0.2\nback\nresize %s\n' "${sizes[seed % 3]/x/ }")
-    printf "${before}monkey %s\n%s\nmonkey %s\nplay %s\n" $half "$storm" $half "$route" |
+    local finish="play $route"
+    [ "$route" != - ] || finish=''
+    printf "${before}monkey %s\n%s\nmonkey %s\n%s\n" $half "$storm" $half "$finish" |
         $drive "${options[@]}" --data-dir "$data" &> "$data/log" || status=$?
     # A monkey may finish the scene by itself, and the next one has other routes.
     if [ $status = 2 ] && grep -q 'has no route' "$data/log"; then status=0; fi

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/preferences.h"
 #include "framework/activity.h"
 #include "module/native/firebase_manager.h"
 #include "support/game_test.h"
@@ -40,6 +41,17 @@ protected:
     void Press(Vec2 point) { driver->Press(ToPixel(point)); }
     void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
     Vec2 Pointer() const { return ToWorld(driver->Pointer()); }
+
+    /// Starts `scene` as a visit at the place that its start setting names: `setting` is the setting
+    /// ("art_start", say) and `start` its value, empty for the beginning. The game speaks English.
+    void EnterAt(const std::string& scene, const std::string& setting, const std::string& start,
+                 bool wished = true) {
+        options.game.settings = {"language=english", setting + "=" + start};
+        EnterActivity(scene, wished);
+    }
+
+    /// The experience points saved so far.
+    static int Points() { return Use<Preferences>().GetInt("ExpData"); }
     /// With the pointer held: round `center` by `degrees`, counter-clockwise when positive, a frame for each
     /// `step`, starting from `from`.
     void Turn(Vec2 center, Vec2 from, float degrees, float step = 6) {

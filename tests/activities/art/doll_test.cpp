@@ -25,7 +25,8 @@ TEST_F(DollTest, ASixthBallIsAMissAndTheStuffingEndsOnce) {
     driver->Wait(3);
     EXPECT_EQ(step->endCount, Art04Cotton::kBalls);
     EXPECT_EQ(RunningStepName(), "Art04Needle");
-    EXPECT_EQ(reports.Values("step", "name"), (std::vector<std::string>{"Art04Cotton", "Art04Needle"}));
+    EXPECT_EQ(reports.Values("step", "name"), std::vector<std::string>{"Art04Needle"})
+        << "the stuffing ended once";
 }
 
 // A first move to the left starts a forward cut, so every line must set off that way.

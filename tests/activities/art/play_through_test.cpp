@@ -1,5 +1,6 @@
 #include "activities/art/art_stages.h"
 #include "activities/art/art_test.h"
+#include "support/visit.h"
 
 namespace {
 
@@ -9,13 +10,6 @@ const Names kWreathSteps{"ArtStage01",  "Art02Discriminate", "Art02Spray", "Art0
                          "Art03Shears", "Art03Tray",         "Art03Popup", "Art03Sticker",  "ArtStage06"};
 const Names kDollSteps{"ArtStage01",  "Art04Popup", "Art04Fabric", "Art04Scissors", "Art04Cotton",
                        "Art04Needle", "Art05Eye",   "Art05Mouth",  "Art05Deco",     "ArtStage06"};
-
-struct Visit {
-    std::string route;
-    int baby;
-    int width;
-    int height;
-};
 
 /// What the baby shows of what was made, slot by slot: on its head, and on the doll in its arms.
 std::map<std::string, std::string> Dressed(const ArtStage06* result) {
@@ -64,9 +58,7 @@ class ArtVisit : public ArtTest, public testing::WithParamInterface<Visit> {};
 
 TEST_P(ArtVisit, MakesItDressesTheBabyInItAndEarnsOnePoint) {
     const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
-    options.game.height = visit.height;
+    visit.ApplyTo(options);
     Enter();
     driver->PlayUntil([] { return RunningStepName() == "ArtStage06"; }, visit.route);
     driver->Wait(0.5f);
@@ -74,26 +66,21 @@ TEST_P(ArtVisit, MakesItDressesTheBabyInItAndEarnsOnePoint) {
     driver->Play(visit.route);
 
     const bool wreath = visit.route == "wreath";
-    const std::string baby = TendraGameData::babyName.at(visit.baby);
+    const std::string baby = visit.Name();
     EXPECT_EQ(reports.Values("step", "name"), wreath ? kWreathSteps : kDollSteps);
     EXPECT_THAT(
         reports.Values("analytics", "name"),
         testing::Contains(fmt::format("contents_click_making_{}_{}", wreath ? "flower" : "doll", baby)));
     EXPECT_EQ(TimesHeard(fmt::format("art_{}_finish", baby)), 1);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArtVisit,
-                         testing::Values(Visit{"wreath", 0, 1280, 720}, Visit{"wreath", 3, 1024, 768},
-                                         Visit{"doll", 1, 2340, 1080},
-                                         Visit{"doll-rabbit-pink", 2, 1280, 720},
-                                         Visit{"doll-dog-yellow", 3, 1024, 768}),
-                         [](const auto& info) {
-                             std::string name = info.param.route + "_" + std::to_string(info.param.width);
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         testing::Values(Visit{0, "wreath"}, Visit{3, "wreath", 1024, 768},
+                                         Visit{1, "doll", 2340, 1080}, Visit{2, "doll-rabbit-pink"},
+                                         Visit{3, "doll-dog-yellow", 1024, 768}),
+                         VisitName());
 
 TEST_F(ArtTest, TheChosenDollAndFabricAreTheOnesMade) {
     Enter();
@@ -133,7 +120,7 @@ TEST_F(ArtTest, LeavingInTheMiddleOfAStepEarnsNothing) {
         driver->Back();
         driver->Wait(3);
         EXPECT_EQ(Scene(), TendraGameData::Lobby);
-        EXPECT_EQ(Experience(), 0);
+        EXPECT_EQ(Points(), 0);
         reports.Clear();
     }
 }

@@ -1,58 +1,33 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "activities/art/art.h"
-#include "framework/widgets/common_done_button.h"
-#include "framework/widgets/top_scroll_vertical_bar.h"
+#include "activities/art/sticker_step.h"
 
 /// The doll's finishing touches: stickers pulled from a strip go on their zone of the doll, each in the place
-/// of the one before. The done button comes after the first. The eyes, the mouth and the finery are each a
-/// step of this kind.
-class Art05Sticker : public BaseLifeCycle {
+/// of the one before. The eyes, the mouth and the finery are each a step of this kind.
+class Art05Sticker : public StickerStep {
 public:
-    void OnClickSticker();
-    void GetSticker(int id, Node* item);
-    void OnRelease(int id, Node* item);
-    void OnClickDone();
-    /// Every sticker of the strip takes touches, or not.
-    void SetTouch(bool value) const;
-
     /// Squashes at every sticker.
     Ref<Node> doll;
-    std::vector<std::string> itemSprite;
-    Ref<TopScrollVerticalBar> scrollBar;
-    Ref<CommonDoneButton> doneButton;
     /// The zones, each with the sprite that shows its sticker.
     std::vector<Ref<Collider>> target;
 
-    bool value = true;
-    bool finish = true;
     /// The zone that the sticker in hand belongs to.
     int index = 0;
 
 protected:
-    void Begin() override;
-    void Update() override;
+    int SpotAt(int id, Vec2 point) const override;
+    void Stick(int id, Node* item, int spot) override;
+    void Pulled(int id) override;
+    void Leave() override {
+        DelayCallback(0, Bind([this] { Done(); }));
+    }
 
     /// The entry of the record that a sticker of that zone goes to.
     virtual int Entry(int zone) const = 0;
     /// The zone that a sticker belongs to; -1 keeps the current one.
     virtual int ZoneOf(int /*id*/) const { return 0; }
-    virtual void OnGuide() {}
-    virtual void OffGuide() {}
-    /// After the strip and the button have left.
-    virtual void Leave() {
-        DelayCallback(0, Bind([this] { Done(); }));
-    }
-    virtual float StripDelay() const { return 0; }
-
-private:
-    void Stick(int id, Node* item);
-
-    Ref<Node> _itemObj;
-    Ref<UserInput> _itemInput;
 };
 
 /// The eyes. It shows the sewn doll first.
@@ -79,8 +54,9 @@ public:
 protected:
     int Entry(int zone) const override { return zone + 2; }
     int ZoneOf(int id) const override;
-    void OnGuide() override;
-    void OffGuide() override;
+    void Pulled(int id) override;
+    void LetGo() override;
+    void Finished() override;
     void Leave() override;
 
 private:

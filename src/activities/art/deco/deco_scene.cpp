@@ -62,7 +62,7 @@ void AddDecoStage(StageManager* manager) {
             AddPicture(zones, zone.shown ? zone.shown : "art/deco/hat_0", zone.place, kZoneOrder);
         shown->GetNode()->SetName(zone.name);
         shown->SetEnabled(zone.shown != nullptr);
-        SpriteRenderer* highlight = AddPicture(shown->GetNode(), "art/wreath/spot", Vec2(0), kZoneOrder - 1);
+        SpriteRenderer* highlight = AddPicture(shown->GetNode(), "art/spot", Vec2(0), kZoneOrder - 1);
         highlight->color.a = 0;
         highlight->GetNode()->SetLocalScale(zone.size.x / 1.1f);
         colliders.emplace_back(shown->GetNode()->Add<BoxCollider>(zone.size));

@@ -189,7 +189,7 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
     }
     step->hand = AddHelpingHand(node, kHandHolds, kHandOrder);
     step->parent = AddHandHolder(node, "scissors holder", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/wreath/shears", {0, 0.3f}, kToolOrder);
+    step->obj = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kToolOrder);
     step->obj->GetNode()->SetLocalScale(0.7f);
     WireTouch(MakeSwipeable(step->obj->GetNode(), {1.6f, 2.6f}, {0, -0.2f}), step);
     step->tempPos = node->AddChild("scissors aside", {4.4f, -1.8f});
@@ -293,7 +293,7 @@ void AddSewingStep(CommonStage* stage, const Opening& at) {
     step->line[0]->points[0] = step->obj->Child(1);
 
     step->scissors = AddSlidingHolder(node, "thread scissors", {3.4f, -0.6f});
-    step->scissorsSk = AddSkeleton(step->scissors, "art/wreath/shears", Vec2(0), kToolOrder);
+    step->scissorsSk = AddSkeleton(step->scissors, "art/shears", Vec2(0), kToolOrder);
     step->scissorsSk->GetNode()->SetLocalScale(0.5f);
     step->scissorsSk->GetNode()->SetLocalRotation(90);
     step->scissorsPos = {node->AddChild("scissors in"), node->AddChild("scissors cut", {1.9f, 0.1f})};

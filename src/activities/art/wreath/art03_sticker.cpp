@@ -2,43 +2,11 @@
 
 namespace {
 
-constexpr float kFallDistance = 10;
-constexpr float kFallDegrees = -20;
+constexpr float kBeforeResult = 2;
 
 }  // namespace
 
-void Art03Sticker::Begin() {
-    scrollBar->onClickSticker = Bind(&Art03Sticker::OnClickSticker);
-    scrollBar->onDragSticker = Bind(&Art03Sticker::GetSticker);
-    scrollBar->OnReleaseSticker = Bind(&Art03Sticker::OnRelease);
-    doneButton->act = Bind(&Art03Sticker::OnClickDone);
-    PlaySound("object_appear");
-    SlideIn(scrollBar->GetNode(), 0.5f, Bind([this] { SetTouch(true); }));
-}
-
-void Art03Sticker::SetTouch(bool value) const {
-    for (UserInput* input : scrollBar->GetNode()->GetAllInChildren<UserInput>(true)) input->SetEnabled(value);
-}
-
-void Art03Sticker::OnClickSticker() {
-    PlaySound("object_select");
-}
-
-void Art03Sticker::GetSticker(int id, Node* sticker) {
-    if (!finish) return;
-    _itemObj = sticker;
-    _itemInput = sticker->Get<UserInput>();
-    _itemInput->Move(GetMouseWorldPosition());
-    sticker->SetLocalRotation(0);
-    sticker->Get<SpriteRenderer>()->sprite = Sprite::Find(itemSprite.at(id));
-    OnGuide();
-}
-
-void Art03Sticker::Update() {
-    if (_itemObj && _itemInput) _itemInput->Move(GetMouseWorldPosition());
-}
-
-void Art03Sticker::OnGuide() {
+void Art03Sticker::Pulled(int /*id*/) {
     for (int i = 0; i < 2; ++i) {
         _pulses[i] = Tweens::Fade(stickerPos[i]->GetNode()->Get<SpriteRenderer>(), 1, 0.5f)
                          .From(0.f)
@@ -47,27 +15,15 @@ void Art03Sticker::OnGuide() {
     }
 }
 
-void Art03Sticker::OffGuide() {
+void Art03Sticker::LetGo() {
     for (const Tween& pulse : _pulses) pulse.RewindAndKill();
 }
 
-void Art03Sticker::OnRelease(int id, Node* sticker) {
-    if (!finish) return;
-    OffGuide();
-    if (!_itemObj) return;
-    _itemObj = nullptr;
-    _itemInput = nullptr;
+int Art03Sticker::SpotAt(int /*id*/, Vec2 point) const {
     for (int spot = 0; spot < 2; ++spot) {
-        if (stickerPos[spot]->OverlapPoint(sticker->Position())) {
-            Stick(id, sticker, spot);
-            return;
-        }
+        if (stickerPos[spot]->OverlapPoint(point)) return spot;
     }
-    PlaySound("object_put");
-    Tweens::MoveY(sticker, sticker->Position().y - kFallDistance, 1).SetEase(Ease::Linear);
-    Tweens::Rotate(sticker, kFallDegrees, 1).SetEase(Ease::Linear).OnComplete(sticker->Bind([sticker] {
-        sticker->SetActive(false);
-    }));
+    return -1;
 }
 
 void Art03Sticker::Stick(int id, Node* sticker, int spot) {
@@ -81,19 +37,14 @@ void Art03Sticker::Stick(int id, Node* sticker, int spot) {
     shown->sprite = Sprite::Find(itemSprite.at(id));
     shown->SetEnabled(true);
     ArtData()->stickerArray.at(spot) = id;
-    Pulse(place->Child(0), kPressedScale);
-    if (!value) return;
-    value = false;
-    DelayCallback(0.6f, doneButton->Bind(&CommonDoneButton::ShowDoneButton));
+    PulseSpot(place->Child(0));
 }
 
-void Art03Sticker::OnClickDone() {
-    if (!finish) return;
-    SetTouch(false);
-    scrollBar->StopSequence();
-    PlaySound("object_disappear");
-    finish = false;
+void Art03Sticker::Finished() {
     PlayEffect(ArtEffect::StickersDone);
-    GoToOutSide(scrollBar->GetNode(), Side::Right, kAwayX, 0.8f);
-    DelayCallback(2.5f, Bind([] { StageManager::Instance()->SetStageWithFade(ArtStages::Result); }));
+}
+
+// The wreath is finished: the result comes next, and the doll's stages never run.
+void Art03Sticker::Leave() {
+    DelayCallback(kBeforeResult, Bind([] { StageManager::Instance()->SetStageWithFade(ArtStages::Result); }));
 }

@@ -43,8 +43,7 @@ Wreath AddWreath(Node* stage) {
     node->Add<CircleCollider>(kRingRadius + 0.6f);
     AddPicture(node, "art/wreath/frame", Vec2(0), kFrameOrder)->SetEnabled(false);
     for (int i = 0; i < 5; ++i) {
-        SpriteRenderer* spot =
-            AddPicture(node, "art/wreath/spot", OnRing(kSpotDegrees.at(i)), kFrameOrder + 1);
+        SpriteRenderer* spot = AddPicture(node, "art/spot", OnRing(kSpotDegrees.at(i)), kFrameOrder + 1);
         spot->color.a = 0;
         spot->GetNode()->SetName(fmt::format("spot {}", i));
         wreath.spots.at(i) = spot->GetNode()->Add<CircleCollider>(0.75f);
@@ -85,7 +84,7 @@ void AddShearsStep(CommonStage* stage) {
     }
     step->hand = AddHelpingHand(node, kHandHolds, kHandOrder);
     step->parent = AddHandHolder(node, "shears holder", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/wreath/shears", {0, 0.3f}, kCarriedOrder);
+    step->obj = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kCarriedOrder);
     step->obj->GetNode()->SetLocalScale(0.8f);
     step->obj->GetNode()->AddChild("blade point", {0, 1.45f});
     WireTouch(MakeDraggable(step->obj->GetNode(), {1.6f, 2.2f}, {0, -0.3f}), step);

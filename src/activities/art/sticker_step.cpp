@@ -1,0 +1,84 @@
+#include "activities/art/sticker_step.h"
+
+namespace {
+
+constexpr float kFallDistance = 10;
+constexpr float kFallDegrees = -20;
+constexpr float kSpotPulseSeconds = 0.3f;
+/// The done button's slide out of view.
+constexpr float kDoneLeaves = 0.5f;
+
+}  // namespace
+
+void StickerStep::Begin() {
+    scrollBar->onClickSticker = Bind(&StickerStep::OnClickSticker);
+    scrollBar->onDragSticker = Bind(&StickerStep::GetSticker);
+    scrollBar->OnReleaseSticker = Bind(&StickerStep::OnRelease);
+    doneButton->act = Bind(&StickerStep::OnClickDone);
+    DelayCallback(StripDelay(), Bind([this] {
+                      PlaySound("object_appear");
+                      SlideIn(scrollBar->GetNode(), 0.5f, Bind([this] { SetTouch(true); }));
+                  }));
+}
+
+void StickerStep::SetTouch(bool value) const {
+    for (UserInput* input : scrollBar->GetNode()->GetAllInChildren<UserInput>(true)) input->SetEnabled(value);
+}
+
+void StickerStep::OnClickSticker() {
+    PlaySound("object_select");
+}
+
+void StickerStep::GetSticker(int id, Node* sticker) {
+    if (!finish) return;
+    _itemObj = sticker;
+    _itemInput = sticker->Get<UserInput>();
+    _itemInput->Move(GetMouseWorldPosition());
+    sticker->SetLocalRotation(0);
+    sticker->Get<SpriteRenderer>()->sprite = Sprite::Find(itemSprite.at(id));
+    Pulled(id);
+}
+
+void StickerStep::Update() {
+    if (_itemObj && _itemInput) _itemInput->Move(GetMouseWorldPosition());
+}
+
+void StickerStep::OnRelease(int id, Node* sticker) {
+    if (!finish) return;
+    LetGo();
+    if (!_itemObj) return;
+    _itemObj = nullptr;
+    _itemInput = nullptr;
+    const int spot = SpotAt(id, sticker->Position());
+    if (spot >= 0) {
+        Stick(id, sticker, spot);
+        return;
+    }
+    PlaySound("object_put");
+    Tweens::MoveY(sticker, sticker->Position().y - kFallDistance, 1).SetEase(Ease::Linear);
+    Tweens::Rotate(sticker, kFallDegrees, 1).SetEase(Ease::Linear).OnComplete(sticker->Bind([sticker] {
+        sticker->SetActive(false);
+    }));
+}
+
+void StickerStep::PulseSpot(Node* spot) {
+    // A sticker put while the last one's pulse runs must not leave the spot swollen.
+    Tweens::Kill(spot);
+    SetScale(spot, 1);
+    Tweens::Scale(spot, kPressedScale, kSpotPulseSeconds).SetLoops(2, LoopType::Yoyo).OnComplete(Bind([this] {
+        if (!value) return;
+        value = false;
+        doneButton->ShowDoneButton();
+    }));
+}
+
+void StickerStep::OnClickDone() {
+    if (!finish) return;
+    SetTouch(false);
+    finish = false;
+    scrollBar->StopSequence();
+    PlaySound("object_disappear");
+    Finished();
+    GoToOutSide(scrollBar->GetNode(), Side::Right, kAwayX, 0.8f);
+    DelayCallback(kDoneLeaves, Bind([this] { Leave(); }));
+}

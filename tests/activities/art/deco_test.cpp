@@ -1,0 +1,35 @@
+#include "activities/art/art_test.h"
+#include "activities/art/deco/art05_sticker.h"
+
+namespace {
+
+class DecoTest : public ArtTest {
+protected:
+    /// Pulls a sticker in view out of the strip, quickly, and lets it go at `to`.
+    void PutSticker(const TopScrollVerticalBar* strip, Vec2 to) {
+        const Node* chosen = nullptr;
+        for (const Node* sticker : strip->objects) {
+            if (std::abs(sticker->Position().y - strip->mask->Center().y) < 2) chosen = sticker;
+        }
+        ASSERT_NE(chosen, nullptr);
+        const Vec2 from = chosen->Position();
+        Press(from);
+        MoveTo(from - Vec2(1.2f, 0), 0.05f);
+        MoveTo(to, 0.05f);
+        driver->Release();
+    }
+};
+
+TEST_F(DecoTest, AStickerPutDuringTheLastOnesPulseLeavesTheZoneItsSize) {
+    auto* step = Reach<Art05Mouth>("4 1");
+    const Node* zone = step->target.front()->GetNode();
+    PutSticker(step->scrollBar, zone->Position());
+    driver->Wait(0.15f);
+    PutSticker(step->scrollBar, zone->Position());
+    driver->Wait(1.5f);
+    EXPECT_EQ(TimesHeard("doll_2_sticker_stick"), 2);
+    EXPECT_NEAR(zone->LocalScale().x, 1, 0.001f);
+    EXPECT_FALSE(step->value) << "the done button came";
+}
+
+}  // namespace
