@@ -32,4 +32,14 @@ TEST_F(DecoTest, AStickerPutDuringTheLastOnesPulseLeavesTheZoneItsSize) {
     EXPECT_FALSE(step->value) << "the done button came";
 }
 
+// A developer who begins at the mouth or the finery finds the doll there all the same.
+TEST_F(DecoTest, EveryDecorationStepShowsTheSewnDoll) {
+    for (const std::string start : {"4 1 2 3", "4 2 1 0"}) {
+        SCOPED_TRACE(start);
+        const auto* step = Reach<Art05Sticker>(start);
+        const Node* sewn = step->doll->Child(ArtData()->dollId)->Child(ArtData()->dollColor)->Child(2);
+        EXPECT_TRUE(sewn->ActiveInHierarchy());
+    }
+}
+
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "activities/art/doll/art04_cotton.h"
 
-void Art05Eye::Begin() {
+void Art05Sticker::Begin() {
     ShowDollImage(doll, 2);
-    Art05Sticker::Begin();
+    StickerStep::Begin();
 }
 
 void Art05Sticker::Pulled(int id) {

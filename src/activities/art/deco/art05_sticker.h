@@ -17,6 +17,8 @@ public:
     int index = 0;
 
 protected:
+    /// Shows the sewn doll, however the stage was reached.
+    void Begin() override;
     int SpotAt(int id, Vec2 point) const override;
     void Stick(int id, Node* item, int spot) override;
     void Pulled(int id) override;
@@ -30,10 +32,9 @@ protected:
     virtual int ZoneOf(int /*id*/) const { return 0; }
 };
 
-/// The eyes. It shows the sewn doll first.
+/// The eyes, which come first.
 class Art05Eye : public Art05Sticker {
 protected:
-    void Begin() override;
     int Entry(int /*zone*/) const override { return 0; }
     float StripDelay() const override { return 1; }
 };
