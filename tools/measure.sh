@@ -5,14 +5,14 @@ cd "$(dirname "$0")/.."
 . tools/drive_common.sh
 
 drive=build/release/bin/tendra-drive
-fields=(update_ms_p99 frame_ms_p95 draw_calls_max load_ms_max peak_mb)
-budget=(1 12 30 200 190)
+fields=(update_ms_p99 frame_ms_p95 screens_p95 draw_calls_max load_ms_max peak_mb)
+budget=(1 12 4 30 200 190)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
 row() {
-    printf '%-36s %14s %14s %14s %14s %14s\n' "$@"
+    printf '%-36s %14s %14s %14s %14s %14s %14s\n' "$@"
 }
 
 # run EXPERIENCE SCENE: the driver, drawing every frame, with the commands on standard input.

@@ -57,11 +57,70 @@ std::string WritePage(const Bitmap& page, const Bitmap& small, const Path& file)
                        page.IsOpaque() && small.IsOpaque(), hasSmall);
 }
 
+/// The columns in which every pixel of the rows from `low` to `high` (counted from the bottom, and clamped)
+/// is inked, or is opaque: one flag for each column.
+std::vector<bool> ColumnsWhere(const Bitmap& bitmap, int low, int high, bool opaque) {
+    std::vector<bool> columns(bitmap.width, opaque);
+    if (opaque && (low < 0 || high > bitmap.height)) return std::vector<bool>(bitmap.width, false);
+    for (int row = std::max(low, 0); row < std::min(high, bitmap.height); ++row) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const uint32_t alpha = bitmap.At(x, bitmap.height - 1 - row) >> 24;
+            columns[x] = opaque ? columns[x] && alpha == 255 : columns[x] || alpha > 0;
+        }
+    }
+    return columns;
+}
+
+/// The shape of a large sprite, so that it is drawn with less than its whole rectangle and without blending
+/// where it is opaque: a record of bands of rows from the bottom, each with the columns from its leftmost to
+/// its rightmost ink and its widest opaque run, in pixels of the page from the sprite's left, or nothing for
+/// a small one. Filtering reads neighbours, so the ink reaches a pixel further and the opaque run keeps a
+/// margin that also holds in the page's small copy.
+std::string ShapeRecord(const Drawing& drawing, const Bitmap& bitmap) {
+    constexpr int kBand = 16;
+    constexpr int kSmallestShaped = 200 * 200;
+    constexpr int kInkReach = 1;
+    constexpr int kOpaqueMargin = 3;
+    if (bitmap.width * bitmap.height < kSmallestShaped || bitmap.IsOpaque()) return {};
+    std::string record = fmt::format("shape {} {}", drawing.name, kBand);
+    for (int low = 0; low < bitmap.height; low += kBand) {
+        const int high = std::min(low + kBand, bitmap.height);
+        const std::vector<bool> ink = ColumnsWhere(bitmap, low - kInkReach, high + kInkReach, false);
+        const auto first = std::find(ink.begin(), ink.end(), true);
+        const auto last = std::find(ink.rbegin(), ink.rend(), true);
+        int left = 0;
+        int right = 0;
+        if (first != ink.end()) {
+            left = std::max(static_cast<int>(first - ink.begin()) - kInkReach, 0);
+            right = std::min(static_cast<int>(ink.rend() - last) + kInkReach, bitmap.width);
+        }
+        const std::vector<bool> opaque =
+            ColumnsWhere(bitmap, low - kOpaqueMargin, high + kOpaqueMargin, true);
+        int runStart = 0;
+        int bestStart = 0;
+        int bestEnd = 0;
+        for (int x = 0; x <= bitmap.width; ++x) {
+            if (x < bitmap.width && opaque[x]) continue;
+            if (x - runStart > bestEnd - bestStart) {
+                bestStart = runStart;
+                bestEnd = x;
+            }
+            runStart = x + 1;
+        }
+        bestStart += kOpaqueMargin;
+        bestEnd -= kOpaqueMargin;
+        if (bestEnd <= bestStart) bestStart = bestEnd = left;
+        record += fmt::format("  {} {} {} {}", left, right, bestStart, bestEnd);
+    }
+    return record + "\n";
+}
+
 std::string SpriteRecord(const Drawing& drawing, const Raster& raster, int left, int bottom) {
     const Box& box = raster.box;
     return fmt::format("sprite {} {} {} {} {}  {:.3f} {:.3f} {:.3f} {:.3f}  {}\n", drawing.name, left, bottom,
                        raster.bitmap.width, raster.bitmap.height, box.x, -(box.y + box.height), box.width,
-                       box.height, fmt::join(drawing.border, " "));
+                       box.height, fmt::join(drawing.border, " ")) +
+           (drawing.border == decltype(drawing.border){} ? ShapeRecord(drawing, raster.bitmap) : "");
 }
 
 int RoomFor(int pixels) {

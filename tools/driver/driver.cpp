@@ -22,7 +22,9 @@ double MillisSince(Clock::time_point start) {
 
 struct Driver::OffscreenView {
     explicit OffscreenView(const GameOptions& options)
-        : window({.title = "Tendra", .width = options.width, .height = options.height, .offscreen = true}) {}
+        : window({.title = "Tendra", .width = options.width, .height = options.height, .offscreen = true}) {
+        renderer.countsShading = true;
+    }
 
     Window window;
     FrameBuilder builder;
@@ -66,6 +68,7 @@ void Driver::Step() {
                             .loadedScene = Use<Scenes>().LoadCount() != loadCount};
     if (picture) {
         frame.drawCalls = _view->renderer.Draw(*picture);
+        frame.screensShaded = _view->renderer.ScreensShaded();
         _view->renderer.Finish();
     }
     frame.totalMs = MillisSince(start);
@@ -148,7 +151,10 @@ void Driver::Resize(Vec2 size, float seconds) {
         Screen::SetSize(_options.game.width, _options.game.height);
         Step();
     }
-    if (_view) _view->window.SetSize(_options.game.width, _options.game.height);
+    if (_view) {
+        _view->window.SetSize(_options.game.width, _options.game.height);
+        _view->renderer.Forget();  // The new window's picture starts empty.
+    }
 }
 
 void Driver::Play(const std::string& route) {

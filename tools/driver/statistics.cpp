@@ -35,6 +35,7 @@ void Statistics::Add(const Frame& frame) {
     } else {
         _updateMs.push_back(static_cast<float>(frame.updateMs));
         _totalMs.push_back(static_cast<float>(frame.totalMs));
+        _screensShaded.push_back(static_cast<float>(frame.screensShaded));
     }
 }
 
@@ -42,6 +43,7 @@ Statistics::Summary Statistics::Take() {
     Summary summary = std::exchange(_maxima, {});
     summary.updateMsP99 = Percentile(std::exchange(_updateMs, {}), 0.99);
     summary.frameMsP95 = Percentile(std::exchange(_totalMs, {}), 0.95);
+    summary.screensShadedP95 = Percentile(std::exchange(_screensShaded, {}), 0.95);
     summary.peakMb = TakePeakMb();
     return summary;
 }

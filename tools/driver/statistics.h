@@ -9,12 +9,14 @@ public:
         double updateMs = 0;
         double totalMs = 0;
         int drawCalls = 0;
+        double screensShaded = 0;
         bool loadedScene = false;
     };
 
     struct Summary {
         double updateMsP99 = 0;
         double frameMsP95 = 0;
+        double screensShadedP95 = 0;
         int drawCallsMax = 0;
         double loadMsMax = 0;
         double peakMb = 0;
@@ -28,5 +30,6 @@ public:
 private:
     std::vector<float> _updateMs;
     std::vector<float> _totalMs;
+    std::vector<float> _screensShaded;
     Summary _maxima;
 };

@@ -1,6 +1,10 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -49,9 +53,21 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// Without a graphics card, the frame is shaded on as many threads as there are cores. Beyond a few, they
+/// add more waiting than speed: half the cores, and no more than four, draw as fast for less. A count that
+/// the user has set stands.
+void ChooseShadingThreads() {
+    constexpr const char* kVariable = "LP_NUM_THREADS";
+    constexpr unsigned kMostThreads = 4;
+    if (std::getenv(kVariable)) return;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+    setenv(kVariable, std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
+    ChooseShadingThreads();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody pumps events then, so an interrupt must not be turned into one.
@@ -79,6 +95,25 @@ Window::Window(const WindowOptions& options)
     if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     PublishSize();
+    SDL_AddEventWatch(Watch, this);
+}
+
+Window::~Window() {
+    SDL_DelEventWatch(Watch, this);
+}
+
+int Window::Watch(void* window, SDL_Event* event) {
+    auto* self = static_cast<Window*>(window);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self->_window.get()))
+        return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: self->_exposed = true; break;
+        default: break;
+    }
+    return 0;
 }
 
 void Window::SetIcon(const Texture& icon) {

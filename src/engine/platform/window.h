@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/platform/event_pump.h"
 #include "engine/render/texture.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -25,6 +27,9 @@ class Window {
 public:
     /// Throws `std::runtime_error`, with a message for the user, when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     void SetIcon(const Texture& icon);
 
@@ -34,6 +39,10 @@ public:
     bool IsVisible() const;
     /// For a window without a screen, which nobody else resizes.
     void SetSize(int width, int height);
+
+    /// Whether the system has lost what the window showed since the last call, which must then be presented
+    /// again even if it has not changed.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
 
     /// Shows what has been drawn. It waits for the display where the system lets it; do not count on that.
     void Present();
@@ -48,11 +57,13 @@ private:
     };
 
     void PublishSize() const;
+    static int Watch(void* window, SDL_Event* event);
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     EventPump _pump;
+    bool _exposed = true;
 };
 
 }  // namespace Engine

@@ -45,7 +45,51 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 lowRim, Vec2 highRim) {
     return {rect.min, rect.min + lowRim * fit, rect.max - highRim * fit, rect.max};
 }
 
+/// The area of a triangle's part within an upright rectangle: the triangle is cut by each side in turn.
+double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
+    std::array<Vec2, 9> polygon{triangle[0], triangle[1], triangle[2]};
+    std::array<Vec2, 9> cut{};
+    size_t count = 3;
+    for (int side = 0; side < 4 && count > 0; ++side) {
+        const int axis = side % 2;
+        const bool low = side < 2;
+        const float edge = low ? rect.min[axis] : rect.max[axis];
+        const auto inside = [&](Vec2 p) { return low ? p[axis] >= edge : p[axis] <= edge; };
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % count];
+            if (inside(a)) cut[kept++] = a;
+            if (inside(a) != inside(b)) cut[kept++] = Lerp(a, b, (edge - a[axis]) / (b[axis] - a[axis]));
+        }
+        polygon = cut;
+        count = kept;
+    }
+    double twice = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % count];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
+
+double CoveredPixels(const DrawList& frame, const Rect& area) {
+    double pixels = 0;
+    for (const Batch& batch : frame.Batches()) {
+        const Rect within = batch.clip.Intersection(area);
+        if (within.Empty()) continue;
+        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
+            const auto corner = [&](size_t offset) {
+                return frame.Vertices()[frame.Indices()[index + offset]].position;
+            };
+            pixels += AreaWithin({corner(0), corner(1), corner(2)}, within);
+        }
+    }
+    return pixels;
+}
 
 void DrawList::Begin(Vec2 screenSize) {
     _screen = {Vec2(0), screenSize};
@@ -81,8 +125,42 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
     _masking = masking;
 }
 
+// A large picture that stands upright is drawn band by band: only where it has ink, and without blending
+// where it is opaque. That holds only as long as it is read from the page itself, not from smaller copies;
+// turned, the bands' edges would no longer meet exactly, and leave cracks of single pixels. The opaque parts
+// go first, so that the rims can share a batch with whatever follows on the same page.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
-    AddStretched(sprite, sprite.Bounds(), transform, color, blend);
+    const Affine toScreen = _view * transform;
+    const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
+    const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
+    if (sprite.Shape().empty() || !upright || opaquePage ||
+        IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen)) {
+        return AddStretched(sprite, sprite.Bounds(), transform, color, blend);
+    }
+    const Pixel pixel = Premultiplied(color, blend);
+    const Rect& bounds = sprite.Bounds();
+    const Rect& uv = sprite.Uv();
+    const auto uvOf = [&](const Rect& area) {
+        return Rect{uv.min + (area.min - bounds.min) / bounds.Size() * uv.Size(),
+                    uv.min + (area.max - bounds.min) / bounds.Size() * uv.Size()};
+    };
+    const auto add = [&](Kind kind, float left, float right, const Rect& band) {
+        if (right <= left) return;
+        const Rect area = {{left, band.min.y}, {right, band.max.y}};
+        AddQuad(kind, sprite.GetTexture(), area, uvOf(area), toScreen, pixel);
+    };
+    const bool opaque = pixel.a == 255;
+    for (const SpriteBand& band : sprite.Shape()) {
+        if (opaque) add(Kind::Opaque, band.opaqueLeft, band.opaqueRight, band.ink);
+    }
+    for (const SpriteBand& band : sprite.Shape()) {
+        if (!opaque || band.opaqueRight <= band.opaqueLeft) {
+            add(Kind::Blended, band.ink.min.x, band.ink.max.x, band.ink);
+        } else {
+            add(Kind::Blended, band.ink.min.x, band.opaqueLeft, band.ink);
+            add(Kind::Blended, band.opaqueRight, band.ink.max.x, band.ink);
+        }
+    }
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine& transform,

@@ -115,4 +115,8 @@ private:
     std::vector<Batch> _batches;
 };
 
+/// The screen pixels that a frame's triangles cover within `area`, each batch inside its clip: what the
+/// rasteriser shades, counting a pixel once for every triangle over it.
+double CoveredPixels(const DrawList& frame, const Rect& area);
+
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -17,6 +18,13 @@ struct Border {
     float bottom = 0;
 };
 
+/// A band of a large picture's rows: where it has ink, and where it is opaque, in units from its pivot.
+struct SpriteBand {
+    Rect ink;
+    float opaqueLeft = 0;
+    float opaqueRight = 0;
+};
+
 /// A picture: a part of a texture with a size and a pivot. Cheap to copy; an empty one has no size.
 class Sprite {
 public:
@@ -26,6 +34,8 @@ public:
         Rect uv;
         Rect bounds;
         Border border;
+        /// Empty but for large baked pictures, which are drawn band by band.
+        std::vector<SpriteBand> shape;
     };
 
     Sprite() = default;
@@ -49,6 +59,7 @@ public:
     /// As a fraction of its size, from the bottom left.
     Vec2 Pivot() const { return *this ? -Bounds().min / Size() : Vec2(0.5f); }
     const Border& GetBorder() const { return Get().border; }
+    const std::vector<SpriteBand>& Shape() const { return Get().shape; }
     const TexturePtr& GetTexture() const { return Get().texture; }
     const Rect& Uv() const { return Get().uv; }
 

@@ -1,6 +1,8 @@
 #include "engine/render/sprite_library.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "engine/core/paths.h"
 #include "engine/render/page_format.h"
@@ -54,14 +56,26 @@ void SpriteLibrary::ReadFolder(const std::string& folder) {
 void SpriteLibrary::ReadIndex(const std::filesystem::path& file, const std::string& folder) {
     std::ifstream in(file);
     TexturePtr texture;
+    std::optional<Sprite::Data> read;
+    const auto keep = [&] {
+        if (!read) return;
+        std::string spriteName = read->name;
+        _sprites.emplace(std::move(spriteName), Sprite(std::move(*read)));
+        read.reset();
+    };
     for (std::string record, name; in >> record >> name;) {
+        if (record == "shape" && read && read->name == folder + name) {
+            ReadShape(in, *read);
+            continue;
+        }
+        keep();
         if (record == "page") {
             int width = 0;
             int height = 0;
             Texture::Page page{file.parent_path() / name};
             in >> width >> height >> page.opaque >> page.hasSmallCopy;
             texture = std::make_shared<Texture>(width, height, std::move(page));
-        } else if (texture) {
+        } else if (record == "sprite" && texture) {
             Sprite::Data sprite{folder + name, texture};
             sprite.uv = ReadRect(in, Vec2(texture->Width(), texture->Height()));
             sprite.bounds = ReadRect(in, Vec2(kPixelsPerUnit));
@@ -70,9 +84,33 @@ void SpriteLibrary::ReadIndex(const std::filesystem::path& file, const std::stri
                 in >> *rim;
                 *rim /= kPixelsPerUnit;
             }
-            if (in) _sprites.emplace(folder + name, Sprite(std::move(sprite)));
+            if (in) read = std::move(sprite);
         }
     }
+    keep();
+}
+
+void SpriteLibrary::ReadShape(std::istream& in, Sprite::Data& sprite) {
+    std::string line;
+    std::getline(in, line);
+    std::istringstream numbers(line);
+    int band = 0;
+    numbers >> band;
+    const Vec2 pixels =
+        glm::round(sprite.uv.Size() * Vec2(sprite.texture->Width(), sprite.texture->Height()));
+    const Vec2 unit = sprite.bounds.Size() / glm::max(pixels, Vec2(1));
+    const auto at = [&](float column, float row) { return sprite.bounds.min + Vec2(column, row) * unit; };
+    float left = 0;
+    float right = 0;
+    float opaqueLeft = 0;
+    float opaqueRight = 0;
+    for (float low = 0; band > 0 && numbers >> left >> right >> opaqueLeft >> opaqueRight; low += band) {
+        const float high = std::min(low + static_cast<float>(band), pixels.y);
+        sprite.shape.push_back({{at(left, low), at(right, high)}, at(opaqueLeft, 0).x, at(opaqueRight, 0).x});
+    }
+    // A shape that does not fit its sprite is not trusted: the sprite is then drawn whole.
+    if (sprite.shape.size() != static_cast<size_t>(std::ceil(pixels.y / std::max(band, 1))))
+        sprite.shape.clear();
 }
 
 }  // namespace Engine

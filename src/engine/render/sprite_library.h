@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <map>
 #include <set>
 
@@ -19,6 +20,8 @@ public:
 private:
     void ReadFolder(const std::string& folder);
     void ReadIndex(const std::filesystem::path& file, const std::string& folder);
+    /// The rest of a shape record.
+    static void ReadShape(std::istream& in, Sprite::Data& sprite);
 
     std::set<std::string> _folders;
     std::map<std::string, Sprite, std::less<>> _sprites;

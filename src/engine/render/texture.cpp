@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include <stb/stb_image.h>
@@ -15,6 +16,11 @@ constexpr size_t kLargestFile = 64 << 20;
 
 bool IsPngOrJpeg(std::string_view content) {
     return content.starts_with("\x89PNG") || content.starts_with("\xff\xd8");
+}
+
+uint64_t NewId() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
 }
 
 }  // namespace
@@ -37,12 +43,16 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
 }
 
 Texture::Texture(int width, int height, std::vector<Pixel> pixels, Alpha alpha)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _pixels(std::move(pixels)), _alpha(alpha) {
+    : _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _pixels(std::move(pixels)),
+      _alpha(alpha),
+      _id(NewId()) {
     _pixels.resize(static_cast<size_t>(_width) * _height);
 }
 
 Texture::Texture(int width, int height, Page page)
-    : _width(width), _height(height), _alpha(Alpha::Premultiplied), _page(std::move(page)) {}
+    : _width(width), _height(height), _alpha(Alpha::Premultiplied), _page(std::move(page)), _id(NewId()) {}
 
 void Texture::Apply(const PixelRect& changed) {
     const PixelRect inside = changed.Intersection(Whole());

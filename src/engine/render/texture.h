@@ -71,6 +71,8 @@ public:
     void Apply() { Apply(Whole()); }
     void Apply(const PixelRect& changed);
 
+    /// Unlike its address, never the same for two textures of a run.
+    uint64_t Id() const { return _id; }
     int Revision() const { return _revision; }
     /// What has changed since `revision`: everything when that is older than the changes kept.
     PixelRect ChangedSince(int revision) const;
@@ -87,6 +89,7 @@ private:
     std::vector<Pixel> _pixels;
     Alpha _alpha;
     Page _page;
+    uint64_t _id;
     int _revision = 0;
     /// All that changed after `_keptFrom`.
     PixelRect _changed;

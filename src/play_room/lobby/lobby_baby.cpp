@@ -166,8 +166,22 @@ bool LobbyBaby::MayStandAt(Vec2 point) const {
     // Of the view's width, at each side: room for the bubble, which stands out to one side of the baby.
     constexpr float kWishingMargin = 0.12f;
     if (!CommonCharDrag::MayStandAt(point)) return false;
+    if (!_isWishing) return true;
     const float x = cam->WorldToViewport(point).x;
-    return !_isWishing || (x > kWishingMargin && x < 1 - kWishingMargin);
+    return x > kWishingMargin && x < 1 - kWishingMargin && !CrowdsABubble(point);
+}
+
+bool LobbyBaby::CrowdsABubble(Vec2 point) const {
+    const Rect mine = Bubble()->Get<SpriteRenderer>()->Bounds();
+    const Vec2 shift = point - Position();
+    const Rect moved{mine.min + shift, mine.max + shift};
+    return std::ranges::any_of(manager->baby, [&](const LobbyBaby* other) {
+        if (other == this || !other->IsWishing()) return false;
+        const Rect theirs = other->Bubble()->Get<SpriteRenderer>()->Bounds();
+        // Two that already meet, as where the child put one down, may still part.
+        return moved.Overlaps(theirs) &&
+               glm::distance(moved.Center(), theirs.Center()) < glm::distance(mine.Center(), theirs.Center());
+    });
 }
 
 void LobbyBaby::SetTalk() {

@@ -16,7 +16,7 @@ public:
     void SetAni() override;
     void SetOrder(int order) override;
     bool IsInFront() const override { return IsWishing(); }
-    /// While its bubble is up, it stays in view.
+    /// While its bubble is up, it stays in view and keeps its bubble clear of the others'.
     bool MayStandAt(Vec2 point) const override;
 
     /// Lands and stays seated.
@@ -59,6 +59,8 @@ protected:
 
 private:
     void ArriveInView();
+    /// Whether a step to `point` would bring its bubble further over another wishing baby's.
+    bool CrowdsABubble(Vec2 point) const;
 
     bool _isWishing = false;
 };

@@ -1,4 +1,5 @@
 #include "engine/platform/window.h"
+#include "engine/render/damage.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "engine/render/line_renderer.h"
@@ -23,10 +24,13 @@ protected:
             <g id="corner" data-box="0 -100 100 100"><path d="M0 0V-100L100 0Z" fill="red"/></g>
             <g id="frame" data-box="-50 -50 100 100" data-border="20 10 20 30">
               <path d="M-50-50H50V50H-50Z" fill="red"/><path d="M-30-40H30V20H-30Z" fill="blue"/></g>
+            <g id="ball" data-box="-300 -300 600 600" data-scale="0.25"><circle r="280" fill="#00f"/>
+              <circle r="60" cx="150" fill="#fff" fill-opacity="0.5"/></g>
             <g id="room" data-box="-780 -480 1560 960" data-scale="0.2">
               <path d="M-900 2H900V-900H-900Z" fill="blue"/><path d="M-900 2H900V900H-900Z" fill="lime"/></g>)");
         EXPECT_THAT(BakeSheets(), testing::IsEmpty());
         camera->orthographicSize = 2;
+        renderer.countsShading = true;
     }
 
     SpriteRenderer* Square(Node* parent, Vec2 position, int order, Color color) {
@@ -129,8 +133,8 @@ TEST_F(RenderTest, ABackdropHidesWhatIsBeneathAndStaysInsideTheViewport) {
     Square(nullptr, {30, 0}, 2, kRed);
     AddPicture(nullptr, "t/room", {0, 0}, 1);
     EXPECT_EQ(Seen({0, 1}), kBluePixel);
-    EXPECT_EQ(Seen({0, -1}), kGreenPixel);
     EXPECT_EQ(drawCalls, 1);
+    EXPECT_EQ(Seen({0, -1}), kGreenPixel);
 
     camera->viewport = {{0.25f, 0}, {0.75f, 1}};
     camera->GetNode()->SetX(1);
@@ -221,6 +225,118 @@ TEST_F(RenderTest, AMeshThatCodeRefillsSortsAmongSprites) {
     cone->color = Color::White();
     for (MeshVertex& corner : cone->vertices) corner.color = kBlue;
     EXPECT_EQ(Seen({-1.5f, 0}), kBluePixel);
+}
+
+TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
+    SpriteRenderer* moving = Square(nullptr, {-2, 0}, 3, kRed.WithAlpha(0.6f));
+    SpriteRenderer* masked = Square(nullptr, {1, 0}, 2, kBlue);
+    masked->GetNode()->SetLocalScale(3);
+    SpriteMask* mask = AddMask(nullptr, "t/disc", {1.5f, 0});
+    masked->ShowInside({mask});
+    const TexturePtr painted = Texture::Create(4, 4);
+    Node::Create("Sheet", nullptr, {-3, 1})->Add<SpriteRenderer>(Sprite::FromTexture(painted, 4));
+    AddPicture(nullptr, "t/corner", {3, -1}, 1);
+
+    // Whatever the change, the kept frame must come out as a frame drawn from nothing. (Without a graphics
+    // card both draw into the window, where each finds the frame that it left.)
+    FrameRenderer whole;
+    whole.countsShading = true;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a move", [&] { moving->GetNode()->SetX(-1.5f); }},
+        {"a tint", [&] { moving->color = kBlue.WithAlpha(0.3f); }},
+        {"a mask that moves", [&] { mask->GetNode()->SetX(0.5f); }},
+        {"pixels written",
+         [&] {
+             painted->At(1, 1) = kGreenPixel;
+             painted->Apply({1, 1, 1, 1});
+         }},
+        {"a picture that goes", [&] { masked->SetEnabled(false); }},
+        {"another view", [&] { camera->GetNode()->SetX(0.25f); }},
+    };
+    renderer.Draw(builder.Build());
+    for (const auto& [change, make] : changes) {
+        make();
+        const DrawList& frame = builder.Build();
+        renderer.Draw(frame);
+        const TexturePtr kept = renderer.ReadBack();
+        whole.Forget();
+        whole.Draw(frame);
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole.ReadBack()->Pixels())) << change;
+        EXPECT_EQ(renderer.Changed(), change != "nothing") << change;
+        if (change == "a move" || change == "a tint") {
+            EXPECT_LT(renderer.ScreensShaded(), 0.3) << change;
+        }
+    }
+    EXPECT_GT(whole.ScreensShaded(), 1);
+}
+
+TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 1);
+    ASSERT_THAT(ball->sprite.Shape(), testing::Not(testing::IsEmpty()));
+    ball->GetNode()->SetLocalScale(0.6f);
+    Square(nullptr, {-1, 0}, 0, kRed);
+    EXPECT_EQ(Seen({0, 0}), kBluePixel);
+    EXPECT_EQ(Seen({1.7f, 1.7f}), kWhitePixel);
+    const double shaded = renderer.ScreensShaded();
+    const TexturePtr banded = renderer.ReadBack();
+
+    Sprite::Data whole{.name = "whole",
+                       .texture = ball->sprite.GetTexture(),
+                       .uv = ball->sprite.Uv(),
+                       .bounds = ball->sprite.Bounds()};
+    ball->sprite = Sprite(whole);
+    renderer.Forget();
+    renderer.Draw(builder.Build());
+    const TexturePtr drawnWhole = renderer.ReadBack();
+    EXPECT_LT(shaded, renderer.ScreensShaded() - 0.03) << "the corners of its rectangle are not drawn";
+    int differing = 0;
+    for (size_t i = 0; i < banded->Pixels().size(); ++i) {
+        const Pixel a = banded->Pixels()[i];
+        const Pixel b = drawnWhole->Pixels()[i];
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
+    DrawList list;
+    Damage damage;
+    const auto compare = [&](Rect square, Color color = Color::Hex(0xff0000), Vec2 screen = {320, 160}) {
+        list.Begin(screen);
+        list.Fill(Color::White());
+        list.AddStretched({}, square, {}, color);
+        return damage.Compare(list);
+    };
+    const Rect square = {{40, 40}, {60, 60}};
+    EXPECT_THAT(compare(square), testing::ElementsAre(Rect{{0, 0}, {320, 160}})) << "the first frame";
+    EXPECT_THAT(compare(square), testing::IsEmpty());
+    EXPECT_THAT(compare(square, Color::Hex(0x00ff00)), testing::ElementsAre(Rect{{32, 32}, {64, 64}}));
+
+    // Far apart, the old place and the new are redrawn each on its own; side by side, together.
+    EXPECT_THAT(compare({{240, 100}, {250, 110}}, Color::Hex(0x00ff00)),
+                testing::UnorderedElementsAre(Rect{{32, 32}, {64, 64}}, Rect{{224, 96}, {256, 128}}));
+    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00)),
+                testing::ElementsAre(Rect{{224, 96}, {288, 128}}));
+
+    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}),
+                testing::ElementsAre(Rect{{0, 0}, {300, 160}}))
+        << "another size";
+    damage.Forget();
+    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}), testing::SizeIs(1));
+
+    // With a tolerance, creeping waits until it has gone far enough from what was last drawn.
+    const auto creep = [&](float x, float tolerance) {
+        list.Begin({320, 160});
+        list.Fill(Color::White());
+        list.AddStretched({}, {{40 + x, 40}, {60 + x, 60}}, {}, Color::Hex(0xff0000));
+        return damage.Compare(list, tolerance).size();
+    };
+    EXPECT_EQ(creep(0, 0), 1);
+    EXPECT_EQ(creep(0.1f, 0.2f), 0);
+    EXPECT_EQ(creep(0.15f, 0.2f), 0);
+    EXPECT_EQ(creep(0.3f, 0.2f), 1);
+    EXPECT_EQ(creep(0.35f, 0), 1) << "without a tolerance every move counts";
 }
 
 TEST(TextureTest, ChangesAddUpUntilTheyAreSeen) {

@@ -37,6 +37,29 @@ TEST_F(LobbyCharactersTest, LeftAloneTheyKeepMovingAndStayOnTheFloor) {
     }
 }
 
+TEST_F(LobbyCharactersTest, WishingBabiesCrawlAroundWithoutCoveringEachOthersBubbles) {
+    Open({{"BabyLock", kAllBabies}});
+    ASSERT_GE(std::ranges::count_if(Room()->baby, &LobbyBaby::IsWishing), 3);
+    const auto bubble = [](int index) { return Baby(index)->Bubble()->Get<SpriteRenderer>()->Bounds(); };
+    int crowded = 0;
+    int samples = 0;
+    for (; samples < 360; ++samples) {
+        driver->Wait(0.25f);
+        float worst = 0;
+        for (int one = 0; one < TendraGameData::kBabyCount; ++one) {
+            for (int other = one + 1; other < TendraGameData::kBabyCount; ++other) {
+                if (!Baby(one)->IsWishing() || !Baby(other)->IsWishing()) continue;
+                const Rect shared = bubble(one).Intersection(bubble(other));
+                if (shared.Empty()) continue;
+                worst = std::max(
+                    worst, shared.Size().x * shared.Size().y / (bubble(one).Size().x * bubble(one).Size().y));
+            }
+        }
+        crowded += worst > 0.25f ? 1 : 0;
+    }
+    EXPECT_EQ(crowded, 0) << "of " << samples << " looks at the room";
+}
+
 TEST_F(LobbyCharactersTest, WithNoFloorInReachABabyIdlesAndWalksAgainOnceThereIs) {
     Open();
     Baby()->floor->SetEnabled(false);

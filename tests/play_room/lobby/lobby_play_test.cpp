@@ -73,7 +73,7 @@ TEST_F(LobbyPlayTest, ASlowTapOnACrawlingBabysBubbleStillEntersHerWish) {
         driver->Wait(after);
         LobbyBaby* asker = Baby(index);
         bool tapped = false;
-        for (int look = 0; look < 40 && !tapped; ++look) {
+        for (int look = 0; look < 160 && !tapped; ++look) {
             driver->Wait(0.25f);
             if (!asker->IsWishing() || asker->sk->AnimationName() != "crawl") continue;
             const Vec2 seen = asker->talk->GetNode()->Position();

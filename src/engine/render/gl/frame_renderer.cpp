@@ -1,6 +1,9 @@
 #include "engine/render/gl/frame_renderer.h"
 
+#include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -11,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr int kStencilValues = 255;
+/// What a frame that changed in several places may take, a few more than most frames drawn whole.
+constexpr int kMostDrawCalls = 30;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screen;
@@ -69,9 +74,10 @@ void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
 
-void Clear(GLbitfield what) {
-    glDisable(GL_SCISSOR_TEST);
-    glClear(what);
+void Scissor(const Rect& area) {
+    const glm::ivec2 corner(area.min);
+    const glm::ivec2 size(area.Size());
+    glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 }  // namespace
@@ -87,30 +93,121 @@ FrameRenderer::FrameRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _keepsWindowPicture =
+        name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 FrameRenderer::~FrameRenderer() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(_attachments.size(), _attachments.data());
     glDeleteBuffers(_buffers.size(), _buffers.data());
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
-int FrameRenderer::Draw(const DrawList& frame) {
+int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
+    KeepFrame(glm::ivec2(frame.ScreenSize()));
+    std::vector<Rect> changed = _damage.Compare(frame, tolerance);
+    _changed = !changed.empty();
+    _screensShaded = 0;
+    if (!_changed) return 0;
+
     Upload(frame);
-    if (!frame.CoversScreen()) Clear(GL_COLOR_BUFFER_BIT);
-    _stencilRound = -1;
+    _batchBounds.clear();
     for (const Batch& batch : frame.Batches()) {
+        Rect bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+            bounds = bounds.Including(frame.Vertices()[frame.Indices()[index]].position);
+        }
+        _batchBounds.push_back(bounds.Intersection(batch.clip));
+    }
+    // Each rectangle draws every batch that reaches into it: too many draw calls, and the nearest are joined.
+    const auto callsFor = [&](const std::vector<Rect>& areas) {
+        int count = 0;
+        for (const Rect& area : areas) {
+            for (size_t number = 0; number < frame.Batches().size(); ++number)
+                count += Reaches(frame, number, area);
+        }
+        return count;
+    };
+    while (changed.size() > 1 && callsFor(changed) > kMostDrawCalls) Damage::JoinNearest(changed);
+    int calls = 0;
+    for (const Rect& area : changed) calls += DrawWithin(frame, area);
+    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
+    for (const Rect& area : changed) {
+        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
+    }
+    return calls;
+}
+
+// Everything that the list draws within the area, as if the rest of the screen were not there.
+int FrameRenderer::DrawWithin(const DrawList& frame, const Rect& area) {
+    int calls = 0;
+    _area = area;
+    glEnable(GL_SCISSOR_TEST);
+    Clear(GL_STENCIL_BUFFER_BIT | (frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT));
+    _stencilRound = 0;
+    for (size_t number = 0; number < frame.Batches().size(); ++number) {
+        const Batch& batch = frame.Batches()[number];
+        if (!Reaches(frame, number, area)) continue;
+        const Rect clip = batch.clip.Intersection(area);
         SetStencil(batch);
-        const glm::ivec2 corner(batch.clip.min);
-        const glm::ivec2 size(batch.clip.Size());
-        SetEnabled(GL_SCISSOR_TEST, size != _size);
-        glScissor(corner.x, corner.y, size.x, size.y);
+        Scissor(clip);
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
         UseProgram(ProgramFor(batch));
         if (batch.texture) _textures.Bind(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(uint32_t)));
+        ++calls;
     }
-    return static_cast<int>(frame.Batches().size());
+    return calls;
+}
+
+bool FrameRenderer::Reaches(const DrawList& frame, size_t batch, const Rect& area) const {
+    const Rect clip = frame.Batches()[batch].clip.Intersection(area);
+    // A mask also serves where its own triangles are not, so it is drawn wherever it is clipped.
+    const bool mask = frame.Batches()[batch].kind == Batch::Kind::Mask;
+    const Rect reach = mask ? clip : _batchBounds[batch].Intersection(clip);
+    return reach.max.x > reach.min.x && reach.max.y > reach.min.y;
+}
+
+void FrameRenderer::Clear(unsigned what) {
+    Scissor(_area);
+    glClear(what);
+}
+
+// The software renderer keeps the window's picture between frames, where copying a frame costs as much as
+// drawing it: the window's own buffer is then the kept frame. Other drivers may hand out another buffer each
+// frame, and copy quickly: they draw into a frame of their own, which is copied to the window to be shown.
+void FrameRenderer::KeepFrame(glm::ivec2 size) {
+    if (size == _size && (_keepsWindowPicture || _framebuffer != 0)) return;
+    _size = size;
+    glViewport(0, 0, size.x, size.y);
+    _damage.Forget();
+    if (_keepsWindowPicture) return;
+    if (_framebuffer == 0) {
+        glGenFramebuffers(1, &_framebuffer);
+        glGenRenderbuffers(_attachments.size(), _attachments.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    const auto attach = [&](size_t index, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _attachments[index]);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _attachments[index]);
+    };
+    attach(1, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+    attach(0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot keep a frame of " + std::to_string(size.x) +
+                                 "x" + std::to_string(size.y));
+}
+
+void FrameRenderer::Show() {
+    if (_keepsWindowPicture) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
 FrameRenderer::Program FrameRenderer::ProgramFor(const Batch& batch) {
@@ -138,10 +235,6 @@ void FrameRenderer::UseProgram(Program program) {
 }
 
 void FrameRenderer::Upload(const DrawList& frame) {
-    if (const glm::ivec2 size(frame.ScreenSize()); size != _size) {
-        _size = size;
-        glViewport(0, 0, size.x, size.y);
-    }
     _textures.Prepare(frame);
     const auto fill = [](GLenum buffer, const auto& items) {
         glBufferData(buffer, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -10,6 +12,9 @@ namespace Engine {
 
 /// Draws draw lists with OpenGL ES 3. Make it after the window, and let it go before the window does.
 /// It throws `std::runtime_error` when the graphics driver rejects a shader.
+///
+/// It keeps the picture, and redraws only where a draw list differs from the one before: a scene that holds
+/// still costs next to nothing. `Show` puts the kept frame in the window.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -18,8 +23,18 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     /// Returns the number of draw calls. Throws `std::runtime_error` when the graphics driver rejects a
-    /// shader.
-    int Draw(const DrawList& frame);
+    /// shader. A `tolerance` lets what moves by less than that many pixels wait until it has moved further
+    /// (see `Damage::Compare`).
+    int Draw(const DrawList& frame, float tolerance = 0);
+    /// Whether the last `Draw` changed the picture.
+    bool Changed() const { return _changed; }
+    /// The pixels that the last `Draw` shaded, in screens, when it counts them: counting takes time.
+    double ScreensShaded() const { return _screensShaded; }
+    bool countsShading = false;
+    /// Puts the kept frame in the window, to be presented.
+    void Show();
+    /// The next `Draw` draws everything.
+    void Forget() { _damage.Forget(); }
     /// Waits until the picture is complete, for measuring.
     void Finish();
 
@@ -28,6 +43,11 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
+    void KeepFrame(glm::ivec2 size);
+    /// Returns the number of draw calls.
+    int DrawWithin(const DrawList& frame, const Rect& area);
+    bool Reaches(const DrawList& frame, size_t batch, const Rect& area) const;
+    void Clear(unsigned what);
     void Upload(const DrawList& frame);
     void SetStencil(const Batch& batch);
 
@@ -39,9 +59,19 @@ private:
     /// The screen size that each program was last told.
     std::array<glm::ivec2, kProgramCount> _programSizes = {};
     std::array<unsigned, 2> _buffers = {};
+    /// The kept frame: a framebuffer with its colour and stencil.
+    unsigned _framebuffer = 0;
+    std::array<unsigned, 2> _attachments = {};
+    Damage _damage;
+    std::vector<Rect> _batchBounds;
+    /// Whether the window's own buffer keeps the frame, rather than a framebuffer of the renderer's.
+    bool _keepsWindowPicture = false;
+    bool _changed = false;
     TextureCache _textures;
     glm::ivec2 _size{0};
+    Rect _area;
     int _stencilRound = -1;
+    double _screensShaded = 0;
 };
 
 }  // namespace Engine
