@@ -125,10 +125,9 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
     _masking = masking;
 }
 
-// A large picture that stands upright is drawn band by band: only where it has ink, and without blending
-// where it is opaque. That holds only as long as it is read from the page itself, not from smaller copies;
-// turned, the bands' edges would no longer meet exactly, and leave cracks of single pixels. The opaque parts
-// go first, so that the rims can share a batch with whatever follows on the same page.
+// A large picture that stands upright is drawn band by band, only where it has ink. That holds only as long
+// as it is read from the page itself, not from smaller copies; turned, the bands' edges would no longer meet
+// exactly, and leave cracks of single pixels.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
     const Affine toScreen = _view * transform;
     const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
@@ -149,9 +148,11 @@ void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& c
         const Rect area = {{left, band.min.y}, {right, band.max.y}};
         AddQuad(kind, sprite.GetTexture(), area, uvOf(area), toScreen, pixel);
     };
+    // The opaque parts share the rims' batch: a batch of their own would break the run of pictures on one
+    // page, and cost more in draw calls than blending them saves.
     const bool opaque = pixel.a == 255;
     for (const SpriteBand& band : sprite.Shape()) {
-        if (opaque) add(Kind::Opaque, band.opaqueLeft, band.opaqueRight, band.ink);
+        if (opaque) add(Kind::Blended, band.opaqueLeft, band.opaqueRight, band.ink);
     }
     for (const SpriteBand& band : sprite.Shape()) {
         if (!opaque || band.opaqueRight <= band.opaqueLeft) {
