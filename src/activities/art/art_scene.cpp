@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "activities/art/art_staging.h"
+#include "activities/art/wreath/art03_wreath.h"
 #include "engine/core/settings.h"
 
 namespace {
@@ -67,6 +68,7 @@ void ApplyStartSetting(StageManager* manager, ArtStageData* data) {
                                                                                : ArtStageData::kWreath;
     data->dollId = static_cast<int>(doll);
     data->dollColor = static_cast<int>(fabric);
+    if (stage == ArtStages::WreathSecond && step > 0) host->objects[0]->Get<Art03Wreath>()->ShowPlaced();
 }
 
 }  // namespace

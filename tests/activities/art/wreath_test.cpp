@@ -1,11 +1,26 @@
 #include "activities/art/art_test.h"
 #include "activities/art/wreath/art03_popup.h"
+#include "activities/art/wreath/art03_shears.h"
 #include "activities/art/wreath/art03_sticker.h"
 #include "activities/art/wreath/art03_tray.h"
+#include "activities/art/wreath/art03_wreath.h"
 
 namespace {
 
 class WreathTest : public ArtTest {};
+
+// A developer who begins after the frame was laid finds it in its place.
+TEST_F(WreathTest, EveryStepAfterTheFrameShowsItInPlace) {
+    const auto expectPlaced = [] {
+        const auto* frame = FindFirst<Art03Wreath>(true);
+        EXPECT_TRUE(frame->target->GetNode()->Child(0)->Get<SpriteRenderer>()->Enabled());
+        EXPECT_FALSE(frame->obj->ActiveSelf());
+    };
+    Reach<Art03Shears>("2 1");
+    expectPlaced();
+    Reach<Art03Sticker>("2 4");
+    expectPlaced();
+}
 
 TEST_F(WreathTest, AFlowerDroppedOnATakenSpotGoesBackToTheTray) {
     auto* step = Reach<Art03Tray>("2 2");

@@ -40,8 +40,12 @@ Routine Art03Wreath::Place() {
     PlaySound("flower_2_frame_stick");
     obj->SetPosition(target->GetNode()->Position());
     co_await Tweens::Scale(obj, 1, 0.5f).SetEase(Ease::OutBack);
+    ShowPlaced();
+    Done();
+}
+
+void Art03Wreath::ShowPlaced() {
     target->GetNode()->Child(0)->Get<SpriteRenderer>()->SetEnabled(true);
     target->SetEnabled(false);
     obj->SetActive(false);
-    Done();
 }

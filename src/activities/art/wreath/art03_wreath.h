@@ -12,6 +12,8 @@ public:
     void OnClick(Node* sender) override;
     void OnRelease(Node* sender) override;
     void StartSequence() override { GuideTo(obj); }
+    /// The frame in its place and the outline gone, as after a drop; a start further on shows it so.
+    void ShowPlaced();
 
     Ref<ObjectHand> hand;
     /// Its child 0 is where the frame lands when the hand catches it.
