@@ -54,11 +54,11 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 }
 
 /// Without a graphics card, the frame is shaded on as many threads as there are cores. Beyond a few, they
-/// add more waiting than speed: half the cores, and no more than four, draw as fast for less. A count that
-/// the user has set stands.
+/// add more waiting than speed: half the cores, and no more than six, draw a busy frame in good time for
+/// less. A count that the user has set stands.
 void ChooseShadingThreads() {
     constexpr const char* kVariable = "LP_NUM_THREADS";
-    constexpr unsigned kMostThreads = 4;
+    constexpr unsigned kMostThreads = 6;
     if (std::getenv(kVariable)) return;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
     setenv(kVariable, std::to_string(threads).c_str(), 0);

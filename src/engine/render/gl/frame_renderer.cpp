@@ -16,6 +16,8 @@ namespace {
 constexpr int kStencilValues = 255;
 /// What a frame that changed in several places may take, a few more than most frames drawn whole.
 constexpr int kMostDrawCalls = 30;
+/// The share of the screen that changed rectangles may cover before they are drawn as one.
+constexpr float kOnePassShare = 0.3f;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screen;
@@ -131,6 +133,14 @@ int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
         return count;
     };
     while (changed.size() > 1 && callsFor(changed) > kMostDrawCalls) Damage::JoinNearest(changed);
+    // Every rectangle runs the batches in it once more; when they cover much of the screen, one pass is
+    // cheaper.
+    const Vec2 size = frame.ScreenSize();
+    float covered = 0;
+    for (const Rect& area : changed) covered += area.Size().x * area.Size().y;
+    if (changed.size() > 1 && covered > kOnePassShare * size.x * size.y) {
+        while (changed.size() > 1) Damage::JoinNearest(changed);
+    }
     int calls = 0;
     for (const Rect& area : changed) calls += DrawWithin(frame, area);
     const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
