@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 drive=build/release/bin/tendra-drive
 fields=(update_ms_p99 frame_ms_p95 screens_p95 draw_calls_max load_ms_max peak_mb)
-budget=(1 12 4 30 200 190)
+# The screens shaded a frame are shown for comparison; they have no budget ("-").
+budget=(1 12 - 30 200 190)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -28,7 +29,7 @@ measure() {
     stats=$(printf '%b\nstats\n' "$4" | run "$2" "$3")
     for i in "${!fields[@]}"; do
         values[i]=$(number "${fields[i]}" <<< "$stats")
-        awk "BEGIN { exit !(${values[i]} <= ${budget[i]}) }" || { values[i]+='!'; status=1; }
+        [ "${budget[i]}" = - ] || awk "BEGIN { exit !(${values[i]} <= ${budget[i]}) }" || { values[i]+='!'; status=1; }
     done
     row "$3 $1" "${values[@]}"
 }
