@@ -52,14 +52,15 @@ TEST_P(EatingVisit, FeedsTheBabyAndEarnsOnePoint) {
 // At a height of 720, the widths run from 4:3 to 13:6.
 INSTANTIATE_TEST_SUITE_P(
     , EatingVisit,
-    testing::Values(MealCase{{0, "milk", 960}, "powderedmilk", Meal::Milk, kMilkSteps},
-                    MealCase{{1, "baby-food", 1280}, "babyfood", Meal::BabyFood, kBabyFoodSteps},
-                    MealCase{{2, "apple+banana", 1560}, "puree", Meal::Puree, PureeSteps("Apple", "Banana")},
-                    MealCase{{3, "avocado+apple", 960}, "puree", Meal::Puree, PureeSteps("Apple", "Avocado")},
-                    MealCase{{0, "apple+lemon", 1280}, "puree", Meal::Puree, PureeSteps("Apple", "Lemon")},
-                    MealCase{{1, "banana+avocado", 1280}, "puree", Meal::Puree, PureeSteps("Banana", "Avocado")},
-                    MealCase{{2, "lemon+banana", 960}, "puree", Meal::Puree, PureeSteps("Banana", "Lemon")},
-                    MealCase{{3, "avocado+lemon", 1560}, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
+    testing::Values(
+        MealCase{{0, "milk", 960}, "powderedmilk", Meal::Milk, kMilkSteps},
+        MealCase{{1, "baby-food", 1280}, "babyfood", Meal::BabyFood, kBabyFoodSteps},
+        MealCase{{2, "apple+banana", 1560}, "puree", Meal::Puree, PureeSteps("Apple", "Banana")},
+        MealCase{{3, "avocado+apple", 960}, "puree", Meal::Puree, PureeSteps("Apple", "Avocado")},
+        MealCase{{0, "apple+lemon", 1280}, "puree", Meal::Puree, PureeSteps("Apple", "Lemon")},
+        MealCase{{1, "banana+avocado", 1280}, "puree", Meal::Puree, PureeSteps("Banana", "Avocado")},
+        MealCase{{2, "lemon+banana", 960}, "puree", Meal::Puree, PureeSteps("Banana", "Lemon")},
+        MealCase{{3, "avocado+lemon", 1560}, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
     VisitName());
 
 /// Between them these routes pass through every step.
