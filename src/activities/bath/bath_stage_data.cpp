@@ -88,7 +88,8 @@ void PaintPuddle(Texture& texture, Color paint) {
                 continue;
             }
             pixel = inside < kPuddleOutline ? outline : fill;
-            if (inside >= kPuddleOutline && inside < kPuddleShade && point.y < kPuddleShadeBelow) pixel = shade;
+            if (inside >= kPuddleOutline && inside < kPuddleShade && point.y < kPuddleShadeBelow)
+                pixel = shade;
             if (inside > kHighlightFrom && inside < kHighlightTo && point.y > kPuddleShadeBelow &&
                 point.x > kHighlightLeft && point.x < kHighlightRight) {
                 pixel = highlight;

@@ -64,8 +64,8 @@ TEST_F(BathTest, TheMixedPaintLiesOnThePaletteAndNowhereElse) {
             const Vec2 onWood = (board->ToLocal(world) - palette.Bounds().min) * kPixelsPerUnit;
             const int column = static_cast<int>(onWood.x);
             const int row = static_cast<int>(onWood.y);
-            const bool onPalette = column >= 0 && row >= 0 && column < wood->Width() && row < wood->Height() &&
-                                   wood->At(column, row).a == 255;
+            const bool onPalette = column >= 0 && row >= 0 && column < wood->Width() &&
+                                   row < wood->Height() && wood->At(column, row).a == 255;
             if (!onPalette) ++astray;
         }
     }
