@@ -63,6 +63,13 @@ void UploadPage(std::filesystem::path file, bool small) {
     Allocate(1, 1, &clear);
 }
 
+/// Of the bound texture.
+void MakeSmallerCopies() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 Pixel Premultiplied(Pixel pixel) {
     const auto times = [alpha = pixel.a](uint8_t value) { return static_cast<uint8_t>(value * alpha / 255); };
     return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
@@ -87,6 +94,16 @@ void UploadPixels(const Texture& texture, const PixelRect& area, std::vector<Pix
 }
 
 }  // namespace
+
+unsigned TextureCache::CreateClearWithSmallerCopies() {
+    const unsigned name = CreateTexture();
+    // Of an odd size, as pages are.
+    constexpr int kSize = 6;
+    const std::vector<Pixel> clear(kSize * kSize);
+    Allocate(kSize, kSize, clear.data());
+    MakeSmallerCopies();
+    return name;
+}
 
 TextureCache::~TextureCache() {
     for (const auto& [texture, entry] : _entries) glDeleteTextures(1, &entry.name);
@@ -113,9 +130,7 @@ void TextureCache::Prepare(const DrawList& frame) {
         if (entry.revision != batch.texture->Revision()) Upload(batch.texture, entry);
         if (entry.reduced && !std::exchange(entry.hasSmallerCopies, true)) {
             glBindTexture(GL_TEXTURE_2D, entry.name);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            glGenerateMipmap(GL_TEXTURE_2D);
+            MakeSmallerCopies();
         }
     }
 }
