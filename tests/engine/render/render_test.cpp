@@ -443,23 +443,25 @@ TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
 }
 
 TEST_F(RenderTest, ABakedPageDrawnFarBelowItsSizeIsReadFromSmoothCopiesOfItself) {
-    // Thin white stripes on black over a blue foot, drawn at a twelfth of their size.
+    // Columns of one white pixel and one black over a blue foot, a pixel of the page to a design pixel, drawn
+    // at a twelfth of their size.
     std::string stripes;
-    for (int x = -399; x < 400; x += 3) stripes += fmt::format("M{} -200v200", x);
-    WriteSheet("t2/sheet.svg", fmt::format(R"(<g id="stripes" data-box="-400 -200 800 400">
+    for (int x = -400; x < 400; x += 2) stripes += fmt::format("M{}.5-200v200", x);
+    WriteSheet("t2/sheet.svg",
+               fmt::format(R"(<g id="stripes" data-box="-400 -200 800 400" data-scale="0.6666667">
         <path d="M-400-200H400V200H-400Z" fill="#00f"/><path d="M-400-200H400V0H-400Z" fill="#000"/>
         <path d="{}" stroke="#fff"/></g>)",
-                                           stripes));
+                           stripes));
     ASSERT_THAT(BakeSheets(), testing::IsEmpty());
-    AddPicture(nullptr, "t2/stripes")->GetNode()->SetLocalScale(0.25f);
+    AddPicture(nullptr, "t2/stripes")->GetNode()->SetLocalScale(0.375f);
     renderer.Draw(builder.Build());
     const TexturePtr shot = renderer.ReadBack();
-    const glm::ivec2 stripe(camera->WorldToScreen({0, 0.25f}));
+    const glm::ivec2 stripe(camera->WorldToScreen({0, 0.375f}));
     std::vector<int> row;
     for (int x = stripe.x - 8; x < stripe.x + 8; ++x) row.push_back(shot->At(x, stripe.y).g);
     EXPECT_LT(std::ranges::max(row) - std::ranges::min(row), 40) << testing::PrintToString(row);
-    EXPECT_NEAR(row.front(), 85, 20) << "a third of it is white";
-    const glm::ivec2 foot(camera->WorldToScreen({0, -0.25f}));
+    EXPECT_NEAR(row.front(), 128, 20) << "half of it is white";
+    const glm::ivec2 foot(camera->WorldToScreen({0, -0.375f}));
     EXPECT_EQ(shot->At(foot.x, foot.y), kBluePixel) << "the foot stays below";
 }
 

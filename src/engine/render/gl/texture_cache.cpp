@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <algorithm>
+#include <array>
 
 #include <GLES3/gl3.h>
 
@@ -59,10 +60,13 @@ class SmallerCopies {
 public:
     SmallerCopies(int width, int height, int copies) {
         for (int level = 1; level <= copies; ++level) {
-            _levels.push_back({.number = level,
-                               .width = std::max(1, width >> level),
-                               .height = std::max(1, height >> level),
-                               .heightAbove = std::max(1, height >> (level - 1))});
+            Level& made = _levels.emplace_back();
+            made.number = level;
+            made.width = std::max(1, width >> level);
+            made.height = std::max(1, height >> level);
+            made.heightAbove = std::max(1, height >> (level - 1));
+            const int widthAbove = std::max(1, width >> (level - 1));
+            for (int x = 0; x < made.width; ++x) made.columns.push_back(Place(x, made.width, widthAbove));
         }
     }
 
@@ -70,54 +74,70 @@ public:
     void Add(std::span<const Pixel> row) { Add(0, row); }
 
 private:
-    struct Level {
-        int number;
-        int width;
-        int height;
-        int heightAbove;
-        int rowsSeen = 0;            ///< Of the size above.
-        std::vector<Pixel> pending;  ///< A row of the size above that waits for the one over it.
-        std::vector<Pixel> made;     ///< Rows not yet brought up.
-        int madeFrom = 0;            ///< The row where `made` begins.
+    /// Where the middle of a pixel of the copy falls in the size above: between pixel `first` and the next,
+    /// `weight` 256ths of the way.
+    struct Spot {
+        int first;
+        int weight;
     };
 
-    static uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-        return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+    struct Level {
+        int number = 0;
+        int width = 0;
+        int height = 0;
+        int heightAbove = 0;
+        std::vector<Spot> columns;
+        std::array<std::vector<Pixel>, 2> lastRows;  ///< Of the size above, by the parity of their number.
+        int rowsSeen = 0;
+        int rowsMade = 0;
+        std::vector<Pixel> made;  ///< Rows not yet brought up.
+        int madeFrom = 0;         ///< The row where `made` begins.
+    };
+
+    static Spot Place(int index, int size, int sizeAbove) {
+        const double at = std::max((index + 0.5) * sizeAbove / size - 0.5, 0.0);
+        const int first = std::min(static_cast<int>(at), sizeAbove - 1);
+        return {first, static_cast<int>(std::lround((at - first) * 256))};
     }
 
-    /// A pixel of a copy is the mean of a square of two by two of the size above. An odd last row or column
-    /// of that size is left out, but for a single one.
+    /// Each pixel of a copy is read from the size above where its middle falls, between the four pixels
+    /// round it, as a graphics card would: for even sizes, the mean of a square of two by two.
     void Add(size_t index, std::span<const Pixel> row) {
         if (index == _levels.size()) return;
         Level& level = _levels[index];
-        const int seen = level.rowsSeen++;
-        if (seen / 2 >= level.height) return;
-        const bool alone = level.heightAbove == 1;
-        if (seen % 2 == 0 && !alone) {
-            level.pending.assign(row.begin(), row.end());
-            return;
+        const int number = level.rowsSeen++;
+        level.lastRows[number % 2].assign(row.begin(), row.end());
+        while (level.rowsMade < level.height) {
+            const Spot spot = Place(level.rowsMade, level.height, level.heightAbove);
+            const int second = std::min(spot.first + 1, level.heightAbove - 1);
+            if (second > number) return;
+            MakeRow(level, level.lastRows[spot.first % 2], level.lastRows[second % 2], spot.weight);
+            Add(index + 1, std::span(level.made).subspan(level.made.size() - level.width));
+            ++level.rowsMade;
+            const int rows = static_cast<int>(level.made.size()) / level.width;
+            if (rows == kRowsPerUpload || level.rowsMade == level.height) {
+                glTexSubImage2D(GL_TEXTURE_2D, level.number, 0, level.madeFrom, level.width, rows, GL_RGBA,
+                                GL_UNSIGNED_BYTE, level.made.data());
+                level.madeFrom += rows;
+                level.made.clear();
+            }
         }
-        const std::span<const Pixel> below = alone ? row : std::span<const Pixel>(level.pending);
-        const int widthAbove = static_cast<int>(row.size());
-        const size_t first = level.made.size();
-        level.made.resize(first + level.width);
-        for (int x = 0; x < level.width; ++x) {
-            const int left = std::min(2 * x, widthAbove - 1);
-            const int right = std::min(2 * x + 1, widthAbove - 1);
-            const Pixel& a = below[left];
-            const Pixel& b = below[right];
-            const Pixel& c = row[left];
-            const Pixel& d = row[right];
-            level.made[first + x] = {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g),
-                                     Mean(a.b, b.b, c.b, d.b), Mean(a.a, b.a, c.a, d.a)};
-        }
-        Add(index + 1, std::span(level.made).subspan(first));
-        const int rows = static_cast<int>(level.made.size()) / level.width;
-        if (rows == kRowsPerUpload || level.madeFrom + rows == level.height) {
-            glTexSubImage2D(GL_TEXTURE_2D, level.number, 0, level.madeFrom, level.width, rows, GL_RGBA,
-                            GL_UNSIGNED_BYTE, level.made.data());
-            level.madeFrom += rows;
-            level.made.clear();
+    }
+
+    static void MakeRow(Level& level, std::span<const Pixel> below, std::span<const Pixel> above, int up) {
+        const auto last = static_cast<int>(below.size()) - 1;
+        for (const Spot column : level.columns) {
+            const int left = column.first;
+            const int right = std::min(left + 1, last);
+            const int across = column.weight;
+            const auto mix = [&](auto channel) {
+                const int low = channel(below[left]) * (256 - across) + channel(below[right]) * across;
+                const int high = channel(above[left]) * (256 - across) + channel(above[right]) * across;
+                return static_cast<uint8_t>((low * (256 - up) + high * up + (1 << 15)) >> 16);
+            };
+            level.made.push_back(
+                {mix([](const Pixel& p) { return p.r; }), mix([](const Pixel& p) { return p.g; }),
+                 mix([](const Pixel& p) { return p.b; }), mix([](const Pixel& p) { return p.a; })});
         }
     }
 
