@@ -466,6 +466,9 @@ TEST_F(RenderTest, ABakedPageDrawnFarBelowItsSizeIsReadFromSmoothCopiesOfItself)
 }
 
 TEST_F(RenderTest, APageDrawnFarBelowItsSizeTakesNoMoreMemoryThanItAndItsCopiesWhileItLoads) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer holds on to freed memory for a while";
+#endif
     // A page of 1600x1600 in this small window: 10 MB, and a third more for its smaller copies.
     WriteSheet(
         "wall/sheet.svg",
