@@ -112,9 +112,11 @@ jpeg() {
     convert "$1" "${@:4}" -strip -interlace Plane -sampling-factor 4:2:0 -quality "$3" "$2"
 }
 
-# The sheet: ten to a row, each with its step's name, as high as at 16:9 and as wide as the screen's shape. Each
-# frame is made small as it is read, so that large ones do not all stand in memory at once.
-tile=$((122 * width / height))x122
+# The sheet: ten to a row, each with its step's name, in the screen's shape: as high as at 16:9 (216x122), or as
+# large as one there where the screen is wider. Each frame is made small as it is read, so that large ones do not all
+# stand in memory at once.
+tile_height=$(awk -v w="$width" -v h="$height" 'BEGIN { print w * 9 <= h * 16 ? 122 : int(sqrt(216 * 122 * h / w)) }')
+tile=$((tile_height * width / height))x$tile_height
 labelled=()
 while read -r file key; do labelled+=(-label "${key#*/}" "$file[$tile]"); done <"$work/sheet.txt"
 montage "${labelled[@]}" -tile 10x -geometry "$tile+2+2" -pointsize 10 -background white "$work/sheet.png"
