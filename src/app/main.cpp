@@ -60,7 +60,6 @@ void Run(const GameOptions& options) {
     // The first picture waits for nothing that can follow it.
     game.Step();
     showFrame(0);
-    renderer.Prepare();
     Use<Audio>().SetOutput(OpenDeviceOutput());
     if (const TexturePtr icon = Sprite::Find("icon/tendra").ReadPixels()) window.SetIcon(*icon);
 

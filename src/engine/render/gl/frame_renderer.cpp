@@ -279,30 +279,6 @@ void FrameRenderer::SetStencil(const Batch& batch, std::span<const Rect> changed
     glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
 
-// Without a graphics card, shading code is compiled for each way of drawing when it is first used, which
-// takes a tenth of a second for a picture read from smaller copies: a sparkle, say, on the first tap. A clear
-// triangle drawn that way, with and without the stencil, leaves the picture as it was.
-void FrameRenderer::Prepare() {
-    const GLuint texture = TextureCache::CreateClearWithSmallerCopies();
-    const std::array<Vertex, 3> corners = {Vertex{{0, 0}, {0, 0}, {}}, Vertex{{1, 0}, {1, 0}, {}},
-                                           Vertex{{0, 1}, {0, 1}, {}}};
-    const std::array<uint32_t, 3> indices = {0, 1, 2};
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STREAM_DRAW);
-    glEnable(GL_SCISSOR_TEST);
-    Scissor({Vec2(0), Vec2(1)});
-    glEnable(GL_BLEND);
-    UseProgram(kTextured);
-    glStencilFunc(GL_GREATER, kUnchanged, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    for (const bool stencil : {false, true}) {
-        SetEnabled(GL_STENCIL_TEST, stencil);
-        glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
-    }
-    glFinish();
-    glDeleteTextures(1, &texture);
-}
-
 void FrameRenderer::Finish() {
     glFinish();
 }

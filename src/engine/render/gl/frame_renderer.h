@@ -41,9 +41,6 @@ public:
     void Forget() { _damage.Forget(); }
     /// Waits until the picture is complete, for measuring.
     void Finish();
-    /// Prepares, without drawing anything, what the first picture drawn far below its size would otherwise
-    /// wait for: call it once the first picture is up.
-    void Prepare();
 
     /// These read what was last drawn, and must come before the window presents it.
     TexturePtr ReadBack() const;

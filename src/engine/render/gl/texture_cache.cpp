@@ -198,18 +198,6 @@ void UploadPixels(const Texture& texture, const PixelRect& area, std::vector<Pix
 
 }  // namespace
 
-unsigned TextureCache::CreateClearWithSmallerCopies() {
-    // Of a size that is no power of two, as pages are.
-    constexpr int kSize = 6;
-    const unsigned name = CreateTexture(kSize, kSize, true);
-    const std::vector<Pixel> clear(kSize * kSize);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    return name;
-}
-
 TextureCache::~TextureCache() {
     for (const auto& [texture, entry] : _entries) glDeleteTextures(1, &entry.name);
 }

@@ -23,10 +23,6 @@ public:
     /// For a texture of the prepared frame.
     void Bind(const TexturePtr& texture) const;
 
-    /// A small clear texture, bound, with smaller copies as a page drawn far below its size has them. The
-    /// caller deletes it.
-    static unsigned CreateClearWithSmallerCopies();
-
 private:
     using Clock = std::chrono::steady_clock;
 
