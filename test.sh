@@ -10,7 +10,11 @@ for preset in release sanitize; do
     [ -f build/$preset/build.ninja ] || cmake --preset $preset
     cmake --build --preset $preset
 done
-tools/lint.sh
+# The lint reads only the sources, so it runs beside the tests.
+tools/lint.sh &
+lint=$!
+trap 'kill $lint 2> /dev/null || true' EXIT
 for preset in release sanitize; do
     ctest --preset $preset --parallel "$(nproc)"
 done
+wait $lint

@@ -2,6 +2,8 @@
 # Films every scene and step with the driver and makes the pictures of docs/screenshots: all_scenes.jpg, frames of
 # each step of every scene in the order that a child meets them; a strip of each character's main animations; and
 # the README's pictures. tools/screenshots.sh [FOLDER] writes them there instead. Needs ImageMagick.
+# SIZE=WxH films every scene in a window of that size and makes only its sheet, named after the screen's shape:
+# SIZE=1024x768 makes all_scenes_4x3.jpg and SIZE=2340x1080 all_scenes_13x6.jpg.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
@@ -9,9 +11,21 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 drive=build/release/bin/tendra-drive
 rig=build/release/bin/tendra-rig
-# FRAMES=FOLDER keeps the films there, and films again only the journeys that are not there yet.
+size=${SIZE:-1280x720}
+[[ $size =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "SIZE=$size is not WxH" >&2; exit 2; }
+width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
+# shape: the screen's sides in their lowest terms, such as 4x3.
+shape() {
+    local a=$1 b=$2 t
+    while ((b)); do t=$((a % b)) a=$b b=$t; done
+    echo "$(($1 / a))x$(($2 / a))"
+}
+shape=$(shape "$width" "$height")
+# FRAMES=FOLDER keeps the films there (those of another SIZE in a folder of their shape), and films again only the
+# journeys that are not there yet.
 if [ -n "${FRAMES:-}" ]; then
     work=$FRAMES
+    [ "$shape" = 16x9 ] || work=$FRAMES/$shape
     mkdir -p "$work"
 else
     work=$(mktemp -d)
@@ -48,11 +62,12 @@ film() {
     mkdir -p "$work/$1" "$data"
     [ "$2" = new ] || save_game "$data" "$2"
     printf "film %s 0.25\n$5\n" "$work/$1" |
-        nice $drive --seed 7 --baby "$3" --set language=english --data-dir "$data" --scene "$4" >"$work/$1.json" ||
+        nice $drive --seed 7 --baby "$3" --size "$size" --set language=english --data-dir "$data" --scene "$4" \
+            >"$work/$1.json" ||
         echo "$1 did not end well; its frames are used all the same" >&2
 }
 export -f film save_game babies_at gifts_at
-export work drive
+export work drive size
 journeys | while read -r name experience baby scene commands; do
     [ -f "$work/$name.json" ] || printf '%s\0' "film $name $experience $baby $scene '$commands'"
 done | xargs -0 -r -P 6 -n 1 bash -c
@@ -97,10 +112,18 @@ jpeg() {
     convert "$1" "${@:4}" -strip -interlace Plane -sampling-factor 4:2:0 -quality "$3" "$2"
 }
 
-# The sheet: ten to a row, each with its step's name.
+# The sheet: ten to a row, each with its step's name, in the screen's shape: as high as at 16:9 (216x122), or as
+# large as one there where the screen is wider. Each frame is made small as it is read, so that large ones do not all
+# stand in memory at once.
+tile_height=$(awk -v w="$width" -v h="$height" 'BEGIN { print w * 9 <= h * 16 ? 122 : int(sqrt(216 * 122 * h / w)) }')
+tile=$((tile_height * width / height))x$tile_height
 labelled=()
-while read -r file key; do labelled+=(-label "${key#*/}" "$file"); done <"$work/sheet.txt"
-montage "${labelled[@]}" -tile 10x -geometry 216x122+2+2 -pointsize 10 -background white "$work/sheet.png"
+while read -r file key; do labelled+=(-label "${key#*/}" "$file[$tile]"); done <"$work/sheet.txt"
+montage "${labelled[@]}" -tile 10x -geometry "$tile+2+2" -pointsize 10 -background white "$work/sheet.png"
+if [ "$shape" != 16x9 ]; then
+    jpeg "$work/sheet.png" "$out/all_scenes_$shape.jpg" 62
+    exit 0
+fi
 jpeg "$work/sheet.png" "$out/all_scenes.jpg" 62
 
 # The README's pictures: a name and the step's frame (its first, or the Nth).

@@ -28,13 +28,20 @@ protected:
     /// touch; a scene's own toys, like the bath's duck, count too. What was reported until then is cleared.
     template <class Step>
     Step* PlayOnTo(const std::string& route = "", std::size_t touchables = 2) {
+        Step* step = PlayOnKeeping<Step>(route, touchables);
+        reports.Clear();
+        return step;
+    }
+
+    /// The same, but what was reported on the way stays, for a test that counts from the start of the visit.
+    template <class Step>
+    Step* PlayOnKeeping(const std::string& route = "", std::size_t touchables = 2) {
         driver->PlayUntil(
             [touchables] {
                 return dynamic_cast<Step*>(BaseLifeCycle::Running()) &&
                        InputManager::Instance()->Touchables().size() >= touchables;
             },
             route);
-        reports.Clear();
         return dynamic_cast<Step*>(BaseLifeCycle::Running());
     }
 

@@ -29,6 +29,77 @@ Pixel ToPixel(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
+/// The mixed paint lies as a puddle in the palette's well, clear of its rim and its thumb hole: round blobs
+/// run together, in the sheet's pixels (y up), with the outline, shade and highlight of everything touched.
+struct Blob {
+    Vec2 centre;
+    float radius;
+};
+constexpr std::array<Blob, 7> kPuddle{{{{770, 292}, 185},
+                                       {{560, 300}, 175},
+                                       {{985, 300}, 172},
+                                       {{390, 292}, 140},
+                                       {{1160, 286}, 138},
+                                       {{670, 210}, 120},
+                                       {{880, 380}, 110}}};
+/// How softly two blobs run together.
+constexpr float kPuddleJoin = 55;
+constexpr float kPuddleOutline = 10;
+constexpr float kPuddleShade = 44;
+/// The shade lies along the lower rim, below this height.
+constexpr float kPuddleShadeBelow = 300;
+/// The highlight is a stroke this deep inside the upper left rim.
+constexpr float kHighlightFrom = 26;
+constexpr float kHighlightTo = 44;
+constexpr float kHighlightLeft = 380;
+constexpr float kHighlightRight = 760;
+
+/// The larger of the two, rounded where they meet.
+float SmoothMax(float a, float b, float softness) {
+    const float h = std::max(softness - std::abs(a - b), 0.f) / softness;
+    return std::max(a, b) + h * h * softness * 0.25f;
+}
+
+/// How far inside the puddle's edge a point is, in pixels; negative outside.
+float IntoPuddle(Vec2 point) {
+    float inside = -1e9f;
+    for (const Blob& blob : kPuddle) {
+        inside = SmoothMax(inside, blob.radius - glm::length(point - blob.centre), kPuddleJoin);
+    }
+    return inside;
+}
+
+/// Paints `texture` with the puddle in `paint`, transparent round it: only the puddle is rubbed into view.
+void PaintPuddle(Texture& texture, Color paint) {
+    const auto darker = [&paint](float factor) {
+        return ToPixel(Color{paint.r * factor, paint.g * factor, paint.b * factor, 1});
+    };
+    const Pixel fill = ToPixel(paint);
+    const Pixel outline = darker(0.7f);
+    const Pixel shade = darker(0.86f);
+    const Pixel highlight = ToPixel(Lerp(paint, Color{1, 1, 1, 1}, 0.55f));
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+            const float inside = IntoPuddle(point);
+            Pixel& pixel = texture.At(x, y);
+            if (inside <= 0) {
+                pixel = {outline.r, outline.g, outline.b, 0};
+                continue;
+            }
+            pixel = inside < kPuddleOutline ? outline : fill;
+            if (inside >= kPuddleOutline && inside < kPuddleShade && point.y < kPuddleShadeBelow)
+                pixel = shade;
+            if (inside > kHighlightFrom && inside < kHighlightTo && point.y > kPuddleShadeBelow &&
+                point.x > kHighlightLeft && point.x < kHighlightRight) {
+                pixel = highlight;
+            }
+            // The edge's last pixel is partly covered, so that the outline is smooth.
+            if (inside < 1) pixel.a = static_cast<uint8_t>(inside * 255);
+        }
+    }
+}
+
 }  // namespace
 
 int BathStageData::DrawColorSet() {
@@ -43,7 +114,7 @@ int BathStageData::GetColor(int index) {
 void BathStageData::NewTexture2D() {
     const int set = DrawColorSet();
     if (!_texture) _texture = Texture::Create(kTextureWidth, kTextureHeight);
-    std::ranges::fill(_texture->Pixels(), ToPixel(kMixedColors.at(set)));
+    PaintPuddle(*_texture, kMixedColors.at(set));
     _texture->Apply();
 }
 

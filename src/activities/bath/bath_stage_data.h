@@ -28,7 +28,7 @@ public:
     /// The primary of the pass's first (0) or second (1) paint. The first pass's set is drawn here or in
     /// `NewTexture2D`, whichever comes first.
     int GetColor(int index);
-    /// Fills the picture with the pass's mixed colour, making it when there is none.
+    /// Paints the picture as a puddle of the pass's mixed colour, making it when there is none.
     void NewTexture2D();
     /// Gives the picture to the mixing sheet.
     void ScratchInit();

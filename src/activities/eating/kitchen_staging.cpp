@@ -15,6 +15,11 @@ Skeleton* AddSeatedBaby(Node* parent, Vec2 seat, float scale) {
     return AddChosenBaby(parent, "eating/baby", seat, kBaby, scale);
 }
 
+/// The whole baby in a tall chair behind the counter: its feet just clear the counter, which hides the
+/// chair's legs, and its head stays clear of the top of the widest screen. The baby is at its own size there,
+/// since any smaller would have its pictures read from the smaller copies of their page, which cost memory.
+constexpr Vec2 kKitchenSeat{-4.2f, 0.42f};
+
 /// Puree that is staged before the fruits are chosen, and takes their colours when it is shown.
 class PureePicture : public SpriteRenderer {
 public:
@@ -31,7 +36,9 @@ private:
 
 Skeleton* AddKitchen(Node* stage) {
     AddPicture(stage, "eating/kitchen", {0, 0}, kRoom);
-    Skeleton* baby = AddSeatedBaby(stage, {-4.2f, -0.3f}, 1);
+    Skeleton* baby = AddSeatedBaby(stage, kKitchenSeat, 1);
+    // Over the foot of the chair's back, and under the baby.
+    AddPicture(stage, "eating/high_chair_legs", kKitchenSeat, kChair);
     baby->Play("kitchen/idle_01", true);
     AddPicture(stage, "eating/counter_edge", {0, 0}, kEdge);
     return baby;

@@ -7,7 +7,7 @@
 
 class HobStep;
 
-/// The kitchen, with the baby watching from the left. The counter is everything below y 0.
+/// The kitchen, with the baby watching from its high chair on the left. The counter is everything below y 0.
 Skeleton* AddKitchen(Node* stage);
 
 /// The dining corner. The table is everything below y -1.5.

@@ -12,7 +12,8 @@ constexpr float kFloorY = -2.9f;
 // The opening.
 constexpr Vec2 kCutBabyStart{-9, kFloorY + 0.1f};
 constexpr float kCutBabyScale = 0.9f;
-constexpr Vec2 kCutVovudStart{8.6f, kFloorY};
+/// Beyond the right edge of the widest screen (7.8), with her waving hand.
+constexpr Vec2 kCutVovudStart{9.6f, kFloorY};
 
 // The chase.
 /// Where the baby crawls on the spot, and where it crawls in from.

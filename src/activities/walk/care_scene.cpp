@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "activities/walk/walk01_bag.h"
 #include "activities/walk/walk01_stage03.h"
 #include "activities/walk/walk03_bubble.h"
@@ -10,19 +12,21 @@
 
 namespace {
 
-constexpr Vec2 kBabyPlace{-3.4f, -3.4f};
-constexpr float kBabyScale = 1.25f;
+/// On the blanket, with its feet and its shadow in the narrowest view and its tallest hat in the widest.
+constexpr Vec2 kBabyPlace{-3.4f, -3.0f};
+constexpr float kBabyScale = 1.1f;
 /// Round the baby's middle, where things are given to it.
-constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 2.1f);
-constexpr Vec2 kBabySize{3.2f, 4.2f};
+constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 1.85f);
+constexpr Vec2 kBabySize{2.8f, 3.7f};
 constexpr Vec2 kRaisedHand{1.4f, -1.3f};
 constexpr Vec2 kBoxPlace{3.4f, -3.0f};
 constexpr Vec2 kIceBoxPlace{5.1f, -3.2f};
 constexpr Vec2 kButterflyPlace{0, 2.4f};
 constexpr Vec2 kGaugePlace{0.8f, 2.9f};
-/// The zoom brings the bite marks to the middle of the screen.
+/// The zoom brings the baby, and its bite marks, near the middle of the screen. The park, enlarged, still
+/// reaches the edges of the widest screen: its left edge is 11.7 from its middle, and such a screen is 7.8.
 constexpr float kZoomScale = 1.5f;
-constexpr Vec2 kZoomTo{5.1f, 2.6f};
+constexpr Vec2 kZoomTo{std::min(-kZoomScale * kOnTheBaby.x, 3.8f), -kZoomScale* kOnTheBaby.y + 0.1f};
 constexpr int kBubbles = 5;
 constexpr int kPaths = 12;
 /// Samples of each path, taken once.
@@ -81,8 +85,8 @@ void AddBubbleStep(Walk01Stage03* stage, Node* view, Walk01Bag* bag) {
                        prop.obj->AddChild("ring edge", {0.25f, 2.05f})};
     step->particle = AddParticles(prop.obj, "walk/wand_sparkles", {0, 1.9f}, WalkOrder::kHand + 2);
     step->particle->emitting = false;
-    step->mouthPos = {view->AddChild("baby's ring", kBabyPlace + Vec2(1.3f, 2.3f)),
-                      view->AddChild("baby's ring edge", kBabyPlace + Vec2(1.5f, 2.5f))};
+    step->mouthPos = {view->AddChild("baby's ring", kBabyPlace + Vec2(1.15f, 2.0f)),
+                      view->AddChild("baby's ring edge", kBabyPlace + Vec2(1.3f, 2.2f))};
     step->bubbleParent = node->AddChild("bubbles");
     for (int i = 0; i < kBubbles; ++i) {
         Node* bubble = AddPicture(step->bubbleParent, "walk/park/bubble", Vec2(0), kFlyingOrder)->GetNode();

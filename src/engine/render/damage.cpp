@@ -142,29 +142,6 @@ void Damage::Keep(const DrawList& frame) {
         _shapes.push_back({StateOf(batch), batch.firstIndex, batch.indexCount});
 }
 
-void Damage::JoinNearest(std::vector<Rect>& rectangles) {
-    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
-    float cheapest = std::numeric_limits<float>::max();
-    size_t first = 0;
-    size_t second = 0;
-    for (size_t i = 0; i < rectangles.size(); ++i) {
-        for (size_t j = i + 1; j < rectangles.size(); ++j) {
-            const Rect united = {glm::min(rectangles[i].min, rectangles[j].min),
-                                 glm::max(rectangles[i].max, rectangles[j].max)};
-            const float cost = area(united) - area(rectangles[i]) - area(rectangles[j]);
-            if (cost < cheapest) {
-                cheapest = cost;
-                first = i;
-                second = j;
-            }
-        }
-    }
-    if (second == 0) return;
-    rectangles[first] = {glm::min(rectangles[first].min, rectangles[second].min),
-                         glm::max(rectangles[first].max, rectangles[second].max)};
-    rectangles.erase(rectangles.begin() + static_cast<ptrdiff_t>(second));
-}
-
 // Joins the two rectangles whose union costs the fewest extra pixels while that is cheap, too many are left
 // or two overlap.
 void Damage::Merge() {

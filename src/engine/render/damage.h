@@ -13,10 +13,10 @@ namespace Engine {
 class Damage {
 public:
     static constexpr int kTile = 32;
-    /// Each rectangle costs draw calls of its own, so changes that lie near each other are drawn together
-    /// when that shades no more than a few tiles more, and there are never more than a few rectangles.
-    static constexpr size_t kMostRectangles = 6;
-    static constexpr float kFreeArea = 8 * kTile * kTile;
+    /// Changes that lie near each other are drawn together when that shades no more than a tile or two
+    /// more, and there are never more than a few dozen rectangles.
+    static constexpr size_t kMostRectangles = 32;
+    static constexpr float kFreeArea = 2 * kTile * kTile;
 
     /// Compares `frame` with the one before. The result holds until the next call: rectangles in whole screen
     /// pixels, apart, outside of which the frame is the same as the one before. The first frame, one of
@@ -28,8 +28,6 @@ public:
     const std::vector<Rect>& Compare(const DrawList& frame, float tolerance = 0);
     /// The next frame changes everywhere, as after drawing that has nothing to do with draw lists.
     void Forget() { _previous.clear(); }
-    /// Joins the two rectangles whose union covers the fewest pixels more than they do.
-    static void JoinNearest(std::vector<Rect>& rectangles);
 
 private:
     /// All of a batch but where its triangles lie.

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "engine/render/sprite_library.h"
 
@@ -11,6 +13,11 @@ namespace {
 using Kind = Batch::Kind;
 
 constexpr int kSpotlightPixels = 512;
+/// How far filtering reaches beyond the ink of a picture that reads its smaller copies, whose pixels each
+/// spread a little into their neighbours: screen pixels, and pixels of its page. The bands' own ink already
+/// reaches as far as filtering of the page itself.
+constexpr float kReducedReachPixels = 2;
+constexpr float kReducedReachTexels = 1;
 constexpr Pixel kWhite = {255, 255, 255, 255};
 
 /// With premultiplied blending, light that hides nothing is added: so both blends share a batch.
@@ -125,18 +132,18 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
     _masking = masking;
 }
 
-// A large picture that stands upright is drawn band by band, only where it has ink. That holds only as long
-// as it is read from the page itself, not from smaller copies; turned, the bands' edges would no longer meet
-// exactly, and leave cracks of single pixels.
+// A large picture is drawn only where it has ink. Upright and read from its page itself, it is drawn band by
+// band, each band a rectangle of its own. Turned, or read from smaller copies, it is drawn as one outline of
+// bands whose edges share their corners, so that no crack opens between them.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
     const Affine toScreen = _view * transform;
     const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
     const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
-    if (sprite.Shape().empty() || !upright || opaquePage ||
-        IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen)) {
+    if (sprite.Shape().empty() || opaquePage)
         return AddStretched(sprite, sprite.Bounds(), transform, color, blend);
-    }
     const Pixel pixel = Premultiplied(color, blend);
+    if (!upright || IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen))
+        return AddOutline(sprite, toScreen, pixel);
     const Rect& bounds = sprite.Bounds();
     const Rect& uv = sprite.Uv();
     const auto uvOf = [&](const Rect& area) {
@@ -160,6 +167,100 @@ void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& c
         } else {
             add(Kind::Blended, band.ink.min.x, band.opaqueLeft, band.ink);
             add(Kind::Blended, band.opaqueRight, band.ink.max.x, band.ink);
+        }
+    }
+}
+
+// Each band is a rectangle, and the edge between two bands has a corner wherever either band begins or ends,
+// which both of them share: so no corner of one lies on the edge of the other, where it would leave a crack
+// once turned. Filtering of its smaller copies reaches further than the ink: each band is then widened by
+// that reach, over the bands within it.
+void DrawList::AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel color) {
+    const Rect& bounds = sprite.Bounds();
+    if (color == Pixel() || toScreen.Bounds(bounds).Intersection(_clips.back()).Empty()) return;
+    const Rect& uv = sprite.Uv();
+    const TexturePtr& texture = sprite.GetTexture();
+    const Vec2 texel =
+        bounds.Size() / glm::max(uv.Size() * Vec2(texture->Width(), texture->Height()), Vec2(1e-6f));
+    // The least screen pixels that a unit covers, in any direction.
+    const float scale =
+        std::abs(toScreen.Determinant()) /
+        std::max(std::sqrt(glm::dot(toScreen.x, toScreen.x) + glm::dot(toScreen.y, toScreen.y)), 1e-6f);
+    const bool reduced = IsReduced(texture, bounds, uv, toScreen);
+    const float reach = reduced ? kReducedReachTexels * std::max(texel.x, texel.y) +
+                                      kReducedReachPixels / std::max(scale, 1e-6f)
+                                : 0;
+
+    // The columns of each band, widened; empty where no ink is within reach.
+    const std::vector<SpriteBand>& bands = sprite.Shape();
+    std::vector<Vec2> columns(bands.size(), Vec2(bounds.max.x, bounds.min.x));
+    for (size_t i = 0; i < bands.size(); ++i) {
+        for (const SpriteBand& other : bands) {
+            const Rect& ink = other.ink;
+            if (ink.max.x <= ink.min.x || ink.min.y >= bands[i].ink.max.y + reach ||
+                ink.max.y <= bands[i].ink.min.y - reach) {
+                continue;
+            }
+            columns[i] = {std::max(std::min(columns[i].x, ink.min.x - reach), bounds.min.x),
+                          std::min(std::max(columns[i].y, ink.max.x + reach), bounds.max.x)};
+        }
+    }
+    const auto inked = [&](size_t band) { return band < bands.size() && columns[band].x < columns[band].y; };
+
+    // The corners of the edge below each band, and of the one above the last.
+    std::vector<std::pair<float, uint32_t>> edges;
+    std::vector<size_t> edgeStarts;
+    for (size_t edge = 0; edge <= bands.size(); ++edge) {
+        edgeStarts.push_back(edges.size());
+        const float y = edge < bands.size()
+                            ? std::max(bands[edge].ink.min.y - (edge == 0 ? reach : 0), bounds.min.y)
+                            : std::min(bands[edge - 1].ink.max.y + reach, bounds.max.y);
+        std::array<float, 4> xs{};
+        size_t count = 0;
+        for (const size_t band : {edge - 1, edge}) {
+            if (!inked(band)) continue;
+            xs[count++] = columns[band].x;
+            xs[count++] = columns[band].y;
+        }
+        for (size_t i = 1; i < count; ++i) {
+            for (size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0 && xs[i] == xs[i - 1]) continue;
+            const Vec2 at(xs[i], y);
+            edges.emplace_back(xs[i], static_cast<uint32_t>(_vertices.size()));
+            _vertices.push_back(
+                {toScreen.Point(at), uv.min + (at - bounds.min) / bounds.Size() * uv.Size(), color});
+        }
+    }
+    edgeStarts.push_back(edges.size());
+
+    using Corners = std::span<const std::pair<float, uint32_t>>;
+    // The corners of an edge that lie on a band.
+    const auto within = [&](size_t edge, size_t band) {
+        auto begin = edges.begin() + static_cast<ptrdiff_t>(edgeStarts[edge]);
+        auto end = edges.begin() + static_cast<ptrdiff_t>(edgeStarts[edge + 1]);
+        while (begin != end && begin->first < columns[band].x) ++begin;
+        while (end != begin && (end - 1)->first > columns[band].y) --end;
+        return Corners(begin, end);
+    };
+    size_t count = 0;
+    for (size_t band = 0; band < bands.size(); ++band) {
+        if (inked(band)) count += 3 * (within(band, band).size() + within(band + 1, band).size() - 2);
+    }
+    if (count == 0) return;
+    Extend(Kind::Blended, texture, count, reduced);
+    // Each band is one strip from left to right between the corners below it and those above.
+    for (size_t band = 0; band < bands.size(); ++band) {
+        if (!inked(band)) continue;
+        const Corners below = within(band, band);
+        const Corners above = within(band + 1, band);
+        for (size_t i = 0, j = 0; i + 1 < below.size() || j + 1 < above.size();) {
+            const bool alongBelow =
+                j + 1 == above.size() || (i + 1 < below.size() && below[i + 1].first <= above[j + 1].first);
+            const uint32_t third = alongBelow ? below[++i].second : above[++j].second;
+            for (const uint32_t index : {below[i - alongBelow].second, third, above[j - !alongBelow].second})
+                _indices.push_back(index);
         }
     }
 }

@@ -97,6 +97,7 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
+    void AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel color);
     void AddPlain(const Rect& screenArea, const Color& color);
     void AddQuad(Batch::Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
                  const Affine& toScreen, Pixel color);

@@ -1,7 +1,9 @@
 #include "activities/bath/bath_test.h"
 #include "activities/bath/fishing/bath03_stage.h"
+#include "activities/bath/paint/bath02_popup.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
 #include "activities/bath/washing/bath01_towel.h"
+#include "framework/scratch/scratch.h"
 
 namespace {
 
@@ -40,6 +42,35 @@ TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
     }
     EXPECT_TRUE(step->IsStainClean(0));
     EXPECT_FALSE(step->IsStainClean(1));
+}
+
+TEST_F(BathTest, TheMixedPaintLiesOnThePaletteAndNowhereElse) {
+    auto* step = Reach<Bath02Popup>("1 1");
+    driver->Wait(1);
+    const Texture& paint = *step->scratch->sketchTexture;
+    const Node* sheet = step->scratch->GetNode()->Child(0);
+    const Node* board = step->paint->GetNode();
+    const Sprite& palette = step->paint->sprite;
+    const TexturePtr wood = palette.ReadPixels();
+    const Vec2 half = Vec2(paint.Width(), paint.Height()) / 2.f;
+    int painted = 0;
+    int astray = 0;
+    // Every fourth pixel of the picture that rubbing reveals, looked for on the palette beneath it.
+    for (int y = 0; y < paint.Height(); y += 4) {
+        for (int x = 0; x < paint.Width(); x += 4) {
+            if (paint.At(x, y).a < 255) continue;
+            ++painted;
+            const Vec2 world = sheet->ToWorld((Vec2(x, y) + 0.5f - half) / kPixelsPerUnit);
+            const Vec2 onWood = (board->ToLocal(world) - palette.Bounds().min) * kPixelsPerUnit;
+            const int column = static_cast<int>(onWood.x);
+            const int row = static_cast<int>(onWood.y);
+            const bool onPalette = column >= 0 && row >= 0 && column < wood->Width() &&
+                                   row < wood->Height() && wood->At(column, row).a == 255;
+            if (!onPalette) ++astray;
+        }
+    }
+    EXPECT_GT(painted, 5000) << "a puddle that the child can see";
+    EXPECT_EQ(astray, 0) << "paint beyond the palette's rim";
 }
 
 TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {

@@ -14,13 +14,13 @@ TEST_F(EatingFeeding, TheBottleEmptiesInThreeGoesAndComesBackAfterAMiss) {
     for (const std::string level : {"milk_01", "milk_02", "empty"}) {
         Drag(home, kBesideTheBaby, 1.5f);
         EXPECT_LT(glm::distance(step->obj->Position(), home), 0.01f);
-        EXPECT_EQ(Experience(), 0);
+        EXPECT_EQ(Points(), 0);
         Drag(home, step->target->Center(), 3);
         EXPECT_EQ(step->obj->Get<Skeleton>()->AnimationName(), level);
         EXPECT_FLOAT_EQ(step->obj->LocalScale().x, 0.65f);
         home = step->secondPos[1]->Position();
     }
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
     EXPECT_FALSE(TakesTouches(step->obj));
 }
 
@@ -45,9 +45,9 @@ TEST_F(EatingFeeding, TheMealEndsWithTheThirdSpoonfulEvenIfThatIsTakenWhileTheBa
         carry(step->bowlZone, 2);  // A full spoon takes no more.
     }
     EXPECT_EQ(TimesHeard("meal_0_spoon"), 3);
-    EXPECT_EQ(Experience(), 0);
+    EXPECT_EQ(Points(), 0);
     carry(step->target, 2.5f);
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 }  // namespace

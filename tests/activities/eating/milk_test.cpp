@@ -30,13 +30,9 @@ TEST_F(EatingMilk, TheLidFollowsTheKettleAndAMissCostsNothing) {
 TEST_F(EatingMilk, FourClockwiseTurnsCoolTheWater) {
     const auto* step = Reach<Eating02Fan>("1 2");
     driver->Wait(2);
-    const auto wind = [&](int degrees) {
-        const Vec2 hub = step->center->Position();
-        const float start = AngleOf(step->stick->Position() - hub);
+    const auto wind = [&](float degrees) {
         Press(step->stick->Position());
-        for (int turned = 10; turned <= std::abs(degrees); turned += 10) {
-            MoveTo(hub + Direction(start + std::copysign(static_cast<float>(turned), degrees)), 0);
-        }
+        Turn(step->center->Position(), step->stick->Position(), degrees, 10);
         driver->Release();
         return InverseLerp(step->maskPos[0]->Position().y, step->maskPos[1]->Position().y,
                            step->mask->Position().y);

@@ -1,6 +1,7 @@
 #include "activities/eating/cutting/cutting_step.h"
 #include "activities/eating/eating_test.h"
 #include "module/hands_guide/hands_guide.h"
+#include "support/visit.h"
 
 namespace {
 
@@ -19,33 +20,25 @@ Names PureeSteps(const std::string& one, const std::string& other) {
             "Eating0404Plate", "Eating0405Bib",     "Eating0405Spoon"};
 }
 
-struct Visit {
-    std::string route;
-    int baby;
-    int width;
+/// A meal from the menu to the last feed: what the menu reports, the meal served and the steps on the way.
+struct MealCase : Visit {
     std::string content;
     Meal meal;
     Names steps;
 };
 
-std::string NameOf(std::string route) {
-    std::erase_if(route, [](char letter) { return letter == '+' || letter == '-'; });
-    return route;
-}
-
-class EatingVisit : public EatingTest, public testing::WithParamInterface<Visit> {};
+class EatingVisit : public EatingTest, public testing::WithParamInterface<MealCase> {};
 
 TEST_P(EatingVisit, FeedsTheBabyAndEarnsOnePoint) {
-    const Visit& visit = GetParam();
-    options.baby = visit.baby;
-    options.game.width = visit.width;
+    const MealCase& visit = GetParam();
+    visit.ApplyTo(options);
     Enter();
     driver->PlayUntil([] { return RunningStepName() == "Eating0405Bib"; }, visit.route);
     EXPECT_EQ(EatingData()->eatingMenu, visit.meal);
-    EXPECT_EQ(Experience(), 0);
+    EXPECT_EQ(Points(), 0);
     driver->Play(visit.route);
 
-    const std::string baby = TendraGameData::babyName.at(visit.baby);
+    const std::string baby = visit.Name();
     Names steps = reports.Values("step", "name");
     std::erase(steps, "EatingStage01");
     EXPECT_EQ(steps, visit.steps);
@@ -53,31 +46,32 @@ TEST_P(EatingVisit, FeedsTheBabyAndEarnsOnePoint) {
                 testing::Contains(fmt::format("contents_click_eat_{}_{}", visit.content, baby)));
     EXPECT_EQ(TimesHeard(fmt::format("meal_0_{}_finish", baby)), 1);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 // At a height of 720, the widths run from 4:3 to 13:6.
 INSTANTIATE_TEST_SUITE_P(
     , EatingVisit,
-    testing::Values(Visit{"milk", 0, 960, "powderedmilk", Meal::Milk, kMilkSteps},
-                    Visit{"baby-food", 1, 1280, "babyfood", Meal::BabyFood, kBabyFoodSteps},
-                    Visit{"apple+banana", 2, 1560, "puree", Meal::Puree, PureeSteps("Apple", "Banana")},
-                    Visit{"avocado+apple", 3, 960, "puree", Meal::Puree, PureeSteps("Apple", "Avocado")},
-                    Visit{"apple+lemon", 0, 1280, "puree", Meal::Puree, PureeSteps("Apple", "Lemon")},
-                    Visit{"banana+avocado", 1, 1280, "puree", Meal::Puree, PureeSteps("Banana", "Avocado")},
-                    Visit{"lemon+banana", 2, 960, "puree", Meal::Puree, PureeSteps("Banana", "Lemon")},
-                    Visit{"avocado+lemon", 3, 1560, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
-    [](const auto& info) { return NameOf(info.param.route); });
+    testing::Values(
+        MealCase{{0, "milk", 960}, "powderedmilk", Meal::Milk, kMilkSteps},
+        MealCase{{1, "baby-food", 1280}, "babyfood", Meal::BabyFood, kBabyFoodSteps},
+        MealCase{{2, "apple+banana", 1560}, "puree", Meal::Puree, PureeSteps("Apple", "Banana")},
+        MealCase{{3, "avocado+apple", 960}, "puree", Meal::Puree, PureeSteps("Apple", "Avocado")},
+        MealCase{{0, "apple+lemon", 1280}, "puree", Meal::Puree, PureeSteps("Apple", "Lemon")},
+        MealCase{{1, "banana+avocado", 1280}, "puree", Meal::Puree, PureeSteps("Banana", "Avocado")},
+        MealCase{{2, "lemon+banana", 960}, "puree", Meal::Puree, PureeSteps("Banana", "Lemon")},
+        MealCase{{3, "avocado+lemon", 1560}, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
+    VisitName());
 
 /// Between them these routes pass through every step.
-class EatingChain : public EatingTest, public testing::WithParamInterface<std::string> {
+class EatingChain : public EatingTest, public testing::WithParamInterface<Visit> {
 protected:
     void FinishStep() {
-        driver->PlayUntil([step = RunningStepName()] { return RunningStepName() != step; }, GetParam());
+        driver->PlayUntil([step = RunningStepName()] { return RunningStepName() != step; }, GetParam().route);
     }
 
     void MakeOneGesture() {
-        driver->PlayUntil([made = 0]() mutable { return made++ > 0; }, GetParam());
+        driver->PlayUntil([made = 0]() mutable { return made++ > 0; }, GetParam().route);
     }
 
     static bool WaitsForTheChild() {
@@ -135,7 +129,7 @@ TEST_P(EatingChain, MashingInEveryStepStrandsNobody) {
         if (Scene() == kScene) FinishStep();
     }
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 TEST_P(EatingChain, LeavingInMidStepEarnsNothingAndTheNextVisitStartsAfresh) {
@@ -143,21 +137,23 @@ TEST_P(EatingChain, LeavingInMidStepEarnsNothingAndTheNextVisitStartsAfresh) {
     for (int steps = 0; steps < 5; ++steps) FinishStep();
     int gestures = 0;
     driver->PlayUntil([&] { return !InputManager::Instance()->Touchables().empty() && ++gestures > 1; },
-                      GetParam());
+                      GetParam().route);
     driver->Back();
     driver->Wait(3);
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 0);
+    EXPECT_EQ(Points(), 0);
 
     Use<Scenes>().Load(kScene);
     driver->Wait(1);
     EXPECT_EQ(RunningStepName(), "EatingStage01");
     EXPECT_EQ(EatingData()->pureeFruit, 0);
-    driver->Play(GetParam());
+    driver->Play(GetParam().route);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EatingChain, testing::Values("milk", "baby-food", "apple+lemon", "banana+avocado"),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(, EatingChain,
+                         testing::Values(Visit{.route = "milk"}, Visit{.route = "baby-food"},
+                                         Visit{.route = "apple+lemon"}, Visit{.route = "banana+avocado"}),
+                         VisitName());
 
 }  // namespace

@@ -24,13 +24,9 @@ protected:
 
 TEST_F(PureeTest, FourClockwiseTurnsPeelTheApple) {
     auto* step = Reach<Eating0402Apple>("3 0 2 3");
-    const auto wind = [&](int degrees) {
-        const Vec2 hub = step->center->Position();
-        const float start = AngleOf(step->stick->Position() - hub);
+    const auto wind = [&](float degrees) {
         Press(step->stick->Position());
-        for (int turned = 10; turned <= std::abs(degrees); turned += 10) {
-            MoveTo(GetAnglePos(1.1f, start + static_cast<float>(degrees < 0 ? -turned : turned), hub), 0.02f);
-        }
+        Turn(step->center->Position(), step->stick->Position(), degrees, 10);
         driver->Release();
         driver->Wait(3);
     };

@@ -233,9 +233,13 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     masked->GetNode()->SetLocalScale(3);
     SpriteMask* mask = AddMask(nullptr, "t/disc", {1.5f, 0});
     masked->ShowInside({mask});
+    // Between two changes, and reaching into one: what lies between them is not to be drawn again.
+    SpriteRenderer* between = Square(nullptr, {-0.5f, -1.5f}, 4, kRed.WithAlpha(0.5f));
+    between->GetNode()->SetLocalScale({4, 1});
+    between->ShowOutside({mask});
     const TexturePtr painted = Texture::Create(4, 4);
     Node::Create("Sheet", nullptr, {-3, 1})->Add<SpriteRenderer>(Sprite::FromTexture(painted, 4));
-    AddPicture(nullptr, "t/corner", {3, -1}, 1);
+    SpriteRenderer* corner = AddPicture(nullptr, "t/corner", {3, -1}, 1);
 
     // Whatever the change, the kept frame must come out as a frame drawn from nothing. (Without a graphics
     // card both draw into the window, where each finds the frame that it left.)
@@ -250,6 +254,11 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
          [&] {
              painted->At(1, 1) = kGreenPixel;
              painted->Apply({1, 1, 1, 1});
+         }},
+        {"far apart at once",
+         [&] {
+             moving->GetNode()->SetLocalPosition({-3, -1.5f});
+             corner->GetNode()->SetY(-0.8f);
          }},
         {"a picture that goes", [&] { masked->SetEnabled(false); }},
         {"another view", [&] { camera->GetNode()->SetX(0.25f); }},
@@ -274,29 +283,44 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
 TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
     SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 1);
     ASSERT_THAT(ball->sprite.Shape(), testing::Not(testing::IsEmpty()));
-    ball->GetNode()->SetLocalScale(0.6f);
+    const Sprite banded = ball->sprite;
+    const Sprite whole(Sprite::Data{
+        .name = "whole", .texture = banded.GetTexture(), .uv = banded.Uv(), .bounds = banded.Bounds()});
     Square(nullptr, {-1, 0}, 0, kRed);
     EXPECT_EQ(Seen({0, 0}), kBluePixel);
-    EXPECT_EQ(Seen({1.7f, 1.7f}), kWhitePixel);
-    const double shaded = renderer.ScreensShaded();
-    const TexturePtr banded = renderer.ReadBack();
 
-    Sprite::Data whole{.name = "whole",
-                       .texture = ball->sprite.GetTexture(),
-                       .uv = ball->sprite.Uv(),
-                       .bounds = ball->sprite.Bounds()};
-    ball->sprite = Sprite(whole);
-    renderer.Forget();
-    renderer.Draw(builder.Build());
-    const TexturePtr drawnWhole = renderer.ReadBack();
-    EXPECT_LT(shaded, renderer.ScreensShaded() - 0.03) << "the corners of its rectangle are not drawn";
-    int differing = 0;
-    for (size_t i = 0; i < banded->Pixels().size(); ++i) {
-        const Pixel a = banded->Pixels()[i];
-        const Pixel b = drawnWhole->Pixels()[i];
-        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+    struct Case {
+        const char* name;
+        float degrees;
+        float scale;
+        double leastSaved;  ///< In screens.
+    };
+    // Turned, its bands' edges must meet without a crack; read from smaller copies, filtering reaches
+    // further than the ink, and far below its size that leaves little to save.
+    for (const auto& [name, degrees, scale, leastSaved] :
+         {Case{"upright", 0, 0.4f, 0.02}, Case{"turned", 33, 0.4f, 0.02},
+          Case{"turned far below its size", -50, 0.25f, 0.001},
+          Case{"upright far below its size", 0, 0.25f, 0.001}, Case{"turned at a fifteenth", 70, 0.07f, 0}}) {
+        ball->GetNode()->SetLocalRotation(degrees);
+        ball->GetNode()->SetLocalScale(scale);
+        ball->sprite = banded;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        const double shaded = renderer.ScreensShaded();
+        const TexturePtr drawnInBands = renderer.ReadBack();
+        ball->sprite = whole;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        const TexturePtr drawnWhole = renderer.ReadBack();
+        EXPECT_LE(shaded, renderer.ScreensShaded() - leastSaved) << name << ": the corners are drawn";
+        int differing = 0;
+        for (size_t i = 0; i < drawnInBands->Pixels().size(); ++i) {
+            const Pixel a = drawnInBands->Pixels()[i];
+            const Pixel b = drawnWhole->Pixels()[i];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+        }
+        EXPECT_EQ(differing, 0) << name;
     }
-    EXPECT_EQ(differing, 0);
 }
 
 TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {

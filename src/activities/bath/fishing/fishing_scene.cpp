@@ -23,7 +23,10 @@ constexpr float kWaitingBelow = -5;
 constexpr Vec2 kGaugeShown{1.3f, 3.05f};
 constexpr float kGaugeScale = 0.6f;
 constexpr Vec2 kTalkPlace{-4.5f, 1.9f};
-constexpr Vec2 kPortrait{-5.5f, 0.2f};
+/// The wishing baby, in a swim ring that keeps clear of the screen's edge.
+constexpr Vec2 kPortrait{-5.25f, 0.2f};
+constexpr Vec2 kSwimRing = kPortrait + Vec2(0, -0.5f);
+constexpr float kSwimRingScale = 0.9f;
 constexpr Vec2 kTutorialStop{-1.2f, -0.6f};
 
 namespace Order {
@@ -100,6 +103,9 @@ void AddGauge(Bath03Stage* stage, Node* field) {
 }
 
 void AddTalk(Bath03Stage* stage, Node* field) {
+    AddPicture(field, "bath/fishing/swim_ring", kSwimRing, Order::kBubble - 1)
+        ->GetNode()
+        ->SetLocalScale(kSwimRingScale);
     AddPicture(field, "cast/portrait@" + TendraGameData::Instance()->GetBabyName(), kPortrait, Order::kBubble)
         ->GetNode()
         ->SetLocalScale(0.7f);

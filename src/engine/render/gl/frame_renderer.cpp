@@ -13,11 +13,11 @@ namespace Engine {
 
 namespace {
 
-constexpr int kStencilValues = 255;
-/// What a frame that changed in several places may take, a few more than most frames drawn whole.
-constexpr int kMostDrawCalls = 30;
-/// The share of the screen that changed rectangles may cover before they are drawn as one.
-constexpr float kOnePassShare = 0.3f;
+/// The stencil tells where a frame is redrawn: what has not changed holds `kUnchanged`, which no test
+/// passes. Where it has changed it starts at 0, and each set of masks writes a value above the ones before,
+/// from 1 to `kStencilValues`, so that "outside the masks" is "below the latest value".
+constexpr int kUnchanged = 0xff;
+constexpr int kStencilValues = 127;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screen;
@@ -95,6 +95,7 @@ FrameRenderer::FrameRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
+    glStencilMask(0xff);
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _keepsWindowPicture =
         name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
@@ -107,14 +108,18 @@ FrameRenderer::~FrameRenderer() {
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
+// The changed rectangles are drawn in one pass, each batch once, within the stencil that marks them: the
+// draw calls are those of the whole frame at most, and only the changed pixels are shaded.
 int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
     KeepFrame(glm::ivec2(frame.ScreenSize()));
-    std::vector<Rect> changed = _damage.Compare(frame, tolerance);
+    const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
     _changed = !changed.empty();
     _screensShaded = 0;
     if (!_changed) return 0;
 
     Upload(frame);
+    _area = changed.front();
+    for (const Rect& area : changed) _area = {glm::min(_area.min, area.min), glm::max(_area.max, area.max)};
     _batchBounds.clear();
     for (const Batch& batch : frame.Batches()) {
         Rect bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -123,46 +128,19 @@ int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
         }
         _batchBounds.push_back(bounds.Intersection(batch.clip));
     }
-    // Each rectangle draws every batch that reaches into it: too many draw calls, and the nearest are joined.
-    const auto callsFor = [&](const std::vector<Rect>& areas) {
-        int count = 0;
-        for (const Rect& area : areas) {
-            for (size_t number = 0; number < frame.Batches().size(); ++number)
-                count += Reaches(frame, number, area);
-        }
-        return count;
-    };
-    while (changed.size() > 1 && callsFor(changed) > kMostDrawCalls) Damage::JoinNearest(changed);
-    // Every rectangle runs the batches in it once more; when they cover much of the screen, one pass is
-    // cheaper.
-    const Vec2 size = frame.ScreenSize();
-    float covered = 0;
-    for (const Rect& area : changed) covered += area.Size().x * area.Size().y;
-    if (changed.size() > 1 && covered > kOnePassShare * size.x * size.y) {
-        while (changed.size() > 1) Damage::JoinNearest(changed);
-    }
-    int calls = 0;
-    for (const Rect& area : changed) calls += DrawWithin(frame, area);
-    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-    for (const Rect& area : changed) {
-        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
-    }
-    return calls;
-}
-
-// Everything that the list draws within the area, as if the rest of the screen were not there.
-int FrameRenderer::DrawWithin(const DrawList& frame, const Rect& area) {
-    int calls = 0;
-    _area = area;
     glEnable(GL_SCISSOR_TEST);
-    Clear(GL_STENCIL_BUFFER_BIT | (frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT));
+    // One rectangle needs only the scissor; several are told apart from what lies between them by the
+    // stencil.
+    _guarded = changed.size() > 1;
+    MarkChanged(changed, frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT);
     _stencilRound = 0;
+    int calls = 0;
     for (size_t number = 0; number < frame.Batches().size(); ++number) {
         const Batch& batch = frame.Batches()[number];
-        if (!Reaches(frame, number, area)) continue;
-        const Rect clip = batch.clip.Intersection(area);
-        SetStencil(batch);
-        Scissor(clip);
+        if (std::ranges::none_of(changed, [&](const Rect& area) { return Reaches(frame, number, area); }))
+            continue;
+        SetStencil(batch, changed);
+        Scissor(batch.clip.Intersection(_area));
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
         UseProgram(ProgramFor(batch));
         if (batch.texture) _textures.Bind(batch.texture);
@@ -170,7 +148,25 @@ int FrameRenderer::DrawWithin(const DrawList& frame, const Rect& area) {
                        Offset(batch.firstIndex * sizeof(uint32_t)));
         ++calls;
     }
+    // Between frames all of the stencil stands at `kUnchanged`.
+    glClearStencil(kUnchanged);
+    for (const Rect& area : changed) {
+        Scissor(area);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
+    for (const Rect& area : changed) {
+        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
+    }
     return calls;
+}
+
+void FrameRenderer::MarkChanged(const std::vector<Rect>& changed, unsigned alsoCleared) {
+    glClearStencil(0);
+    for (const Rect& area : changed) {
+        Scissor(area);
+        glClear(GL_STENCIL_BUFFER_BIT | alsoCleared);
+    }
 }
 
 bool FrameRenderer::Reaches(const DrawList& frame, size_t batch, const Rect& area) const {
@@ -179,11 +175,6 @@ bool FrameRenderer::Reaches(const DrawList& frame, size_t batch, const Rect& are
     const bool mask = frame.Batches()[batch].kind == Batch::Kind::Mask;
     const Rect reach = mask ? clip : _batchBounds[batch].Intersection(clip);
     return reach.max.x > reach.min.x && reach.max.y > reach.min.y;
-}
-
-void FrameRenderer::Clear(unsigned what) {
-    Scissor(_area);
-    glClear(what);
 }
 
 // The software renderer keeps the window's picture between frames, where copying a frame costs as much as
@@ -253,16 +244,21 @@ void FrameRenderer::Upload(const DrawList& frame) {
     fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
 }
 
-// Each set of masks writes a value of its own, so the stencil is cleared only when the values run out.
-void FrameRenderer::SetStencil(const Batch& batch) {
-    SetEnabled(GL_STENCIL_TEST, batch.stencil != 0);
-    if (batch.stencil == 0) return;
-    const int round = batch.stencil / kStencilValues;
-    if (std::exchange(_stencilRound, round) != round) Clear(GL_STENCIL_BUFFER_BIT);
-
+// Each set of masks writes a value above those before it, so the stencil is cleared only when the values run
+// out.
+void FrameRenderer::SetStencil(const Batch& batch, const std::vector<Rect>& changed) {
     const bool writes = batch.kind == Batch::Kind::Mask;
-    const GLenum test = batch.masking == MaskInteraction::VisibleInside ? GL_EQUAL : GL_NOTEQUAL;
-    glStencilFunc(writes ? GL_ALWAYS : test, 1 + batch.stencil % kStencilValues, 0xff);
+    SetEnabled(GL_STENCIL_TEST, _guarded || batch.stencil != 0);
+    if (batch.stencil == 0 && !writes) {
+        glStencilFunc(GL_GREATER, kUnchanged, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
+    }
+    const int round = batch.stencil / kStencilValues;
+    if (std::exchange(_stencilRound, round) != round) MarkChanged(changed, 0);
+    const int value = 1 + batch.stencil % kStencilValues;
+    const bool inside = batch.masking == MaskInteraction::VisibleInside && !writes;
+    glStencilFunc(inside ? GL_EQUAL : GL_GREATER, value, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
 

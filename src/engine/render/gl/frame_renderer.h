@@ -44,12 +44,11 @@ public:
 
 private:
     void KeepFrame(glm::ivec2 size);
-    /// Returns the number of draw calls.
-    int DrawWithin(const DrawList& frame, const Rect& area);
     bool Reaches(const DrawList& frame, size_t batch, const Rect& area) const;
-    void Clear(unsigned what);
+    /// Opens the changed rectangles to drawing, and clears what else is asked there.
+    void MarkChanged(const std::vector<Rect>& changed, unsigned alsoCleared);
     void Upload(const DrawList& frame);
-    void SetStencil(const Batch& batch);
+    void SetStencil(const Batch& batch, const std::vector<Rect>& changed);
 
     enum Program { kPlain, kTextured, kHole, kMask, kProgramCount };
     static Program ProgramFor(const Batch& batch);
@@ -69,7 +68,10 @@ private:
     bool _changed = false;
     TextureCache _textures;
     glm::ivec2 _size{0};
+    /// Round all that changed.
     Rect _area;
+    /// Whether the stencil keeps drawing to the changed rectangles.
+    bool _guarded = false;
     int _stencilRound = -1;
     double _screensShaded = 0;
 };
