@@ -43,8 +43,8 @@ Step* AddDecoStep(CommonStage* stage, Node* doll, std::vector<std::string> pictu
     step->doll = doll;
     step->itemSprite = std::move(pictures);
     step->target = std::move(zones);
-    step->scrollBar =
-        AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale, "art/sticker_back");
+    step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale,
+                                      "art/sticker_back");
     step->doneButton = AddDoneButton(step->GetNode(), kDonePlace, kStripOrder + 10);
     return step;
 }
