@@ -22,8 +22,8 @@ constexpr float kBasketScale = 0.75f;
 constexpr float kWaitingBelow = -5;
 constexpr Vec2 kGaugeShown{1.3f, 3.05f};
 constexpr float kGaugeScale = 0.6f;
-/// The wishing baby, in a swim ring clear of the screen's edge, and its wish, whose tail points at the baby and
-/// whose round keeps clear of the back button even as it pulses.
+/// The wishing baby, in a swim ring clear of the screen's edge, and its wish, whose tail points at the baby
+/// and whose round keeps clear of the back button even as it pulses.
 constexpr Vec2 kPortrait{-5.25f, 0.2f};
 constexpr Vec2 kTalkPlace{-3.9f, 2.0f};
 constexpr Vec2 kSwimRing = kPortrait + Vec2(0, -0.5f);
