@@ -55,6 +55,12 @@ for route in crank+crane crane+lever boost; do measure "$route" 0 103Train "play
 
 # Entering by a tap on the activity and leaving by the back key earns nothing, so every visit is alike.
 echo
+# The visits keep to the budget of a single scene, though a change of scene holds some of both for a moment.
 echo 'peak_mb over each ten of 50 visits from the play room to an activity:'
-repeat 5 "$(repeat 10 'play tap\nwait 1\nback\nwait 4')\nstats" | run 2 05.Lobby | number peak_mb | xargs
+peaks=()
+for peak in $(repeat 5 "$(repeat 10 'play tap\nwait 1\nback\nwait 4')\nstats" | run 2 05.Lobby | number peak_mb); do
+    awk "BEGIN { exit !($peak <= ${budget[5]}) }" || { peak+='!'; status=1; }
+    peaks+=("$peak")
+done
+echo "${peaks[*]}"
 exit $status

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace Engine {
 namespace {
@@ -21,6 +22,20 @@ int ToMixVolume(float volume) {
     return static_cast<int>(std::lround(volume * kHeadroom * MIX_MAX_VOLUME));
 }
 
+/// Without a device, the system's sound library reports each step of its search in a line of its own before
+/// the game says in one that it plays silently, with the reason. Its own reports are turned off, in the copy
+/// of the library that SDL loads when it looks for a device.
+void IgnoreReport(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                  const char* /*format*/, ...) {}
+
+void QuietSystemSoundLibrary() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (library == nullptr) return;
+    using Handler = decltype(&IgnoreReport);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreReport);
+}
+
 std::runtime_error Failure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -28,6 +43,7 @@ std::runtime_error Failure(const std::string& what) {
 }  // namespace
 
 Mixer::Mixer() {
+    QuietSystemSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Failure("no sound device, playing silently");
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         const std::runtime_error failure = Failure("no sound device, playing silently");

@@ -48,8 +48,9 @@ void EventPump::Pump(Vec2 windowSize) {
 }
 
 void EventPump::Handle(const SDL_Event& event, Vec2 windowSize) {
-    // Not every desktop gives the focus to a window that is touched.
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) Application::SetPaused(false);
+    // Not every desktop gives the focus to a window that is touched, or that it sends keys to.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN)
+        Application::SetPaused(false);
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;

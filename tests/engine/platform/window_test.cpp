@@ -44,6 +44,9 @@ TEST_F(WindowTest, TheLeftButtonIsThePointerAndLosingTheFocusLetsGo) {
     Happen({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     Button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT);
     EXPECT_FALSE(Application::IsPaused()) << "a press wakes the game, with or without the focus";
+    Happen({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Escape(0);
+    EXPECT_FALSE(Application::IsPaused()) << "and so does a key";
 }
 
 TEST_F(WindowTest, FingersGetTheLowestFreeId) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/platform/window.h"
 #include "engine/render/damage.h"
 #include "engine/render/frame_builder.h"
@@ -7,6 +9,23 @@
 #include "support/sheet_test.h"
 
 namespace {
+
+/// The process's resident memory now, and the most that it has held since it was last asked.
+struct Memory {
+    double residentMb = 0;
+    double peakMb = 0;
+};
+
+Memory TakeMemory() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> memory.peakMb;
+        if (word == "VmRSS:") status >> memory.residentMb;
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";  // Forgets the peak.
+    return {memory.residentMb / 1024, memory.peakMb / 1024};
+}
 
 constexpr Pixel kWhitePixel = {255, 255, 255, 255};
 constexpr Pixel kBlackPixel = {0, 0, 0, 255};
@@ -421,6 +440,51 @@ TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
     EXPECT_LT(spread(), 100);
     icon->GetNode()->SetLocalScale(8);
     EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
+}
+
+TEST_F(RenderTest, ABakedPageDrawnFarBelowItsSizeIsReadFromSmoothCopiesOfItself) {
+    // Columns of one white pixel and one black over a blue foot, a pixel of the page to a design pixel, drawn
+    // at a twelfth of their size.
+    std::string stripes;
+    for (int x = -400; x < 400; x += 2) stripes += fmt::format("M{}.5-200v200", x);
+    WriteSheet("t2/sheet.svg",
+               fmt::format(R"(<g id="stripes" data-box="-400 -200 800 400" data-scale="0.6666667">
+        <path d="M-400-200H400V200H-400Z" fill="#00f"/><path d="M-400-200H400V0H-400Z" fill="#000"/>
+        <path d="{}" stroke="#fff"/></g>)",
+                           stripes));
+    ASSERT_THAT(BakeSheets(), testing::IsEmpty());
+    AddPicture(nullptr, "t2/stripes")->GetNode()->SetLocalScale(0.375f);
+    renderer.Draw(builder.Build());
+    const TexturePtr shot = renderer.ReadBack();
+    const glm::ivec2 stripe(camera->WorldToScreen({0, 0.375f}));
+    std::vector<int> row;
+    for (int x = stripe.x - 8; x < stripe.x + 8; ++x) row.push_back(shot->At(x, stripe.y).g);
+    EXPECT_LT(std::ranges::max(row) - std::ranges::min(row), 40) << testing::PrintToString(row);
+    EXPECT_NEAR(row.front(), 128, 20) << "half of it is white";
+    const glm::ivec2 foot(camera->WorldToScreen({0, -0.375f}));
+    EXPECT_EQ(shot->At(foot.x, foot.y), kBluePixel) << "the foot stays below";
+}
+
+TEST_F(RenderTest, APageDrawnFarBelowItsSizeTakesNoMoreMemoryThanItAndItsCopiesWhileItLoads) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer holds on to freed memory for a while";
+#endif
+    // A page of 1600x1600 in this small window: 10 MB, and a third more for its smaller copies.
+    WriteSheet(
+        "wall/sheet.svg",
+        R"(<g id="wall" data-box="-800 -800 1600 1600"><path d="M-800-800H800V800H-800Z" fill="#f80"/></g>)");
+    ASSERT_THAT(BakeSheets(), testing::IsEmpty());
+    // Whatever the driver makes once for drawing from smaller copies is made before.
+    Square(nullptr, {0, 0}, 0, kRed)->GetNode()->SetLocalScale(0.1f);
+    renderer.Draw(builder.Build());
+    renderer.Finish();
+
+    const Memory before = TakeMemory();
+    AddPicture(nullptr, "wall/wall", {0, 0}, 1)->GetNode()->SetLocalScale(0.1f);
+    renderer.Draw(builder.Build());
+    renderer.Finish();
+    const Memory after = TakeMemory();
+    EXPECT_LT(after.peakMb - before.residentMb, 10.24 * 4 / 3 + 3);
 }
 
 TEST_F(RenderTest, ASavedFrameDecodesToWhatWasDrawnAndDamagedFilesAreTurnedAway) {

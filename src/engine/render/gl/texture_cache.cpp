@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <algorithm>
+#include <array>
 
 #include <GLES3/gl3.h>
 
@@ -31,36 +32,145 @@ size_t ExpectedBytes(const Texture& texture, bool small) {
     return static_cast<size_t>(ratio * ratio * texture.Width() * texture.Height() * sizeof(Pixel));
 }
 
-unsigned CreateTexture() {
+/// How many smaller copies a texture of that size keeps, each half the size of the one before.
+int CopiesFor(int width, int height, bool reduced) {
+    int copies = 0;
+    while (reduced && copies < kSmallerCopies && std::max(width, height) >> (copies + 1) > 0) ++copies;
+    return copies;
+}
+
+/// A texture with room for its smaller copies, when it keeps them, from the start: room that a driver has to
+/// add later means moving the whole page to new storage, and holding both on the way.
+unsigned CreateTexture(int width, int height, bool reduced) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, 1 + CopiesFor(width, height, reduced), GL_RGBA8, width, height);
     return name;
 }
 
-void Allocate(int width, int height, const Pixel* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
+/// Makes the smaller copies of a page from its rows as they are read, bottom first, and brings them up a
+/// few rows at a time. Made by the graphics driver instead, they would take it several passes over the
+/// page, and a software driver holds on to every page that such a pass has read for as long as it keeps
+/// the pass.
+class SmallerCopies {
+public:
+    SmallerCopies(int width, int height, int copies) {
+        for (int level = 1; level <= copies; ++level) {
+            Level& made = _levels.emplace_back();
+            made.number = level;
+            made.width = std::max(1, width >> level);
+            made.height = std::max(1, height >> level);
+            made.heightAbove = std::max(1, height >> (level - 1));
+            const int widthAbove = std::max(1, width >> (level - 1));
+            for (int x = 0; x < made.width; ++x) made.columns.push_back(Place(x, made.width, widthAbove));
+        }
+    }
 
-void UploadPage(std::filesystem::path file, bool small) {
+    /// The page's next row.
+    void Add(std::span<const Pixel> row) { Add(0, row); }
+
+private:
+    /// Where the middle of a pixel of the copy falls in the size above: between pixel `first` and the next,
+    /// `weight` 256ths of the way.
+    struct Spot {
+        int first;
+        int weight;
+    };
+
+    struct Level {
+        int number = 0;
+        int width = 0;
+        int height = 0;
+        int heightAbove = 0;
+        std::vector<Spot> columns;
+        std::array<std::vector<Pixel>, 2> lastRows;  ///< Of the size above, by the parity of their number.
+        int rowsSeen = 0;
+        int rowsMade = 0;
+        std::vector<Pixel> made;  ///< Rows not yet brought up.
+        int madeFrom = 0;         ///< The row where `made` begins.
+    };
+
+    static Spot Place(int index, int size, int sizeAbove) {
+        const double at = std::max((index + 0.5) * sizeAbove / size - 0.5, 0.0);
+        const int first = std::min(static_cast<int>(at), sizeAbove - 1);
+        return {first, static_cast<int>(std::lround((at - first) * 256))};
+    }
+
+    /// Each pixel of a copy is read from the size above where its middle falls, between the four pixels
+    /// round it, as a graphics card would: for even sizes, the mean of a square of two by two.
+    void Add(size_t index, std::span<const Pixel> row) {
+        if (index == _levels.size()) return;
+        Level& level = _levels[index];
+        const int number = level.rowsSeen++;
+        level.lastRows[number % 2].assign(row.begin(), row.end());
+        while (level.rowsMade < level.height) {
+            const Spot spot = Place(level.rowsMade, level.height, level.heightAbove);
+            const int second = std::min(spot.first + 1, level.heightAbove - 1);
+            if (second > number) return;
+            MakeRow(level, level.lastRows[spot.first % 2], level.lastRows[second % 2], spot.weight);
+            Add(index + 1, std::span(level.made).subspan(level.made.size() - level.width));
+            ++level.rowsMade;
+            const int rows = static_cast<int>(level.made.size()) / level.width;
+            if (rows == kRowsPerUpload || level.rowsMade == level.height) {
+                glTexSubImage2D(GL_TEXTURE_2D, level.number, 0, level.madeFrom, level.width, rows, GL_RGBA,
+                                GL_UNSIGNED_BYTE, level.made.data());
+                level.madeFrom += rows;
+                level.made.clear();
+            }
+        }
+    }
+
+    static void MakeRow(Level& level, std::span<const Pixel> below, std::span<const Pixel> above, int up) {
+        const auto last = static_cast<int>(below.size()) - 1;
+        for (const Spot column : level.columns) {
+            const int left = column.first;
+            const int right = std::min(left + 1, last);
+            const int across = column.weight;
+            const auto mix = [&](auto channel) {
+                const int low = channel(below[left]) * (256 - across) + channel(below[right]) * across;
+                const int high = channel(above[left]) * (256 - across) + channel(above[right]) * across;
+                return static_cast<uint8_t>((low * (256 - up) + high * up + (1 << 15)) >> 16);
+            };
+            level.made.push_back(
+                {mix([](const Pixel& p) { return p.r; }), mix([](const Pixel& p) { return p.g; }),
+                 mix([](const Pixel& p) { return p.b; }), mix([](const Pixel& p) { return p.a; })});
+        }
+    }
+
+    std::vector<Level> _levels;
+};
+
+/// Returns the new texture: the page, with its smaller copies when it is `reduced`, or a clear pixel when the
+/// page cannot be read.
+unsigned UploadPage(std::filesystem::path file, bool small, bool reduced) {
     if (small) file += PageFormat::kSmallCopySuffix;
     PageReader page(file);
-    bool whole = page.Width() > 0;
-    if (whole) Allocate(page.Width(), page.Height(), nullptr);
-    std::vector<Pixel> strip;
-    for (int y = 0; whole && y < page.Height(); y += kRowsPerUpload) {
-        const int rows = std::min(kRowsPerUpload, page.Height() - y);
-        strip.resize(static_cast<size_t>(rows) * page.Width());
-        whole = page.Read(strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, page.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    if (page.Width() > 0) {
+        const unsigned name = CreateTexture(page.Width(), page.Height(), reduced);
+        SmallerCopies copies(page.Width(), page.Height(), CopiesFor(page.Width(), page.Height(), reduced));
+        bool whole = true;
+        std::vector<Pixel> strip;
+        for (int y = 0; whole && y < page.Height(); y += kRowsPerUpload) {
+            const int rows = std::min(kRowsPerUpload, page.Height() - y);
+            strip.resize(static_cast<size_t>(rows) * page.Width());
+            whole = page.Read(strip);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, page.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.data());
+            for (int row = 0; row < rows; ++row)
+                copies.Add(std::span(strip).subspan(static_cast<size_t>(row) * page.Width(), page.Width()));
+        }
+        if (whole) return name;
+        glDeleteTextures(1, &name);
     }
-    if (whole) return;
     ReportMissing("picture", file.string());
+    const unsigned name = CreateTexture(1, 1, false);
     const Pixel clear;
-    Allocate(1, 1, &clear);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+    return name;
 }
 
 Pixel Premultiplied(Pixel pixel) {
@@ -99,9 +209,11 @@ void TextureCache::Prepare(const DrawList& frame) {
         if (!batch.texture) continue;
         Entry& entry = _entries[batch.texture];
         const bool small = batch.texture->BakedPage().hasSmallCopy && IsSmall(frame.ScreenSize());
-        if (small != entry.small) entry.revision = -1;
+        const bool reduced = entry.reduced || batch.reduced;
+        // A texture made without room for smaller copies is made anew with it.
+        if (small != entry.small || reduced != entry.reduced) entry.revision = -1;
         entry.small = small;
-        entry.reduced = entry.reduced || batch.reduced;
+        entry.reduced = reduced;
         entry.bytes = ExpectedBytes(*batch.texture, small) * (entry.reduced ? 4 : 3) / 3;
         entry.lastUse = now;
         loadsPage = loadsPage || (entry.revision < 0 && batch.texture->IsBaked());
@@ -115,19 +227,23 @@ void TextureCache::Prepare(const DrawList& frame) {
             glBindTexture(GL_TEXTURE_2D, entry.name);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            glGenerateMipmap(GL_TEXTURE_2D);
+            // A page has brought its copies up with itself.
+            if (!batch.texture->IsBaked()) glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
 }
 
 void TextureCache::Upload(const TexturePtr& texture, Entry& entry) {
     const bool fresh = entry.name == 0 || entry.revision < 0;
-    if (entry.name == 0) entry.name = CreateTexture();
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (texture->IsBaked()) {
-        UploadPage(texture->BakedPage().file, entry.small);
+    if (fresh) {
+        // The old storage goes before the new is taken.
+        glDeleteTextures(1, &entry.name);
+        entry.name = texture->IsBaked() ? UploadPage(texture->BakedPage().file, entry.small, entry.reduced)
+                                        : CreateTexture(texture->Width(), texture->Height(), entry.reduced);
     } else {
-        if (fresh) Allocate(texture->Width(), texture->Height(), nullptr);
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+    }
+    if (!texture->IsBaked()) {
         UploadPixels(*texture, fresh ? texture->Whole() : texture->ChangedSince(entry.revision),
                      _straightened);
         texture->ForgetChanges();
