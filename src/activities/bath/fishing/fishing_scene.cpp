@@ -22,9 +22,10 @@ constexpr float kBasketScale = 0.75f;
 constexpr float kWaitingBelow = -5;
 constexpr Vec2 kGaugeShown{1.3f, 3.05f};
 constexpr float kGaugeScale = 0.6f;
-constexpr Vec2 kTalkPlace{-4.5f, 1.9f};
-/// The wishing baby, in a swim ring that keeps clear of the screen's edge.
+/// The wishing baby, in a swim ring clear of the screen's edge, and its wish, whose tail points at the baby
+/// and whose round keeps clear of the back button even as it pulses.
 constexpr Vec2 kPortrait{-5.25f, 0.2f};
+constexpr Vec2 kTalkPlace{-3.9f, 2.0f};
 constexpr Vec2 kSwimRing = kPortrait + Vec2(0, -0.5f);
 constexpr float kSwimRingScale = 0.9f;
 constexpr Vec2 kTutorialStop{-1.2f, -0.6f};
