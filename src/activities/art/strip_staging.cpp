@@ -13,7 +13,7 @@ constexpr float kCopyScale = 0.75f;
 }  // namespace
 
 TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
-                                      int order, float scale) {
+                                      int order, float scale, std::string_view backing) {
     Node* holder = AddSlidingHolder(parent, "sticker strip", place);
     auto* strip = holder->Add<TopScrollVerticalBar>();
     AddPicture(holder, "art/sticker_strip", Vec2(0), order - 2);
@@ -27,6 +27,7 @@ TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vecto
     for (int id = 0; id < std::ssize(pictures); ++id) {
         // The strip sizes its stickers itself, so the picture takes the scale.
         Node* item = strip->objectParent->AddChild(std::to_string(id));
+        if (!backing.empty()) AddPicture(item, backing, Vec2(0), order - 1);
         AddPicture(item, pictures[id], Vec2(0), order)->GetNode()->SetLocalScale(scale);
         WireTouch(MakeSwipeable(item, kStripStickerSize), strip);
         strip->objects.emplace_back(item);

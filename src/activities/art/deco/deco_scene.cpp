@@ -8,6 +8,8 @@ constexpr int kZoneOrder = 12;
 constexpr int kStripOrder = 30;
 constexpr Vec2 kDollPlace{-1.2f, -0.7f};
 constexpr float kDollScale = 1.45f;
+/// The stand's top is where the doll's feet meet their shadow.
+constexpr Vec2 kStandBelow{0, -1.36f * kDollScale};
 constexpr Vec2 kStripPlace{5.2f, 0};
 constexpr Vec2 kDonePlace{3.4f, 2.5f};
 
@@ -41,7 +43,8 @@ Step* AddDecoStep(CommonStage* stage, Node* doll, std::vector<std::string> pictu
     step->doll = doll;
     step->itemSprite = std::move(pictures);
     step->target = std::move(zones);
-    step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale);
+    step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale,
+                                      "art/sticker_back");
     step->doneButton = AddDoneButton(step->GetNode(), kDonePlace, kStripOrder + 10);
     return step;
 }
@@ -52,6 +55,7 @@ void AddDecoStage(StageManager* manager) {
     auto* stage = AddStage<CommonStage>(manager);
     Node* root = stage->GetNode();
     AddWorkshop(root);
+    AddPicture(root, "art/stand", kDollPlace + kStandBelow, ArtOrder::kTable);
     Node* holder = root->AddChild("doll holder", kDollPlace);
     holder->SetLocalScale(kDollScale);
     Node* doll = AddDollPictures(holder, Vec2(0), kDollOrder);

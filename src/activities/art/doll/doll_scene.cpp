@@ -22,10 +22,14 @@ constexpr int kHandOrder = 38;
 constexpr int kMagicOrder = 45;
 
 constexpr Vec2 kDollPlace{0, 0.3f};
+/// The doll stands larger than the pieces that it was sewn from, so that it fills the table; the magic that
+/// makes it hides the change.
+constexpr float kDollScale = 1.25f;
 constexpr Vec2 kOpening{0, -0.15f};
 constexpr float kOpeningScale = 1.5f;
 constexpr Vec2 kZoomTo{0, 0.6f};
-constexpr float kZoom = 2;
+/// The close-up shows the doll at twice the size of the pieces.
+constexpr float kZoom = 2 / kDollScale;
 constexpr Vec2 kHandHolds{4.6f, -1.3f};
 constexpr float kFabricAway = 12;
 constexpr int kSeamHoles = Art04Needle::kStitches + 1;
@@ -161,6 +165,8 @@ void AddFabricStep(CommonStage* stage, Node* material, SpriteRenderer* white) {
     step->guide = AddPicture(step->fabricSk->GetNode(), "art/glow", Vec2(0), kSheetOrder - 1);
     step->guide->color.a = 0;
     step->barPos = AddSlidingHolder(node, "swatches", {0, -2.5f});
+    // The tray is the bar's own picture: each child of the bar is a slot.
+    step->barPos->Add<SpriteRenderer>(Sprite::Find("art/doll/swatch_tray"), 1);
     for (int i = 0; i < std::ssize(ArtStageData::kColorNames); ++i) {
         const std::string color = ArtStageData::kColorNames.at(i);
         Node* slot = step->barPos->AddChild("slot", {-3.3f + 2.2f * i, 0});
@@ -198,13 +204,16 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
         AddIdle(step->effectParent->AddChild(color), fmt::format("art/fabric_{}", color), Vec2(0),
                 kToolOrder + 1);
     }
-    step->magic = AddSkeleton(node, "art/doll/magic", kDollPlace, kMagicOrder);
+    step->magic = AddSkeleton(node, "art/doll/magic", kDollPlace * kDollScale, kMagicOrder);
+    step->magic->GetNode()->SetLocalScale(kDollScale);
     step->magic->GetNode()->SetActive(false);
 }
 
 struct Opening {
     Node* hole;
     Node* view;
+    /// The doll's pictures, its opening and the seam, at the doll's size in the view.
+    Node* figure;
     Node* doll;
 };
 
@@ -244,7 +253,7 @@ void AddSewingStep(CommonStage* stage, const Opening& at) {
     step->stage = at.view;
     step->doll = at.doll;
     step->hole = at.hole;
-    step->seam = at.view->AddChild("seam");
+    step->seam = at.figure->AddChild("seam");
     Node* holes = step->seam->AddChild("holes");
     step->redCircle = step->seam->AddChild("dots");
     step->imageLine = step->seam->AddChild("stitches");
@@ -297,7 +306,8 @@ void AddSewingStep(CommonStage* stage, const Opening& at) {
     step->scissorsSk->GetNode()->SetLocalScale(0.5f);
     step->scissorsSk->GetNode()->SetLocalRotation(90);
     step->scissorsPos = {node->AddChild("scissors in"), node->AddChild("scissors cut", {1.9f, 0.1f})};
-    step->magic = AddSkeleton(stage->GetNode(), "art/doll/magic", kDollPlace, kMagicOrder);
+    step->magic = AddSkeleton(stage->GetNode(), "art/doll/magic", kDollPlace * kDollScale, kMagicOrder);
+    step->magic->GetNode()->SetLocalScale(kDollScale);
     step->magic->GetNode()->SetActive(false);
 }
 
@@ -311,15 +321,17 @@ void AddDollStage(StageManager* manager) {
     Node* material = AddFabricSets(view);
     SpriteRenderer* white = AddPicture(material->Parent(), "art/doll/sheet", {0.14f, -0.32f}, kWhiteOrder);
     white->GetNode()->SetActive(false);
-    Node* doll = AddDollPictures(view, kDollPlace, kHoleOrder - 1);
-    Node* hole = view->AddChild("hole", kOpening);
+    Node* figure = view->AddChild("figure");
+    figure->SetLocalScale(kDollScale);
+    Node* doll = AddDollPictures(figure, kDollPlace, kHoleOrder - 1);
+    Node* hole = figure->AddChild("hole", kOpening);
     for (const char* color : ArtStageData::kColorNames) {
         Node* opening =
             AddPicture(hole, fmt::format("art/doll/hole@{}", color), Vec2(0), kHoleOrder)->GetNode();
         opening->SetLocalScale(kOpeningScale);
         opening->SetActive(false);
     }
-    const Opening at{hole, view, doll};
+    const Opening at{hole, view, figure, doll};
 
     AddChoiceStep(stage);
     AddFabricStep(stage, material, white);
