@@ -279,11 +279,17 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
              moving->GetNode()->SetLocalPosition({-3, -1.5f});
              corner->GetNode()->SetY(-0.8f);
          }},
+        {"far apart, drawn together",
+         [&] {
+             moving->GetNode()->SetLocalPosition({-2.5f, -1.2f});
+             corner->GetNode()->SetY(-0.9f);
+         }},
         {"a picture that goes", [&] { masked->SetEnabled(false); }},
         {"another view", [&] { camera->GetNode()->SetX(0.25f); }},
     };
     renderer.Draw(builder.Build());
     for (const auto& [change, make] : changes) {
+        renderer.mostCallsApart = change.ends_with("together") ? 0 : 30;
         make();
         const DrawList& frame = builder.Build();
         renderer.Draw(frame);

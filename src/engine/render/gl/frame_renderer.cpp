@@ -108,8 +108,10 @@ FrameRenderer::~FrameRenderer() {
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
-// The changed rectangles are drawn in one pass, each batch once, within the stencil that marks them: the
-// draw calls are those of the whole frame at most, and only the changed pixels are shaded.
+// A few changed rectangles are drawn each on its own, within the scissor alone. When that would take more
+// draw calls than the budget, they are drawn in one pass, each batch once, within the stencil that marks
+// them: the draw calls are then those of the whole frame at most, and still only the changed pixels are
+// shaded.
 int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
     KeepFrame(glm::ivec2(frame.ScreenSize()));
     const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
@@ -118,8 +120,6 @@ int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
     if (!_changed) return 0;
 
     Upload(frame);
-    _area = changed.front();
-    for (const Rect& area : changed) _area = {glm::min(_area.min, area.min), glm::max(_area.max, area.max)};
     _batchBounds.clear();
     for (const Batch& batch : frame.Batches()) {
         Rect bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -129,6 +129,27 @@ int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
         _batchBounds.push_back(bounds.Intersection(batch.clip));
     }
     glEnable(GL_SCISSOR_TEST);
+    int callsApart = 0;
+    for (const Rect& area : changed) {
+        for (size_t number = 0; number < frame.Batches().size(); ++number)
+            callsApart += Reaches(frame, number, area);
+    }
+    int calls = 0;
+    if (callsApart <= mostCallsApart) {
+        for (const Rect& area : changed) calls += DrawWithin(frame, std::span(&area, 1));
+    } else {
+        calls = DrawWithin(frame, changed);
+    }
+    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
+    for (const Rect& area : changed) {
+        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
+    }
+    return calls;
+}
+
+int FrameRenderer::DrawWithin(const DrawList& frame, std::span<const Rect> changed) {
+    _area = changed.front();
+    for (const Rect& area : changed) _area = {glm::min(_area.min, area.min), glm::max(_area.max, area.max)};
     // One rectangle needs only the scissor; several are told apart from what lies between them by the
     // stencil.
     _guarded = changed.size() > 1;
@@ -154,14 +175,10 @@ int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
         Scissor(area);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-    for (const Rect& area : changed) {
-        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
-    }
     return calls;
 }
 
-void FrameRenderer::MarkChanged(const std::vector<Rect>& changed, unsigned alsoCleared) {
+void FrameRenderer::MarkChanged(std::span<const Rect> changed, unsigned alsoCleared) {
     glClearStencil(0);
     for (const Rect& area : changed) {
         Scissor(area);
@@ -246,7 +263,7 @@ void FrameRenderer::Upload(const DrawList& frame) {
 
 // Each set of masks writes a value above those before it, so the stencil is cleared only when the values run
 // out.
-void FrameRenderer::SetStencil(const Batch& batch, const std::vector<Rect>& changed) {
+void FrameRenderer::SetStencil(const Batch& batch, std::span<const Rect> changed) {
     const bool writes = batch.kind == Batch::Kind::Mask;
     SetEnabled(GL_STENCIL_TEST, _guarded || batch.stencil != 0);
     if (batch.stencil == 0 && !writes) {

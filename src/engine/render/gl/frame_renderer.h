@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "engine/render/damage.h"
@@ -31,6 +32,9 @@ public:
     /// The pixels that the last `Draw` shaded, in screens, when it counts them: counting takes time.
     double ScreensShaded() const { return _screensShaded; }
     bool countsShading = false;
+    /// Changed rectangles are drawn each on its own while that takes no more draw calls than this, a few more
+    /// than most frames drawn whole; beyond it they are drawn together.
+    int mostCallsApart = 30;
     /// Puts the kept frame in the window, to be presented.
     void Show();
     /// The next `Draw` draws everything.
@@ -45,10 +49,12 @@ public:
 private:
     void KeepFrame(glm::ivec2 size);
     bool Reaches(const DrawList& frame, size_t batch, const Rect& area) const;
+    /// Returns the number of draw calls.
+    int DrawWithin(const DrawList& frame, std::span<const Rect> changed);
     /// Opens the changed rectangles to drawing, and clears what else is asked there.
-    void MarkChanged(const std::vector<Rect>& changed, unsigned alsoCleared);
+    void MarkChanged(std::span<const Rect> changed, unsigned alsoCleared);
     void Upload(const DrawList& frame);
-    void SetStencil(const Batch& batch, const std::vector<Rect>& changed);
+    void SetStencil(const Batch& batch, std::span<const Rect> changed);
 
     enum Program { kPlain, kTextured, kHole, kMask, kProgramCount };
     static Program ProgramFor(const Batch& batch);
