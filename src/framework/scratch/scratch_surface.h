@@ -61,9 +61,11 @@ protected:
 
     /// Gives `sketchTexture2` its look before the first stroke; it holds a copy of `sketchColor`.
     virtual void PrepareSheet() = 0;
-    /// Stamps one pixel of the sheet. True when that counts as progress.
-    virtual bool Rub(Pixel& shown, Pixel picture, Pixel brush) const = 0;
-    /// After a stamp that made progress.
+    /// Whether a pixel of the brush rubs the sheet under it.
+    virtual bool Reaches(Pixel brush) const = 0;
+    /// Rubs one pixel of the sheet, under the brush. True when that counts as progress.
+    virtual bool Rub(Pixel& shown, Pixel picture) const = 0;
+    /// After a stroke's move that made progress.
     virtual void OnRubbed() {}
     virtual void OnComplete() = 0;
     virtual float FinishedAlpha() const = 0;
@@ -76,10 +78,18 @@ protected:
     int curErasedPixel = 0;
 
 private:
+    /// The runs of the brush's pixels that reach the sheet, row by row from the bottom.
+    struct BrushRun {
+        int row;
+        int from;
+        int to;
+    };
+
     Vec2 StrokePoint() const;
     void TouchMoved();
-    /// Stamps the brush at `point`; gives the pixels that it covered.
-    PixelRect Draw(Vec2 point);
+    /// Stamps the brush at each of `points`; gives the pixels that it covered. Where stamps overlap, each
+    /// pixel is rubbed once.
+    PixelRect Draw(std::span<const Vec2> points);
 
     bool _isTouchEnable = false;
     bool _bTouched = false;
@@ -87,4 +97,8 @@ private:
     /// Where the picture's first pixel lies among the strokes.
     Vec2 _sketchZeroPos{0};
     int _whiteColorCnt = 0;
+    std::vector<BrushRun> _brushRuns;
+    /// Which pixels of the stroke's rectangle the stamps cover, kept from move to move.
+    std::vector<uint8_t> _covered;
+    std::vector<Vec2> _stamps;
 };
