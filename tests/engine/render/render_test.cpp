@@ -382,10 +382,88 @@ TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
         return damage.Compare(list, tolerance).size();
     };
     EXPECT_EQ(creep(0, 0), 1);
+    EXPECT_EQ(creep(0, 0.2f), 0);
     EXPECT_EQ(creep(0.1f, 0.2f), 0);
     EXPECT_EQ(creep(0.15f, 0.2f), 0);
     EXPECT_EQ(creep(0.3f, 0.2f), 1);
     EXPECT_EQ(creep(0.35f, 0), 1) << "without a tolerance every move counts";
+}
+
+// A slow picture in bands, a creeping square and a quick one: whatever is held, the kept frame is what was
+// meant to be drawn, nothing is ever drawn a tolerance away from where it is, a picture is drawn whole from
+// one moment, and what stops is drawn where it stopped.
+TEST_F(RenderTest, SlowMotionIsDrawnInStepsWholeAndCatchesUp) {
+    constexpr float kTolerance = 0.5f;
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {-1, 0}, 1);
+    SpriteRenderer* creeping = Square(nullptr, {2, 1}, 2, kRed);
+    SpriteRenderer* quick = Square(nullptr, {1, -1}, 3, kBlue);
+    FrameRenderer whole;
+    Damage damage;  // beside the renderer's own, to see what it draws
+    std::vector<std::vector<Vertex>> exact;
+    int ballHeld = 0;
+    int creepingMoves = 0;
+    Vec2 creepingDrawn{0};
+    // The corners of a sprite, or of those among its copies that stand within an area.
+    const auto cornersOf = [&](const DrawList& frame, const Sprite& sprite, const Rect& area) {
+        std::vector<uint32_t> corners;
+        for (uint32_t corner = 0; corner < frame.Vertices().size(); ++corner) {
+            const Vertex& vertex = frame.Vertices()[corner];
+            const Rect uv = sprite.Uv();
+            if (Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)}.Contains(vertex.uv) &&
+                area.Contains(vertex.position))
+                corners.push_back(corner);
+        }
+        return corners;
+    };
+    const Rect everywhere = {Vec2(-1000), Vec2(1000)};
+    const Rect creepingArea = {{260, 110}, {340, 190}};
+    for (int frame = 0; frame < 60; ++frame) {
+        ball->GetNode()->SetLocalScale(0.4f + 0.002f * frame);
+        creeping->GetNode()->SetX(2 + 0.002f * frame);
+        quick->GetNode()->SetX(1 + 0.03f * frame);
+        const DrawList& list = builder.Build();
+        exact.push_back(list.Vertices());
+        renderer.Draw(list, kTolerance);
+        damage.Compare(list, kTolerance);
+        const DrawList& drawn = damage.Drawn();
+        ASSERT_EQ(drawn.Vertices().size(), list.Vertices().size());
+        for (size_t i = 0; i < list.Vertices().size(); ++i) {
+            const Vec2 off = glm::abs(drawn.Vertices()[i].position - list.Vertices()[i].position);
+            ASSERT_LT(std::max(off.x, off.y), kTolerance) << "frame " << frame;
+        }
+        // The ball's bands all stand where they stood in one frame.
+        const std::vector<uint32_t> bands = cornersOf(list, ball->sprite, everywhere);
+        ASSERT_GT(bands.size(), 6u);
+        const auto from = std::ranges::find_if(exact, [&](const std::vector<Vertex>& then) {
+            return std::ranges::all_of(bands, [&](uint32_t corner) {
+                return then[corner].position == drawn.Vertices()[corner].position;
+            });
+        });
+        ASSERT_NE(from, exact.end()) << "torn in frame " << frame;
+        ballHeld += from != exact.end() - 1;
+        const std::vector<uint32_t> square = cornersOf(list, creeping->sprite, creepingArea);
+        ASSERT_EQ(square.size(), 4u);
+        creepingMoves += std::exchange(creepingDrawn, drawn.Vertices()[square[0]].position) !=
+                         drawn.Vertices()[square[0]].position;
+
+        const TexturePtr kept = renderer.ReadBack();
+        whole.Forget();
+        whole.Draw(drawn);
+        ASSERT_TRUE(std::ranges::equal(kept->Pixels(), whole.ReadBack()->Pixels())) << "frame " << frame;
+    }
+    EXPECT_GT(ballHeld, 20);
+    EXPECT_NEAR(creepingMoves, 12, 1) << "a tenth of a pixel a frame is drawn every fifth frame";
+
+    // Once it all stops, it is drawn where it is.
+    const DrawList& still = builder.Build();
+    damage.Compare(still, kTolerance);
+    for (size_t i = 0; i < still.Vertices().size(); ++i)
+        EXPECT_EQ(damage.Drawn().Vertices()[i].position, still.Vertices()[i].position);
+    // Without a tolerance, what is drawn is the frame itself.
+    creeping->GetNode()->SetX(3);
+    const DrawList& touched = builder.Build();
+    damage.Compare(touched, 0);
+    EXPECT_EQ(&damage.Drawn(), &touched);
 }
 
 TEST(TextureTest, ChangesAddUpUntilTheyAreSeen) {

@@ -112,9 +112,10 @@ FrameRenderer::~FrameRenderer() {
 // draw calls than the budget, they are drawn in one pass, each batch once, within the stencil that marks
 // them: the draw calls are then those of the whole frame at most, and still only the changed pixels are
 // shaded.
-int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
-    KeepFrame(glm::ivec2(frame.ScreenSize()));
-    const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
+int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
+    KeepFrame(glm::ivec2(exact.ScreenSize()));
+    const std::vector<Rect>& changed = _damage.Compare(exact, tolerance);
+    const DrawList& frame = _damage.Drawn();
     _changed = !changed.empty();
     _screensShaded = 0;
     if (!_changed) return 0;
