@@ -27,10 +27,13 @@ void ScratchSurface::SketchInit() {
     _whiteColorCnt =
         static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](Pixel p) { return p.a > 0; }));
     curErasedPixel = isScratch ? 0 : _whiteColorCnt;
-    if (!isScratch) {
+    if (isScratch) {
+        // A pixel that it leaves clear is never rubbed, whatever its colour: the clone differs only there.
+        sketchColor = sketchTexture;
+    } else {
         for (Pixel& pixel : pixels) pixel.a = pixel.a == 0 ? 255 : 0;
+        sketchColor = GetCloneRemove(*sketchTexture2);
     }
-    sketchColor.assign(pixels.begin(), pixels.end());
     PrepareSheet();
     sketchTexture2->Apply();
 
@@ -133,7 +136,7 @@ PixelRect ScratchSurface::Draw(std::span<const Vec2> points) {
         for (int x = 0; x < reach.width; ++x) {
             if (covered[x] == 0) continue;
             const int sheetX = reach.x + x;
-            if (Rub(sheet.At(sheetX, sheetY), sketchColor[sheetX + sheetY * sheet.Width()])) ++curErasedPixel;
+            if (Rub(sheet.At(sheetX, sheetY), sketchColor->At(sheetX, sheetY))) ++curErasedPixel;
         }
     }
     if (curErasedPixel != before) OnRubbed();

@@ -33,6 +33,7 @@ public:
     /// Copies to the sheet what the brush could cover between two picture pixels.
     Crop CropColor(std::span<const Pixel> originColor, Vec2 p1, Vec2 p2);
 
+    /// The picture. The sheet reads it while it is rubbed, so it stays as it is until the next `SketchInit`.
     TexturePtr sketchTexture;
     /// What the sheet shows; made by `SketchInit`.
     TexturePtr sketchTexture2;
@@ -59,7 +60,7 @@ public:
 protected:
     void Update() override;
 
-    /// Gives `sketchTexture2` its look before the first stroke; it holds a copy of `sketchColor`.
+    /// Gives `sketchTexture2` its look before the first stroke; it holds the picture's pixels then.
     virtual void PrepareSheet() = 0;
     /// Whether a pixel of the brush rubs the sheet under it.
     virtual bool Reaches(Pixel brush) const = 0;
@@ -73,8 +74,9 @@ protected:
     SpriteRenderer* Sheet() const { return GetNode()->Child(0)->Get<SpriteRenderer>(); }
     void Measure();
 
-    /// The picture's pixels.
-    std::vector<Pixel> sketchColor;
+    /// The picture's pixels, as the strokes read them: `sketchTexture` itself, or in mask mode a copy with
+    /// the transparent and the opaque swapped.
+    TexturePtr sketchColor;
     int curErasedPixel = 0;
 
 private:

@@ -532,6 +532,20 @@ TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
     EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
 }
 
+TEST_F(RenderTest, APaintedTextureOnceDrawnSmallShowsEachChangeAtEverySize) {
+    const TexturePtr sheet = Texture::Create(192, 96, std::vector<Pixel>(192 * 96, kBlackPixel));
+    auto* icon = Node::Create("Sheet")->Add<SpriteRenderer>(Sprite::FromTexture(sheet, 400));
+    EXPECT_EQ(Seen({0, 0}), kBlackPixel) << "at an eighth of its size";
+
+    // At five eighths it is drawn from the texture itself, between its size and its first smaller copy.
+    icon->GetNode()->SetLocalScale(5);
+    std::ranges::fill(sheet->Pixels(), kWhitePixel);
+    sheet->Apply();
+    EXPECT_EQ(Seen({0, 0}), kWhitePixel);
+    icon->GetNode()->SetLocalScale(1);
+    EXPECT_EQ(Seen({0, 0}), kWhitePixel) << "the copies are not made again";
+}
+
 TEST_F(RenderTest, ABakedPageDrawnFarBelowItsSizeIsReadFromSmoothCopiesOfItself) {
     // Columns of one white pixel and one black over a blue foot, a pixel of the page to a design pixel, drawn
     // at a twelfth of their size.
