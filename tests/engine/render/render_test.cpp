@@ -268,6 +268,7 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"nothing", [] {}},
         {"a move", [&] { moving->GetNode()->SetX(-1.5f); }},
         {"a tint", [&] { moving->color = kBlue.WithAlpha(0.3f); }},
+        {"a turn", [&] { moving->GetNode()->SetLocalRotation(30); }},
         {"a mask that moves", [&] { mask->GetNode()->SetX(0.5f); }},
         {"pixels written",
          [&] {
@@ -298,7 +299,7 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         whole.Draw(frame);
         EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole.ReadBack()->Pixels())) << change;
         EXPECT_EQ(renderer.Changed(), change != "nothing") << change;
-        if (change == "a move" || change == "a tint") {
+        if (change == "a move" || change == "a tint" || change == "a turn") {
             EXPECT_LT(renderer.ScreensShaded(), 0.3) << change;
         }
     }
@@ -357,16 +358,21 @@ TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
         list.AddStretched({}, square, {}, color);
         return damage.Compare(list);
     };
+    // The whole tiles under an area.
+    const auto tiles = [](const Rect& area) {
+        constexpr float kTile = Damage::kTile;
+        return Rect{glm::floor(area.min / kTile) * kTile, glm::ceil(area.max / kTile) * kTile};
+    };
     const Rect square = {{40, 40}, {60, 60}};
     EXPECT_THAT(compare(square), testing::ElementsAre(Rect{{0, 0}, {320, 160}})) << "the first frame";
     EXPECT_THAT(compare(square), testing::IsEmpty());
-    EXPECT_THAT(compare(square, Color::Hex(0x00ff00)), testing::ElementsAre(Rect{{32, 32}, {64, 64}}));
+    EXPECT_THAT(compare(square, Color::Hex(0x00ff00)), testing::ElementsAre(tiles(square)));
 
     // Far apart, the old place and the new are redrawn each on its own; side by side, together.
-    EXPECT_THAT(compare({{240, 100}, {250, 110}}, Color::Hex(0x00ff00)),
-                testing::UnorderedElementsAre(Rect{{32, 32}, {64, 64}}, Rect{{224, 96}, {256, 128}}));
-    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00)),
-                testing::ElementsAre(Rect{{224, 96}, {288, 128}}));
+    const Rect far = {{240, 100}, {250, 110}};
+    const Rect beside = {{260, 100}, {270, 110}};
+    EXPECT_THAT(compare(far, Color::Hex(0x00ff00)), testing::UnorderedElementsAre(tiles(square), tiles(far)));
+    EXPECT_THAT(compare(beside, Color::Hex(0x00ff00)), testing::ElementsAre(tiles({far.min, beside.max})));
 
     EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}),
                 testing::ElementsAre(Rect{{0, 0}, {300, 160}}))
