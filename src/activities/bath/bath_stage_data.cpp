@@ -146,6 +146,13 @@ void BathStageData::ScratchInit() {
     scratch->SketchInit();
 }
 
+void BathStageData::DeleteTexture() {
+    _texture.reset();
+    if (!scratch) return;
+    scratch->sketchTexture.reset();
+    scratch->SketchRelease();
+}
+
 Color BathStageData::WaterColor(int index, int layer) {
     return kWaterColors.at(index).at(layer);
 }

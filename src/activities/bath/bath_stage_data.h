@@ -37,7 +37,8 @@ public:
     /// Gives the picture to the mixing sheet.
     void ScratchInit();
     const TexturePtr& GetTexture() const { return _texture; }
-    void DeleteTexture() { _texture.reset(); }
+    /// Forgets the picture, and the mixing sheet lets go of its own pixels with it.
+    void DeleteTexture();
     /// The passes after the first take the sets in turn.
     void AddColorSetIndex() { colorSetIndex = (colorSetIndex + 1) % 3; }
 

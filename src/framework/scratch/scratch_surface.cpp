@@ -55,6 +55,13 @@ void ScratchSurface::SketchClear(float time) {
     _isTouchEnable = false;
 }
 
+void ScratchSurface::SketchRelease() {
+    _isTouchEnable = false;
+    Sheet()->sprite = {};
+    sketchTexture2.reset();
+    sketchColor.reset();
+}
+
 void ScratchSurface::Update() {
     if (InputManager::Instance()->Pause()) {
         isTouchReady = false;

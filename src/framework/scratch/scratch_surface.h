@@ -17,6 +17,9 @@ public:
     void SetTouchEnable(bool isEnable) { _isTouchEnable = isEnable; }
     /// Ends the rubbing, and fades the sheet to its finished look.
     void SketchClear(float time);
+    /// Ends the rubbing and lets go of the sheet's pixels, once it is no longer shown. `SketchInit` makes
+    /// them again.
+    void SketchRelease();
     /// The share of the picture's pixels that have been rubbed.
     float EraseProgress() const {
         return static_cast<float>(curErasedPixel) / static_cast<float>(_whiteColorCnt);

@@ -74,6 +74,18 @@ TEST_F(BathTest, TheMixedPaintLiesOnThePaletteAndNowhereElse) {
     EXPECT_EQ(astray, 0) << "paint beyond the palette's rim";
 }
 
+TEST_F(BathTest, TheMixingSheetLetsGoOfItsPixelsWhenItsPaintIsWashedAway) {
+    auto* step = Reach<Bath02Popup>("1 1");
+    const std::weak_ptr<Texture> sheet = step->scratch->sketchTexture2;
+    const std::weak_ptr<Texture> picture = step->scratch->sketchTexture;
+    ASSERT_FALSE(sheet.expired());
+    driver->PlayUntil([] { return RunningStepName() == "Bath02Paint"; });
+    EXPECT_TRUE(sheet.expired());
+    EXPECT_TRUE(picture.expired());
+    driver->Play("paint");
+    EXPECT_EQ(Scene(), "05.Lobby") << "the next pass mixes on a sheet of its own";
+}
+
 TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
     Enter(true, "2 0");
     driver->PlayUntil([] {
