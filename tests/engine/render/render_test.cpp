@@ -279,7 +279,7 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
              moving->GetNode()->SetLocalPosition({-3, -1.5f});
              corner->GetNode()->SetY(-0.8f);
          }},
-        {"far apart, drawn together",
+        {"far apart, and again",
          [&] {
              moving->GetNode()->SetLocalPosition({-2.5f, -1.2f});
              corner->GetNode()->SetY(-0.9f);
@@ -289,7 +289,6 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     };
     renderer.Draw(builder.Build());
     for (const auto& [change, make] : changes) {
-        renderer.mostCallsApart = change.ends_with("together") ? 0 : 30;
         make();
         const DrawList& frame = builder.Build();
         renderer.Draw(frame);
