@@ -40,7 +40,8 @@ constexpr float kHighestTop = 6.2f;
 constexpr Vec2 kToShelfControl{0, 6.5f};
 constexpr std::array<Vec2, 4> kWayOut{Vec2(0, 3.3f), Vec2(3, 3.6f), Vec2(7, 7), Vec2(14, 9)};
 
-constexpr Vec2 kGaugeShown{5.7f, -0.1f};
+/// From the middle of the screen's right edge.
+constexpr Vec2 kGaugeShown{-0.7f, -0.1f};
 constexpr float kLineWidth = 0.03f;
 
 void AddSky(SleepStage02* stage) {
@@ -122,7 +123,8 @@ void AddStarGauge(SleepStage02* stage, Node* parent) {
                          .halfLength = 2.3f,
                          .upright = true,
                          .iconAbove = 3};
-    auto* gauge = AddGauge<SleepGauge>(parent, kGaugeShown, SkyOrder::kGauge, look);
+    Node* edge = AddViewAnchor(parent, "right edge", {1, 0});
+    auto* gauge = AddGauge<SleepGauge>(edge, kGaugeShown, SkyOrder::kGauge, look);
     for (int i = 0; i < SleepGauge::kMilestones; ++i) {
         Node* icon = gauge->GetNode()->AddChild(fmt::format("milestone {}", i));
         Node* backing = AddPicture(icon, "sleep/sky/milestone", Vec2(0), SkyOrder::kGauge + 1)->GetNode();

@@ -14,7 +14,8 @@ constexpr float kHolderDrop = -0.85f;
 constexpr float kHatScale = 0.6f;
 constexpr float kOutfitScale = 1.15f;
 constexpr Vec2 kBabyPlace{-3.3f, -3.0f};
-constexpr float kBabyScale = 1.3f;
+/// Small enough for the tallest hat's ears to stay below the top of a wide screen.
+constexpr float kBabyScale = 1.2f;
 constexpr Vec2 kDoneButton{-0.8f, 2.55f};
 constexpr int kPegOrder = 4;
 constexpr int kHungOrder = 5;

@@ -2,6 +2,7 @@
 
 #include "engine/render/staging.h"
 #include "framework/staging/touch_staging.h"
+#include "module/resolution/resolution_manager.h"
 
 namespace {
 
@@ -12,6 +13,21 @@ constexpr float kWaitingRightX = 9;
 constexpr float kDimScale = 200;
 constexpr Vec2 kDoneButtonSize{1.4f};
 
+class ViewAnchor : public Component {
+public:
+    explicit ViewAnchor(Vec2 place) : _place(place) {}
+
+protected:
+    void Awake() override { Update(); }
+    void Update() override {
+        using Vorla::Module::Resolution::ResolutionManager;
+        GetNode()->SetLocalPosition(_place * ResolutionManager::Instance()->GameRealSize());
+    }
+
+private:
+    Vec2 _place;
+};
+
 SpriteRenderer* AddUnseen(Node* parent, std::string_view picture, Vec2 position, float degrees, int order) {
     SpriteRenderer* sprite = AddPicture(parent, picture, position, order);
     sprite->GetNode()->SetLocalRotation(degrees);
@@ -20,6 +36,12 @@ SpriteRenderer* AddUnseen(Node* parent, std::string_view picture, Vec2 position,
 }
 
 }  // namespace
+
+Node* AddViewAnchor(Node* parent, std::string name, Vec2 place) {
+    Node* node = Node::Create(std::move(name), parent);
+    node->Add<ViewAnchor>(place);
+    return node;
+}
 
 ObjectHand* AddHelpingHand(Node* parent, Vec2 raised, int order) {
     Node* node = Node::Create("helping hand", parent);

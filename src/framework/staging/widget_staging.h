@@ -10,6 +10,11 @@
 #include "framework/widgets/gauge.h"
 #include "framework/widgets/object_hand.h"
 
+/// A node that keeps to a place of the view, whatever the screen's shape: (1, 1) is the top right corner and
+/// (0, 0) the middle. Its parent stands at the middle of the view: the camera, or a stage that the camera
+/// faces.
+Node* AddViewAnchor(Node* parent, std::string name, Vec2 place);
+
 /// Waits below the screen, and holds its props out at `raised`.
 ObjectHand* AddHelpingHand(Node* parent, Vec2 raised, int order);
 

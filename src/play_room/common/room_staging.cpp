@@ -2,7 +2,6 @@
 
 #include "framework/toolbox/canvas_back_button.h"
 #include "module/core/button_staging.h"
-#include "module/resolution/resolution_manager.h"
 
 using namespace Vorla::Module::Core;
 
@@ -12,21 +11,6 @@ namespace {
 constexpr Vec2 kWholeView{20, 12};
 /// A character's middle, as a share of its height.
 constexpr float kGripHeight = 0.45f;
-
-class ViewAnchor : public Component {
-public:
-    explicit ViewAnchor(Vec2 place) : _place(place) {}
-
-protected:
-    void Awake() override { Update(); }
-    void Update() override {
-        using Vorla::Module::Resolution::ResolutionManager;
-        GetNode()->SetLocalPosition(_place * ResolutionManager::Instance()->GameRealSize());
-    }
-
-private:
-    Vec2 _place;
-};
 
 }  // namespace
 
@@ -88,12 +72,6 @@ UserInput* FurnishCharacter(RoomCharacter* character, const CharacterLook& look,
     UserInput* input = MakeSwipeable(character->Body(), look.touchSize, {0, look.touchSize.y * kGripHeight});
     input->SetEnabled(true);
     return input;
-}
-
-Node* AddViewAnchor(Camera* camera, std::string name, Vec2 place) {
-    Node* node = camera->GetNode()->AddChild(std::move(name));
-    node->Add<ViewAnchor>(place);
-    return node;
 }
 
 CustomUIButton* AddLeaveButton(std::string scene, int order) {

@@ -40,7 +40,5 @@ struct CharacterLook {
 UserInput* FurnishCharacter(RoomCharacter* character, const CharacterLook& look, RoomCamera* scroller,
                             BoxCollider* floor, int order, int shadowOrder);
 
-/// A node that keeps to a place of the camera's view: (1, 1) is the top right corner, (0, 0) the middle.
-Node* AddViewAnchor(Camera* camera, std::string name, Vec2 place);
 /// In the top left corner. It and the back key fade to that scene.
 Vorla::Module::Core::CustomUIButton* AddLeaveButton(std::string scene, int order);

@@ -26,7 +26,8 @@ LobbyGauge::Icon AddRewardIcon(Node* gauge, int heart) {
 }
 
 void StageGauge(LobbyManager* manager) {
-    Node* place = AddViewAnchor(manager->cam, "top", {0, 1})->AddChild("gauge_place", {-0.3f, kRowY});
+    Node* place =
+        AddViewAnchor(manager->cam->GetNode(), "top", {0, 1})->AddChild("gauge_place", {-0.3f, kRowY});
     Node* node = AddPicture(place, "lobby/gauge", Vec2(0), LobbyOrder::kGauge)->GetNode();
     place->SetLocalScale(kGaugeScale);
     auto* gauge = node->Add<LobbyGauge>();
@@ -69,7 +70,7 @@ Node* AddRoundButton(Node* corner, std::string name, std::string_view picture, f
 }
 
 void StageButtons(LobbyManager* manager) {
-    Node* corner = AddViewAnchor(manager->cam, "top_right", {1, 1});
+    Node* corner = AddViewAnchor(manager->cam->GetNode(), "top_right", {1, 1});
     manager->rewardButton = AddRoundButton(corner, "EnterReward", "lobby/button_reward", -0.72f,
                                            manager->Bind(&LobbyManager::OnClickReward),
                                            manager->Bind(&LobbyManager::OnReleaseReward));

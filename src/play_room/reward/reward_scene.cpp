@@ -117,7 +117,7 @@ void AddRewardObject(ObjectManager* manager, Node* parent, const ToyPlan& plan) 
 }
 
 std::vector<Ref<BoxCollider>> AddWalls(Camera* camera) {
-    Node* bottom = AddViewAnchor(camera, "bottom", {0, -1});
+    Node* bottom = AddViewAnchor(camera->GetNode(), "bottom", {0, -1});
     return {
         AddZone(nullptr, "wall", {0, kFloor.max.y + 0.51f}, {kWidth, 1}),
         AddZone(nullptr, "wall", {-kSideWall - 0.5f, kFloor.Center().y}, {1, kFloor.Size().y}),

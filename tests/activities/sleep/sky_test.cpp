@@ -3,6 +3,9 @@
 #include "activities/sleep/sleep_star.h"
 #include "activities/sleep/sleep_test.h"
 #include "engine/render/camera.h"
+#include "module/resolution/resolution_manager.h"
+
+using Vorla::Module::Resolution::ResolutionManager;
 
 namespace {
 
@@ -122,6 +125,20 @@ TEST_F(SkyTest, TheMilestonesLightAtEachThirdAndLieAlongTheTrack) {
         if (gauge->lv != before) lit.push_back(count);
     }
     EXPECT_THAT(lit, testing::ElementsAre(10, 20, 30));
+}
+
+TEST_F(SkyTest, TheStarGaugeKeepsItsPlaceAgainstTheRightEdgeAsTheScreenWidens) {
+    const SleepStage02* sky = ReachTheSky();
+    driver->Wait(2);
+    const auto inset = [sky] {
+        return ResolutionManager::Instance()->GameRealSize().x - sky->gauge->GetNode()->Position().x;
+    };
+    const float shown = inset();
+    EXPECT_GT(shown, 0.4f) << "the track reaches past the edge";
+    driver->Resize({2340, 1080});
+    driver->Wait(0.1f);
+    EXPECT_NEAR(ResolutionManager::Instance()->GameRealSize().x, 7.8f, 1e-3);
+    EXPECT_NEAR(inset(), shown, 1e-3);
 }
 
 TEST_F(SkyTest, TheLessonStarTakesOnlyTheTapThatItWaitsFor) {

@@ -6,14 +6,16 @@ namespace {
 
 enum Order { kCupboard = 6, kFixedDoor, kTray, kGlow, kDoor = EatingStage04::kFruitOrder + 1 };
 
-constexpr Vec2 kShelves{2.3f, 1.35f};
+/// From the middle of the screen's right edge, so that the right cupboard is cut alike at every shape.
+constexpr Vec2 kShelves{-4.1f, 1.35f};
 constexpr Vec2 kNextCupboard{4.2f, 0};
 constexpr std::array<const char*, Fruit::kCount> kFruitPictures{"eating/apple", "eating/banana",
                                                                 "eating/avocado", "eating/lemon"};
 
 /// Two cupboards side by side: the door of the left one slides over the right one.
 void AddCupboards(EatingStage04* stage) {
-    Node* left = AddPicture(stage->GetNode(), "eating/pantry/cupboard", kShelves, kCupboard)->GetNode();
+    Node* edge = AddViewAnchor(stage->GetNode(), "right edge", {1, 0});
+    Node* left = AddPicture(edge, "eating/pantry/cupboard", kShelves, kCupboard)->GetNode();
     Node* right = AddPicture(left, "eating/pantry/cupboard", kNextCupboard, kCupboard)->GetNode();
     AddPicture(right, "eating/pantry/cupboard_door", {0, 0}, kFixedDoor);
     stage->door = AddPicture(right, "eating/pantry/cupboard_door", -kNextCupboard, kDoor)->GetNode();
