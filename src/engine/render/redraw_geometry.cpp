@@ -89,7 +89,10 @@ void RedrawGeometry::CutRectangle(std::span<const uint32_t, 6> corners, bool alo
         _indices.insert(_indices.end(), corners.begin(), corners.end());
         return;
     }
-    const auto& [a, b, c, d] = quad;
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& c = quad[2];
+    const Vertex& d = quad[3];
     const int along = alongX ? 0 : 1;
     const int across = 1 - along;
     const auto uvAt = [&](Vec2 at) {
