@@ -317,14 +317,15 @@ TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) 
         const char* name;
         float degrees;
         float scale;
-        double leastSaved;  ///< In screens.
+        double leastSaved;  ///< In screens; below zero, as much as rounding leaves.
     };
     // Turned, its bands' edges must meet without a crack; read from smaller copies, filtering reaches
-    // further than the ink, and far below its size that leaves little to save.
+    // further than the ink. Thin bands are joined, so the smaller it is drawn, the less is left to save.
     for (const auto& [name, degrees, scale, leastSaved] :
-         {Case{"upright", 0, 0.4f, 0.02}, Case{"turned", 33, 0.4f, 0.02},
-          Case{"turned far below its size", -50, 0.25f, 0.001},
-          Case{"upright far below its size", 0, 0.25f, 0.001}, Case{"turned at a fifteenth", 70, 0.07f, 0}}) {
+         {Case{"upright at its size", 0, 0.75f, 0.03}, Case{"upright", 0, 0.4f, 0.01},
+          Case{"turned", 33, 0.4f, 0.01}, Case{"turned far below its size", -50, 0.25f, -1e-6},
+          Case{"upright far below its size", 0, 0.25f, -1e-6},
+          Case{"turned at a fifteenth", 70, 0.07f, -1e-6}}) {
         ball->GetNode()->SetLocalRotation(degrees);
         ball->GetNode()->SetLocalScale(scale);
         ball->sprite = banded;
