@@ -5,15 +5,16 @@ cd "$(dirname "$0")/.."
 . tools/drive_common.sh
 
 drive=build/release/bin/tendra-drive
-fields=(update_ms_p99 frame_ms_p95 screens_p95 draw_calls_max load_ms_max peak_mb)
-# The screens shaded a frame are shown for comparison; they have no budget ("-").
-budget=(1 12 - 30 200 190)
+fields=(update_ms_p99 frame_ms_p95 screens_p95 screens_untouched_p95 draw_calls_max load_ms_max peak_mb)
+# The screens shaded a frame, drawn exactly and as the window draws them, are shown for comparison; they have no
+# budget ("-").
+budget=(1 12 - - 30 200 190)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
 row() {
-    printf '%-36s %14s %14s %14s %14s %14s %14s\n' "$@"
+    printf '%-36s %14s %14s %14s %14s %14s %14s %14s\n' "$@"
 }
 
 # run EXPERIENCE SCENE: the driver, drawing every frame, with the commands on standard input.
@@ -59,7 +60,7 @@ echo
 echo 'peak_mb over each ten of 50 visits from the play room to an activity:'
 peaks=()
 for peak in $(repeat 5 "$(repeat 10 'play tap\nwait 1\nback\nwait 4')\nstats" | run 2 05.Lobby | number peak_mb); do
-    awk "BEGIN { exit !($peak <= ${budget[5]}) }" || { peak+='!'; status=1; }
+    awk "BEGIN { exit !($peak <= ${budget[6]}) }" || { peak+='!'; status=1; }
     peaks+=("$peak")
 done
 echo "${peaks[*]}"

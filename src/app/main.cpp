@@ -1,6 +1,7 @@
 #include <random>
 #include <thread>
 
+#include "app/drawing_tolerance.h"
 #include "app/frame_pacer.h"
 #include "app/game.h"
 #include "engine/audio/audio.h"
@@ -21,12 +22,6 @@ std::int64_t SystemUnixMillis() {
 /// How often a paused game looks at its events and repaints its window.
 constexpr auto kPausedInterval = std::chrono::milliseconds(100);
 
-/// While nobody touches the game, what moves by less than this many pixels in a frame is drawn only once it
-/// has moved that far: a fifth of a pixel cannot be seen, and breathing, bobbing and drifting cost far fewer
-/// frames. A touch, and a while after it, everything is drawn at the full rate.
-constexpr float kUnseenMotion = 0.2f;
-constexpr auto kTouchAnswer = std::chrono::seconds(2);
-
 void Run(const GameOptions& options) {
     Game game(options);
     Random::Seed(std::random_device()());
@@ -37,7 +32,7 @@ void Run(const GameOptions& options) {
     Window window({"Tendra", options.width, options.height, Use<Settings>().GetBool("fullscreen")});
     FrameBuilder builder;
     FrameRenderer renderer;
-    auto touched = std::chrono::steady_clock::now();
+    DrawingTolerance tolerance;
     const auto showFrame = [&](int steps) {
         const Vec2 size = Screen::Size();
         window.PumpEvents();
@@ -45,10 +40,7 @@ void Run(const GameOptions& options) {
         if (Application::IsPaused() && !Input::PointerHeld() && Screen::Size() == size) steps = 0;
         for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
         if (!window.IsVisible()) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (Input::PointerHeld() || Input::PointerDown() || Input::PointerUp() || Input::BackDown())
-            touched = now;
-        renderer.Draw(builder.Build(), now - touched < kTouchAnswer ? 0 : kUnseenMotion);
+        renderer.Draw(builder.Build(), tolerance.Next());
         // A picture that has not changed stays in the window, unless the window has lost it.
         const bool exposed = window.TakeExposed();
         if (renderer.Changed() || exposed) {

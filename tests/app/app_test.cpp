@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "app/drawing_tolerance.h"
 #include "app/frame_pacer.h"
 #include "app/settings_file.h"
 #include "support/world_test.h"
@@ -90,6 +91,39 @@ TEST(FramePacerTest, KeepsSixtyStepsASecondEvenWithSlowPicturesAndDropsALongStal
     now += 10s;
     EXPECT_EQ(pacer.TakeSteps(now), FramePacer::kMostStepsAtOnce);
     EXPECT_GT(pacer.NextStep(), now);
+}
+
+// The start, a touch, a finger held and a while after each are drawn exactly; only then does slow motion
+// wait.
+TEST_F(WorldTest, ATouchAndItsAnswerAreDrawnExactly) {
+    DrawingTolerance tolerance;
+    const auto framesExact = [&](const std::function<void()>& step) {
+        int frames = 0;
+        for (int frame = 0; frame < 10 * Time::kFramesPerSecond; ++frame) {
+            step();
+            if (tolerance.Next() > 0) return frames;
+            ++frames;
+        }
+        return frames;
+    };
+    const int answer = static_cast<int>(DrawingTolerance::kTouchAnswer * Time::kFramesPerSecond);
+    EXPECT_NEAR(framesExact([&] { Step(); }), answer, 1) << "the start";
+    EXPECT_EQ(tolerance.Next(), DrawingTolerance::kUnseenMotion);
+
+    Mouse(Input::Motion::Press, {10, 10});
+    EXPECT_EQ(tolerance.Next(), 0);
+    int held = 0;
+    EXPECT_EQ(framesExact([&] {
+                  Mouse(Input::Motion::Move, {10.f + static_cast<float>(held % 2), 10});
+                  ++held;
+              }),
+              10 * Time::kFramesPerSecond)
+        << "a finger held down";
+    Mouse(Input::Motion::Release, {10, 10});
+    EXPECT_NEAR(framesExact([&] { Step(); }), answer, 1) << "after the finger is lifted";
+    Input::QueueBack(true);
+    Input::QueueBack(false);
+    EXPECT_NEAR(framesExact([&] { Step(); }), answer, 1) << "after the back key";
 }
 
 }  // namespace

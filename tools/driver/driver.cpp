@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/drawing_tolerance.h"
 #include "driver/monkey.h"
 #include "driver/players/player_list.h"
 #include "engine/net/http.h"
@@ -26,9 +27,21 @@ struct Driver::OffscreenView {
         renderer.countsShading = true;
     }
 
+    /// What the game's window would shade of `frame`, which draws slow motion in steps while nobody touches
+    /// it. It draws nothing.
+    double ShadedUntouched(const DrawList& frame) {
+        const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
+        double pixels = 0;
+        for (const Rect& area : untouched.Compare(frame, tolerance.Next()))
+            pixels += CoveredPixels(untouched.Drawn(), area);
+        return pixels / (screen.x * screen.y);
+    }
+
     Window window;
     FrameBuilder builder;
     FrameRenderer renderer;
+    Damage untouched;
+    DrawingTolerance tolerance;
 };
 
 int FramesIn(float seconds) {
@@ -72,6 +85,7 @@ void Driver::Step() {
         _view->renderer.Finish();
     }
     frame.totalMs = MillisSince(start);
+    if (picture) frame.screensUntouched = _view->ShadedUntouched(*picture);
     _statistics.Add(frame);
 
     if (_framesPerShot > 0 && _framesFilmed++ % _framesPerShot == 0) {

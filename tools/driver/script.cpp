@@ -163,6 +163,7 @@ private:
         Print("stats", {{"update_ms_p99", Rounded(stats.updateMsP99)},
                         {"frame_ms_p95", Rounded(stats.frameMsP95)},
                         {"screens_p95", Rounded(stats.screensShadedP95)},
+                        {"screens_untouched_p95", Rounded(stats.screensUntouchedP95)},
                         {"draw_calls_max", stats.drawCallsMax},
                         {"load_ms_max", Rounded(stats.loadMsMax)},
                         {"peak_mb", Rounded(stats.peakMb)}});

@@ -36,6 +36,7 @@ void Statistics::Add(const Frame& frame) {
         _updateMs.push_back(static_cast<float>(frame.updateMs));
         _totalMs.push_back(static_cast<float>(frame.totalMs));
         _screensShaded.push_back(static_cast<float>(frame.screensShaded));
+        _screensUntouched.push_back(static_cast<float>(frame.screensUntouched));
     }
 }
 
@@ -44,6 +45,7 @@ Statistics::Summary Statistics::Take() {
     summary.updateMsP99 = Percentile(std::exchange(_updateMs, {}), 0.99);
     summary.frameMsP95 = Percentile(std::exchange(_totalMs, {}), 0.95);
     summary.screensShadedP95 = Percentile(std::exchange(_screensShaded, {}), 0.95);
+    summary.screensUntouchedP95 = Percentile(std::exchange(_screensUntouched, {}), 0.95);
     summary.peakMb = TakePeakMb();
     return summary;
 }

@@ -10,6 +10,8 @@ public:
         double totalMs = 0;
         int drawCalls = 0;
         double screensShaded = 0;
+        /// What the game's window shades, which draws slow motion in steps while nobody touches it.
+        double screensUntouched = 0;
         bool loadedScene = false;
     };
 
@@ -17,6 +19,7 @@ public:
         double updateMsP99 = 0;
         double frameMsP95 = 0;
         double screensShadedP95 = 0;
+        double screensUntouchedP95 = 0;
         int drawCallsMax = 0;
         double loadMsMax = 0;
         double peakMb = 0;
@@ -31,5 +34,6 @@ private:
     std::vector<float> _updateMs;
     std::vector<float> _totalMs;
     std::vector<float> _screensShaded;
+    std::vector<float> _screensUntouched;
     Summary _maxima;
 };

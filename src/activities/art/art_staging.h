@@ -22,8 +22,10 @@ void AddDecoStage(StageManager* manager);
 void AddResultStage(StageManager* manager);
 
 /// A strip of those stickers, numbered in their order and shown at `scale`, that waits out of view until it
-/// slides in to `place`. The copies that are pulled out hang under `parent`. Stickers that are not drawn on a
-/// backing of their own lie each on `backing` in the strip; what is pulled out is the sticker alone.
+/// slides in to `place`, which is measured from the middle of the screen's right edge, so that the strip
+/// keeps to that edge at every shape. The copies that are pulled out hang under `parent`. Stickers that are
+/// not drawn on a backing of their own lie each on `backing` in the strip; what is pulled out is the sticker
+/// alone.
 TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
                                       int order, float scale, std::string_view backing = {});
 /// Under a new node "doll": for each doll and then each fabric, its flat, stuffed and sewn pictures, hidden.

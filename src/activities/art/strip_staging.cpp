@@ -14,7 +14,7 @@ constexpr float kCopyScale = 0.75f;
 
 TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
                                       int order, float scale, std::string_view backing) {
-    Node* holder = AddSlidingHolder(parent, "sticker strip", place);
+    Node* holder = AddSlidingHolder(AddViewAnchor(parent, "right edge", {1, 0}), "sticker strip", place);
     auto* strip = holder->Add<TopScrollVerticalBar>();
     AddPicture(holder, "art/sticker_strip", Vec2(0), order - 2);
     strip->mask = AddZone(holder, "mask", Vec2(0), kStripWindow);

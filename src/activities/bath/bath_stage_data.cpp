@@ -30,7 +30,8 @@ Pixel ToPixel(Color color) {
 }
 
 /// The mixed paint lies as a puddle in the palette's well, clear of its rim and its thumb hole: round blobs
-/// run together, in the sheet's pixels (y up), with the outline, shade and highlight of everything touched.
+/// run together, with the outline, shade and highlight of everything touched. It is laid out in hundredths
+/// of a unit of the sheet (y up), whatever the sheet's own pixels.
 struct Blob {
     Vec2 centre;
     float radius;
@@ -60,7 +61,12 @@ float SmoothMax(float a, float b, float softness) {
     return std::max(a, b) + h * h * softness * 0.25f;
 }
 
-/// How far inside the puddle's edge a point is, in pixels; negative outside.
+/// Beyond this, round the blobs, nothing is inside: each time two blobs run together the edge can swell by a
+/// quarter of `kPuddleJoin`.
+constexpr float kPuddleReach = static_cast<float>(kPuddle.size()) * kPuddleJoin / 4;
+constexpr float kLayoutPerPixel = 100.f / BathStageData::kTexturePixelsPerUnit;
+
+/// How far inside the puddle's edge a point of the layout is; negative outside.
 float IntoPuddle(Vec2 point) {
     float inside = -1e9f;
     for (const Blob& blob : kPuddle) {
@@ -78,15 +84,25 @@ void PaintPuddle(Texture& texture, Color paint) {
     const Pixel outline = darker(0.7f);
     const Pixel shade = darker(0.86f);
     const Pixel highlight = ToPixel(Lerp(paint, Color{1, 1, 1, 1}, 0.55f));
-    for (int y = 0; y < texture.Height(); ++y) {
-        for (int x = 0; x < texture.Width(); ++x) {
-            const Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+    const Pixel clear{outline.r, outline.g, outline.b, 0};
+    std::ranges::fill(texture.Pixels(), clear);
+
+    // Only the pixels round the blobs can be inside.
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (const Blob& blob : kPuddle) {
+        low = glm::min(low, blob.centre - blob.radius - kPuddleReach);
+        high = glm::max(high, blob.centre + blob.radius + kPuddleReach);
+    }
+    const glm::ivec2 from = glm::max(glm::ivec2(low / kLayoutPerPixel), 0);
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(high / kLayoutPerPixel) + 1, {texture.Width(), texture.Height()});
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const Vec2 point = Vec2(x, y) * kLayoutPerPixel;
             const float inside = IntoPuddle(point);
+            if (inside <= 0) continue;
             Pixel& pixel = texture.At(x, y);
-            if (inside <= 0) {
-                pixel = {outline.r, outline.g, outline.b, 0};
-                continue;
-            }
             pixel = inside < kPuddleOutline ? outline : fill;
             if (inside >= kPuddleOutline && inside < kPuddleShade && point.y < kPuddleShadeBelow)
                 pixel = shade;
@@ -95,7 +111,8 @@ void PaintPuddle(Texture& texture, Color paint) {
                 pixel = highlight;
             }
             // The edge's last pixel is partly covered, so that the outline is smooth.
-            if (inside < 1) pixel.a = static_cast<uint8_t>(inside * 255);
+            const float insidePixels = inside / kLayoutPerPixel;
+            if (insidePixels < 1) pixel.a = static_cast<uint8_t>(insidePixels * 255);
         }
     }
 }

@@ -1,12 +1,18 @@
 #include "engine/render/damage.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
+#include <numeric>
+#include <utility>
 
 namespace Engine {
 
 namespace {
 
 constexpr uint64_t kPrime = 0x100000001b3ULL;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 uint64_t Mixed(uint64_t hash, uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -41,14 +47,35 @@ uint64_t StateOf(const Batch& batch) {
     return Mixed(hash, static_cast<uint64_t>(batch.reduced));
 }
 
+/// Whether a triangle may cover a pixel of an upright rectangle: no side of it leaves the whole rectangle
+/// outside. A triangle without area is taken to touch all that its bounds do.
+bool Touches(const std::array<Vec2, 3>& corners, const Rect& area) {
+    constexpr float kMargin = 1.f / 16;
+    const Vec2 ab = corners[1] - corners[0];
+    const Vec2 ac = corners[2] - corners[0];
+    const float turn = ab.x * ac.y - ab.y * ac.x;
+    if (turn == 0) return true;
+    for (int side = 0; side < 3; ++side) {
+        const Vec2 from = corners[side];
+        const Vec2 along = corners[(side + 1) % 3] - from;
+        // Inward, whichever way the triangle turns.
+        const Vec2 inward = turn > 0 ? Vec2(-along.y, along.x) : Vec2(along.y, -along.x);
+        const Vec2 deepest = {inward.x > 0 ? area.max.x : area.min.x, inward.y > 0 ? area.max.y : area.min.y};
+        if (glm::dot(deepest - from, inward) < -kMargin * glm::length(inward)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-const std::vector<Rect>& Damage::Compare(const DrawList& frame, float tolerance) {
-    if (tolerance > 0 && !_previous.empty() && HardlyDiffers(frame, tolerance)) {
-        _changed.clear();
-        return _changed;
+const std::vector<Rect>& Damage::Compare(const DrawList& exact, float tolerance) {
+    if (tolerance > 0) {
+        _drawn = &_slowMotion.Hold(exact, tolerance);
+    } else {
+        _slowMotion.Forget();
+        _drawn = &exact;
     }
-    Keep(frame);
+    const DrawList& frame = *_drawn;
     const Vec2 size = frame.ScreenSize();
     const glm::ivec2 tiles = glm::max(glm::ivec2(glm::ceil(size / static_cast<float>(kTile))), glm::ivec2(1));
     if (tiles != _tiles) _previous.clear();
@@ -73,8 +100,11 @@ const std::vector<Rect>& Damage::Compare(const DrawList& frame, float tolerance)
                 glm::clamp(glm::ivec2(glm::floor(shown.min / float(kTile))), {0, 0}, tiles - 1);
             const glm::ivec2 high =
                 glm::clamp(glm::ivec2(glm::floor(shown.max / float(kTile))), {0, 0}, tiles - 1);
+            const bool several = low != high;
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
+                    const Rect area = {Vec2(x, y) * float(kTile), Vec2(x + 1, y + 1) * float(kTile)};
+                    if (several && !Touches({a.position, b.position, c.position}, area)) continue;
                     uint64_t& tile = _current[static_cast<size_t>(y) * tiles.x + x];
                     tile = Mixed(tile, triangle);
                 }
@@ -111,35 +141,207 @@ const std::vector<Rect>& Damage::Compare(const DrawList& frame, float tolerance)
     return _changed;
 }
 
-bool Damage::HardlyDiffers(const DrawList& frame, float tolerance) const {
-    if (frame.CoversScreen() != _coversScreen || frame.Batches().size() != _shapes.size() ||
-        frame.Vertices().size() != _vertices.size() || frame.Indices() != _indices) {
-        return false;
+const DrawList& SlowMotion::Hold(const DrawList& frame, float tolerance) {
+    FindPieces(frame);
+    Match(frame, tolerance);
+    JoinThings(frame);
+
+    // What lets a piece go lets go its whole thing.
+    enum : uint8_t { kFar = 1, kMoving = 2, kPending = 4 };
+    _letGo.assign(_pieces.size(), 0);
+    for (uint32_t piece = 0; piece < _pieces.size(); ++piece) {
+        const Piece& it = _pieces[piece];
+        const bool old = it.kept && it.kept->age + 1 >= kMostHeldFrames;
+        _letGo[Thing(piece)] |=
+            (it.far || old ? kFar : 0) | (it.moving ? kMoving : 0) | (it.pending ? kPending : 0);
     }
-    for (size_t i = 0; i < _shapes.size(); ++i) {
-        const Batch& batch = frame.Batches()[i];
-        if (_shapes[i] != Shape{StateOf(batch), batch.firstIndex, batch.indexCount}) return false;
-    }
-    const auto near = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 1; };
-    for (size_t i = 0; i < _vertices.size(); ++i) {
-        const Vertex& now = frame.Vertices()[i];
-        const Vertex& then = _vertices[i];
-        if (glm::any(glm::greaterThan(glm::abs(now.position - then.position), Vec2(tolerance))) ||
-            now.uv != then.uv || !near(now.color.r, then.color.r) || !near(now.color.g, then.color.g) ||
-            !near(now.color.b, then.color.b) || !near(now.color.a, then.color.a)) {
-            return false;
+    const auto lets = [&](uint32_t piece) {
+        const uint8_t flags = _letGo[Thing(piece)];
+        // A thing that has come to rest is drawn where it rests.
+        return (flags & kFar) != 0 || (flags & (kMoving | kPending)) == kPending;
+    };
+
+    _drawn = frame;
+    const std::span<Vertex> drawn = _drawn.MovableVertices();
+    _nextKept.clear();
+    _nextExact.clear();
+    _nextDrawn.clear();
+    for (uint32_t piece = 0; piece < _pieces.size(); ++piece) {
+        const Piece& it = _pieces[piece];
+        const bool held = it.kept && !lets(piece);
+        _nextKept.push_back(
+            {it.key, static_cast<uint32_t>(_nextExact.size()), it.count, held ? it.kept->age + 1 : 0});
+        for (uint32_t corner = 0; corner < it.count; ++corner) {
+            const uint32_t vertex = _corners[it.first + corner];
+            _nextExact.push_back(frame.Vertices()[vertex]);
+            if (held) {
+                const Vertex& before = _keptDrawn[it.kept->first + corner];
+                drawn[vertex] = before;
+            }
+            _nextDrawn.push_back(drawn[vertex]);
         }
     }
-    return true;
+    std::ranges::sort(_nextKept, {}, &Kept::key);
+    std::swap(_kept, _nextKept);
+    std::swap(_keptExact, _nextExact);
+    std::swap(_keptDrawn, _nextDrawn);
+    return _drawn;
 }
 
-void Damage::Keep(const DrawList& frame) {
-    _coversScreen = frame.CoversScreen();
-    _vertices = frame.Vertices();
-    _indices = frame.Indices();
-    _shapes.clear();
-    for (const Batch& batch : frame.Batches())
-        _shapes.push_back({StateOf(batch), batch.firstIndex, batch.indexCount});
+// The triangles that share corners make a piece, whose corners are taken in the order in which they were
+// added: the same shape drawn again lists them alike. A piece is known again by its batch, its corners and
+// their texture coordinates, and among pieces alike by their order.
+void SlowMotion::FindPieces(const DrawList& frame) {
+    const std::vector<Vertex>& vertices = frame.Vertices();
+    const std::vector<uint32_t>& indices = frame.Indices();
+    const auto count = static_cast<uint32_t>(vertices.size());
+    _root.resize(count);
+    std::iota(_root.begin(), _root.end(), 0);
+    const auto find = [&](uint32_t vertex) {
+        while (_root[vertex] != vertex) vertex = _root[vertex] = _root[_root[vertex]];
+        return vertex;
+    };
+    // Until the pieces are numbered, each corner in use holds the state of its batch.
+    _stateOf.assign(count, 0);
+    _pieceOf.assign(count, kNone);
+    for (const Batch& batch : frame.Batches()) {
+        const uint64_t state = Mixed(StateOf(batch), 1);
+        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
+            const uint32_t a = find(indices[index]);
+            _root[find(indices[index + 1])] = a;
+            _root[find(indices[index + 2])] = a;
+            for (size_t corner = index; corner < index + 3; ++corner) _stateOf[indices[corner]] = state;
+        }
+    }
+
+    _pieces.clear();
+    for (uint32_t vertex = 0; vertex < count; ++vertex) {
+        if (_stateOf[vertex] == 0) continue;
+        uint32_t& piece = _pieceOf[find(vertex)];
+        if (piece == kNone) {
+            piece = static_cast<uint32_t>(_pieces.size());
+            _pieces.push_back({.key = _stateOf[vertex], .state = _stateOf[vertex], .first = 0, .count = 0});
+        }
+        _pieceOf[vertex] = piece;
+        ++_pieces[piece].count;
+    }
+    uint32_t first = 0;
+    for (Piece& piece : _pieces) {
+        piece.first = first;
+        first += std::exchange(piece.count, 0);
+        piece.bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    }
+    _corners.resize(first);
+    for (uint32_t vertex = 0; vertex < count; ++vertex) {
+        if (_stateOf[vertex] == 0) continue;
+        Piece& piece = _pieces[_pieceOf[vertex]];
+        _corners[piece.first + piece.count++] = vertex;
+        piece.bounds = piece.bounds.Including(vertices[vertex].position);
+    }
+    for (Piece& piece : _pieces) piece.key = Mixed(piece.key, piece.count);
+    for (Piece& piece : _pieces) piece.picture = PictureOf(frame, piece);
+
+    // Pieces alike are told apart by their order.
+    _byKey.resize(_pieces.size());
+    std::iota(_byKey.begin(), _byKey.end(), 0);
+    std::ranges::stable_sort(_byKey, {}, [&](uint32_t piece) { return _pieces[piece].key; });
+    uint64_t before = 0;
+    for (size_t i = 0, alike = 0; i < _byKey.size(); ++i) {
+        uint64_t& key = _pieces[_byKey[i]].key;
+        alike = i > 0 && key == before ? alike + 1 : 0;
+        before = std::exchange(key, Mixed(key, alike));
+    }
+}
+
+// Where the piece puts its texture on the screen, from its first three corners.
+std::optional<Affine> SlowMotion::PictureOf(const DrawList& frame, const Piece& piece) const {
+    if (piece.count < 3) return std::nullopt;
+    const auto& vertices = frame.Vertices();
+    const Vertex& a = vertices[_corners[piece.first]];
+    const Vertex& b = vertices[_corners[piece.first + 1]];
+    const Vertex& c = vertices[_corners[piece.first + 2]];
+    // Solves position - a.position = x * (uv - a.uv).x + y * (uv - a.uv).y for the axes x and y.
+    const Vec2 du = b.uv - a.uv;
+    const Vec2 dv = c.uv - a.uv;
+    const float determinant = du.x * dv.y - dv.x * du.y;
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const Vec2 dp = b.position - a.position;
+    const Vec2 dq = c.position - a.position;
+    const Vec2 x = (dp * dv.y - dq * du.y) / determinant;
+    const Vec2 y = (dq * du.x - dp * dv.x) / determinant;
+    return Affine{x, y, a.position - x * a.uv.x - y * a.uv.y};
+}
+
+void SlowMotion::Match(const DrawList& frame, float tolerance) {
+    const auto near = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 &&
+               std::abs(a.a - b.a) <= 1;
+    };
+    const auto same = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (Piece& piece : _pieces) {
+        const auto kept = std::ranges::lower_bound(_kept, piece.key, {}, &Kept::key);
+        piece.kept =
+            kept != _kept.end() && kept->key == piece.key && kept->count == piece.count ? &*kept : nullptr;
+        // What is new is drawn where it is, and so is all that it touches.
+        piece.moving = piece.far = !piece.kept;
+        piece.pending = false;
+        if (!piece.kept) continue;
+        for (uint32_t corner = 0; corner < piece.count; ++corner) {
+            const Vertex& now = frame.Vertices()[_corners[piece.first + corner]];
+            const Vertex& then = _keptExact[piece.kept->first + corner];
+            const Vertex& drawn = _keptDrawn[piece.kept->first + corner];
+            piece.moving |=
+                now.position != then.position || now.uv != then.uv || !same(now.color, then.color);
+            piece.pending |= now.position != drawn.position || !same(now.color, drawn.color);
+            // Where its texture has gone counts as well as where its corner has, should that slide over it.
+            Vec2 gone = glm::abs(now.position - drawn.position);
+            if (now.uv != drawn.uv) {
+                gone = piece.picture
+                           ? glm::max(gone, glm::abs(piece.picture->Point(drawn.uv) - drawn.position))
+                           : Vec2(tolerance);
+            }
+            piece.far |=
+                glm::any(glm::greaterThanEqual(gone, Vec2(tolerance))) || !near(now.color, drawn.color);
+        }
+    }
+}
+
+// Moving pieces of one picture, drawn with the same transform, that touch or overlap make a thing: swept from
+// left to right, each is held against those that reach as far as it.
+void SlowMotion::JoinThings(const DrawList& frame) {
+    constexpr float kTouching = 1;
+    _things.resize(_pieces.size());
+    std::iota(_things.begin(), _things.end(), 0);
+    _sweep.clear();
+    for (uint32_t piece = 0; piece < _pieces.size(); ++piece) {
+        if (_pieces[piece].moving) _sweep.push_back(piece);
+    }
+    std::ranges::sort(_sweep, {}, [&](uint32_t piece) { return _pieces[piece].bounds.min.x; });
+    // Whether the texture of one piece lies on the screen as that of the other does.
+    const auto alike = [&](const Piece& a, const Piece& b) {
+        if (a.state != b.state || !a.picture || !b.picture) return false;
+        const Vertex& corner = frame.Vertices()[_corners[b.first]];
+        return glm::all(
+            glm::lessThan(glm::abs(a.picture->Point(corner.uv) - corner.position), Vec2(kSamePlace)));
+    };
+    _reaching.clear();
+    for (const uint32_t piece : _sweep) {
+        const Rect& bounds = _pieces[piece].bounds;
+        std::erase_if(_reaching,
+                      [&](uint32_t other) { return _pieces[other].bounds.max.x + kTouching < bounds.min.x; });
+        for (const uint32_t other : _reaching) {
+            const Rect& them = _pieces[other].bounds;
+            if (them.min.y <= bounds.max.y + kTouching && bounds.min.y <= them.max.y + kTouching &&
+                alike(_pieces[piece], _pieces[other]) && alike(_pieces[other], _pieces[piece]))
+                _things[Thing(other)] = Thing(piece);
+        }
+        _reaching.push_back(piece);
+    }
+}
+
+uint32_t SlowMotion::Thing(uint32_t piece) {
+    while (_things[piece] != piece) piece = _things[piece] = _things[_things[piece]];
+    return piece;
 }
 
 // Joins the two rectangles whose union costs the fewest extra pixels while that is cheap, too many are left

@@ -93,6 +93,8 @@ public:
     /// Whether the first batch paints every pixel, so that the screen needs no clearing.
     bool CoversScreen() const { return _coversScreen; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
+    /// For whoever draws some corners elsewhere than where they were put.
+    std::span<Vertex> MovableVertices() { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
 

@@ -25,8 +25,12 @@ void Scratch::PrepareSheet() {
     std::ranges::fill(sketchTexture2->Pixels(), Pixel{255, 255, 255, 0});
 }
 
-bool Scratch::Rub(Pixel& shown, Pixel picture, Pixel brush) const {
-    if (brush.a <= kBrushRimAlpha || picture.a == 0 || shown == picture) return false;
+bool Scratch::Reaches(Pixel brush) const {
+    return brush.a > kBrushRimAlpha;
+}
+
+bool Scratch::Rub(Pixel& shown, Pixel picture) const {
+    if (picture.a == 0 || shown == picture) return false;
     shown = picture;
     return isScratch;
 }
@@ -46,9 +50,9 @@ void TendraScratch::SketchStart() {
     Measure();
 }
 
-bool ScratchRemove::Rub(Pixel& shown, Pixel /*picture*/, Pixel brush) const {
+bool ScratchRemove::Rub(Pixel& shown, Pixel /*picture*/) const {
     const std::uint8_t targetAlpha = isScratch ? 0 : 255;
-    if (brush.a == 0 || shown.a == targetAlpha) return false;
+    if (shown.a == targetAlpha) return false;
     shown.a = targetAlpha;
     return true;
 }

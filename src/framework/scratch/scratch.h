@@ -8,7 +8,7 @@ public:
     /// Turns the sheet into the sprite mask of its node, so that rubbing reveals other sprites.
     void SetMask();
 
-    /// After each stamp that revealed something: the place for a rubbing sound.
+    /// After each move of a stroke that revealed something: the place for a rubbing sound.
     Event<> PlaySound;
     /// On completion the first fade in, and then the second fade out.
     std::vector<Ref<SpriteRenderer>> fadeInSuccessImgList;
@@ -16,7 +16,8 @@ public:
 
 protected:
     void PrepareSheet() override;
-    bool Rub(Pixel& shown, Pixel picture, Pixel brush) const override;
+    bool Reaches(Pixel brush) const override;
+    bool Rub(Pixel& shown, Pixel picture) const override;
     void OnRubbed() override { PlaySound.Invoke(); }
     void OnComplete() override;
     float FinishedAlpha() const override { return 1; }
@@ -38,7 +39,8 @@ public:
 
 protected:
     void PrepareSheet() override {}
-    bool Rub(Pixel& shown, Pixel picture, Pixel brush) const override;
+    bool Reaches(Pixel brush) const override { return brush.a > 0; }
+    bool Rub(Pixel& shown, Pixel picture) const override;
     void OnComplete() override;
     float FinishedAlpha() const override { return 0; }
 

@@ -13,15 +13,27 @@ void ScratchSurface::SketchInit() {
     _isTouchEnable = false;
     sketchTexture2 = GetClone(*sketchTexture);
     brushTexture = ResizeTexture(*GetClone(*brushTexture), Vec2(static_cast<float>(2 * brushRadius + 1)));
+    _brushRuns.clear();
+    for (int y = 0; y < brushTexture->Height(); ++y) {
+        for (int x = 0; x < brushTexture->Width(); ++x) {
+            if (!Reaches(brushTexture->At(x, y))) continue;
+            if (_brushRuns.empty() || _brushRuns.back().row != y || _brushRuns.back().to != x)
+                _brushRuns.push_back({y, x, x});
+            ++_brushRuns.back().to;
+        }
+    }
 
     const std::span<Pixel> pixels = sketchTexture2->Pixels();
     _whiteColorCnt =
         static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](Pixel p) { return p.a > 0; }));
     curErasedPixel = isScratch ? 0 : _whiteColorCnt;
-    if (!isScratch) {
+    if (isScratch) {
+        // A pixel that it leaves clear is never rubbed, whatever its colour: the clone differs only there.
+        sketchColor = sketchTexture;
+    } else {
         for (Pixel& pixel : pixels) pixel.a = pixel.a == 0 ? 255 : 0;
+        sketchColor = GetCloneRemove(*sketchTexture2);
     }
-    sketchColor.assign(pixels.begin(), pixels.end());
     PrepareSheet();
     sketchTexture2->Apply();
 
@@ -75,36 +87,60 @@ void ScratchSurface::TouchMoved() {
     if (distance * static_cast<float>(pixelsPerUnit) < pixelGap) return;
 
     const int stamps = static_cast<int>(distance / pixelGap);
-    PixelRect stroked;
+    _stamps.clear();
     for (int i = 0; i < stamps; ++i) {
-        stroked = stroked.Including(
-            Draw(Lerp(_prevTouchPos, current, static_cast<float>(i) / static_cast<float>(stamps)) -
-                 _sketchZeroPos));
+        _stamps.push_back(Lerp(_prevTouchPos, current, static_cast<float>(i) / static_cast<float>(stamps)) -
+                          _sketchZeroPos);
     }
-    stroked = stroked.Including(Draw(current - _sketchZeroPos));
+    _stamps.push_back(current - _sketchZeroPos);
+    const PixelRect stroked = Draw(_stamps);
     // Only what the brush went over goes up to the graphics card, not the whole sheet.
     sketchTexture2->Apply(stroked);
     _prevTouchPos = current;
     if (eraseCompleteProgress <= (isScratch ? EraseProgress() : 1 - EraseProgress())) OnComplete();
 }
 
-PixelRect ScratchSurface::Draw(Vec2 point) {
+PixelRect ScratchSurface::Draw(std::span<const Vec2> points) {
     const Texture& brush = *brushTexture;
     Texture& sheet = *sketchTexture2;
-    const int left = static_cast<int>(point.x) - brush.Width() / 2;
-    const int bottom = static_cast<int>(point.y) - brush.Height() / 2;
-    const int right = std::min(left + brush.Width(), sheet.Width());
-    const int top = std::min(bottom + brush.Height(), sheet.Height());
+    const auto corner = [&brush](Vec2 point) {
+        return glm::ivec2(static_cast<int>(point.x) - brush.Width() / 2,
+                          static_cast<int>(point.y) - brush.Height() / 2);
+    };
+    PixelRect reach;
+    for (const Vec2 point : points) {
+        const glm::ivec2 at = corner(point);
+        reach = reach.Including({at.x, at.y, brush.Width(), brush.Height()});
+    }
+    reach = reach.Intersection(sheet.Whole());
+    if (reach.Empty()) return reach;
 
+    // The stamps of a move overlap by far the most of their pixels: they are marked first, and then each
+    // pixel under any of them is rubbed once.
+    _covered.assign(static_cast<size_t>(reach.width) * reach.height, 0);
+    for (const Vec2 point : points) {
+        const glm::ivec2 at = corner(point) - glm::ivec2(reach.x, reach.y);
+        for (const BrushRun& run : _brushRuns) {
+            const int y = at.y + run.row;
+            const int from = std::max(at.x + run.from, 0);
+            const int to = std::min(at.x + run.to, reach.width);
+            if (y < 0 || y >= reach.height || from >= to) continue;
+            const auto row = _covered.begin() + static_cast<ptrdiff_t>(y) * reach.width;
+            std::fill(row + from, row + to, 1);
+        }
+    }
     const int before = curErasedPixel;
-    for (int y = std::max(bottom, 0); y < top; ++y) {
-        for (int x = std::max(left, 0); x < right; ++x) {
-            const Pixel picture = sketchColor[x + y * sheet.Width()];
-            if (Rub(sheet.At(x, y), picture, brush.At(x - left, y - bottom))) ++curErasedPixel;
+    for (int y = 0; y < reach.height; ++y) {
+        const uint8_t* covered = &_covered[static_cast<size_t>(y) * reach.width];
+        const int sheetY = reach.y + y;
+        for (int x = 0; x < reach.width; ++x) {
+            if (covered[x] == 0) continue;
+            const int sheetX = reach.x + x;
+            if (Rub(sheet.At(sheetX, sheetY), sketchColor->At(sheetX, sheetY))) ++curErasedPixel;
         }
     }
     if (curErasedPixel != before) OnRubbed();
-    return PixelRect{left, bottom, brush.Width(), brush.Height()}.Intersection(sheet.Whole());
+    return reach;
 }
 
 ScratchSurface::Crop ScratchSurface::CropColor(std::span<const Pixel> originColor, Vec2 p1, Vec2 p2) {

@@ -33,6 +33,7 @@ public:
     /// Copies to the sheet what the brush could cover between two picture pixels.
     Crop CropColor(std::span<const Pixel> originColor, Vec2 p1, Vec2 p2);
 
+    /// The picture. The sheet reads it while it is rubbed, so it stays as it is until the next `SketchInit`.
     TexturePtr sketchTexture;
     /// What the sheet shows; made by `SketchInit`.
     TexturePtr sketchTexture2;
@@ -59,11 +60,13 @@ public:
 protected:
     void Update() override;
 
-    /// Gives `sketchTexture2` its look before the first stroke; it holds a copy of `sketchColor`.
+    /// Gives `sketchTexture2` its look before the first stroke; it holds the picture's pixels then.
     virtual void PrepareSheet() = 0;
-    /// Stamps one pixel of the sheet. True when that counts as progress.
-    virtual bool Rub(Pixel& shown, Pixel picture, Pixel brush) const = 0;
-    /// After a stamp that made progress.
+    /// Whether a pixel of the brush rubs the sheet under it.
+    virtual bool Reaches(Pixel brush) const = 0;
+    /// Rubs one pixel of the sheet, under the brush. True when that counts as progress.
+    virtual bool Rub(Pixel& shown, Pixel picture) const = 0;
+    /// After a stroke's move that made progress.
     virtual void OnRubbed() {}
     virtual void OnComplete() = 0;
     virtual float FinishedAlpha() const = 0;
@@ -71,15 +74,24 @@ protected:
     SpriteRenderer* Sheet() const { return GetNode()->Child(0)->Get<SpriteRenderer>(); }
     void Measure();
 
-    /// The picture's pixels.
-    std::vector<Pixel> sketchColor;
+    /// The picture's pixels, as the strokes read them: `sketchTexture` itself, or in mask mode a copy with
+    /// the transparent and the opaque swapped.
+    TexturePtr sketchColor;
     int curErasedPixel = 0;
 
 private:
+    /// The runs of the brush's pixels that reach the sheet, row by row from the bottom.
+    struct BrushRun {
+        int row;
+        int from;
+        int to;
+    };
+
     Vec2 StrokePoint() const;
     void TouchMoved();
-    /// Stamps the brush at `point`; gives the pixels that it covered.
-    PixelRect Draw(Vec2 point);
+    /// Stamps the brush at each of `points`; gives the pixels that it covered. Where stamps overlap, each
+    /// pixel is rubbed once.
+    PixelRect Draw(std::span<const Vec2> points);
 
     bool _isTouchEnable = false;
     bool _bTouched = false;
@@ -87,4 +99,8 @@ private:
     /// Where the picture's first pixel lies among the strokes.
     Vec2 _sketchZeroPos{0};
     int _whiteColorCnt = 0;
+    std::vector<BrushRun> _brushRuns;
+    /// Which pixels of the stroke's rectangle the stamps cover, kept from move to move.
+    std::vector<uint8_t> _covered;
+    std::vector<Vec2> _stamps;
 };

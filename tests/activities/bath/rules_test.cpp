@@ -53,6 +53,7 @@ TEST_F(BathTest, TheMixedPaintLiesOnThePaletteAndNowhereElse) {
     const Sprite& palette = step->paint->sprite;
     const TexturePtr wood = palette.ReadPixels();
     const Vec2 half = Vec2(paint.Width(), paint.Height()) / 2.f;
+    const auto sheetPixelsPerUnit = static_cast<float>(step->scratch->pixelsPerUnit);
     int painted = 0;
     int astray = 0;
     // Every fourth pixel of the picture that rubbing reveals, looked for on the palette beneath it.
@@ -60,7 +61,7 @@ TEST_F(BathTest, TheMixedPaintLiesOnThePaletteAndNowhereElse) {
         for (int x = 0; x < paint.Width(); x += 4) {
             if (paint.At(x, y).a < 255) continue;
             ++painted;
-            const Vec2 world = sheet->ToWorld((Vec2(x, y) + 0.5f - half) / kPixelsPerUnit);
+            const Vec2 world = sheet->ToWorld((Vec2(x, y) + 0.5f - half) / sheetPixelsPerUnit);
             const Vec2 onWood = (board->ToLocal(world) - palette.Bounds().min) * kPixelsPerUnit;
             const int column = static_cast<int>(onWood.x);
             const int row = static_cast<int>(onWood.y);

@@ -27,6 +27,19 @@ Memory TakeMemory() {
     return {memory.residentMb / 1024, memory.peakMb / 1024};
 }
 
+/// The most that any channel of a pixel differs between two pictures of one size. A kept frame is drawn from
+/// triangles cut to the changed rectangles, whose new corners may round a texture's reading by a level.
+int MostDifference(const Texture& a, const Texture& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Pixel p = a.Pixels()[i];
+        const Pixel q = b.Pixels()[i];
+        most = std::max(
+            {most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return most;
+}
+
 constexpr Pixel kWhitePixel = {255, 255, 255, 255};
 constexpr Pixel kBlackPixel = {0, 0, 0, 255};
 constexpr Pixel kGreenPixel = {0, 255, 0, 255};
@@ -268,6 +281,7 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"nothing", [] {}},
         {"a move", [&] { moving->GetNode()->SetX(-1.5f); }},
         {"a tint", [&] { moving->color = kBlue.WithAlpha(0.3f); }},
+        {"a turn", [&] { moving->GetNode()->SetLocalRotation(30); }},
         {"a mask that moves", [&] { mask->GetNode()->SetX(0.5f); }},
         {"pixels written",
          [&] {
@@ -295,9 +309,9 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         const TexturePtr kept = renderer.ReadBack();
         whole.Forget();
         whole.Draw(frame);
-        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole.ReadBack()->Pixels())) << change;
+        EXPECT_LE(MostDifference(*kept, *whole.ReadBack()), 1) << change;
         EXPECT_EQ(renderer.Changed(), change != "nothing") << change;
-        if (change == "a move" || change == "a tint") {
+        if (change == "a move" || change == "a tint" || change == "a turn") {
             EXPECT_LT(renderer.ScreensShaded(), 0.3) << change;
         }
     }
@@ -357,16 +371,21 @@ TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
         list.AddStretched({}, square, {}, color);
         return damage.Compare(list);
     };
+    // The whole tiles under an area.
+    const auto tiles = [](const Rect& area) {
+        constexpr float kTile = Damage::kTile;
+        return Rect{glm::floor(area.min / kTile) * kTile, glm::ceil(area.max / kTile) * kTile};
+    };
     const Rect square = {{40, 40}, {60, 60}};
     EXPECT_THAT(compare(square), testing::ElementsAre(Rect{{0, 0}, {320, 160}})) << "the first frame";
     EXPECT_THAT(compare(square), testing::IsEmpty());
-    EXPECT_THAT(compare(square, Color::Hex(0x00ff00)), testing::ElementsAre(Rect{{32, 32}, {64, 64}}));
+    EXPECT_THAT(compare(square, Color::Hex(0x00ff00)), testing::ElementsAre(tiles(square)));
 
     // Far apart, the old place and the new are redrawn each on its own; side by side, together.
-    EXPECT_THAT(compare({{240, 100}, {250, 110}}, Color::Hex(0x00ff00)),
-                testing::UnorderedElementsAre(Rect{{32, 32}, {64, 64}}, Rect{{224, 96}, {256, 128}}));
-    EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00)),
-                testing::ElementsAre(Rect{{224, 96}, {288, 128}}));
+    const Rect far = {{240, 100}, {250, 110}};
+    const Rect beside = {{260, 100}, {270, 110}};
+    EXPECT_THAT(compare(far, Color::Hex(0x00ff00)), testing::UnorderedElementsAre(tiles(square), tiles(far)));
+    EXPECT_THAT(compare(beside, Color::Hex(0x00ff00)), testing::ElementsAre(tiles({far.min, beside.max})));
 
     EXPECT_THAT(compare({{260, 100}, {270, 110}}, Color::Hex(0x00ff00), {300, 160}),
                 testing::ElementsAre(Rect{{0, 0}, {300, 160}}))
@@ -382,10 +401,88 @@ TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
         return damage.Compare(list, tolerance).size();
     };
     EXPECT_EQ(creep(0, 0), 1);
+    EXPECT_EQ(creep(0, 0.2f), 0);
     EXPECT_EQ(creep(0.1f, 0.2f), 0);
     EXPECT_EQ(creep(0.15f, 0.2f), 0);
     EXPECT_EQ(creep(0.3f, 0.2f), 1);
     EXPECT_EQ(creep(0.35f, 0), 1) << "without a tolerance every move counts";
+}
+
+// A slow picture in bands, a creeping square and a quick one: whatever is held, the kept frame is what was
+// meant to be drawn, nothing is ever drawn a tolerance away from where it is, a picture is drawn whole from
+// one moment, and what stops is drawn where it stopped.
+TEST_F(RenderTest, SlowMotionIsDrawnInStepsWholeAndCatchesUp) {
+    constexpr float kTolerance = 0.5f;
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {-1, 0}, 1);
+    SpriteRenderer* creeping = Square(nullptr, {2, 1}, 2, kRed);
+    SpriteRenderer* quick = Square(nullptr, {1, -1}, 3, kBlue);
+    FrameRenderer whole;
+    Damage damage;  // beside the renderer's own, to see what it draws
+    std::vector<std::vector<Vertex>> exact;
+    int ballHeld = 0;
+    int creepingMoves = 0;
+    Vec2 creepingDrawn{0};
+    // The corners of a sprite, or of those among its copies that stand within an area.
+    const auto cornersOf = [&](const DrawList& frame, const Sprite& sprite, const Rect& area) {
+        std::vector<uint32_t> corners;
+        for (uint32_t corner = 0; corner < frame.Vertices().size(); ++corner) {
+            const Vertex& vertex = frame.Vertices()[corner];
+            const Rect uv = sprite.Uv();
+            if (Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)}.Contains(vertex.uv) &&
+                area.Contains(vertex.position))
+                corners.push_back(corner);
+        }
+        return corners;
+    };
+    const Rect everywhere = {Vec2(-1000), Vec2(1000)};
+    const Rect creepingArea = {{260, 110}, {340, 190}};
+    for (int frame = 0; frame < 60; ++frame) {
+        ball->GetNode()->SetLocalScale(0.4f + 0.002f * frame);
+        creeping->GetNode()->SetX(2 + 0.002f * frame);
+        quick->GetNode()->SetX(1 + 0.03f * frame);
+        const DrawList& list = builder.Build();
+        exact.push_back(list.Vertices());
+        renderer.Draw(list, kTolerance);
+        damage.Compare(list, kTolerance);
+        const DrawList& drawn = damage.Drawn();
+        ASSERT_EQ(drawn.Vertices().size(), list.Vertices().size());
+        for (size_t i = 0; i < list.Vertices().size(); ++i) {
+            const Vec2 off = glm::abs(drawn.Vertices()[i].position - list.Vertices()[i].position);
+            ASSERT_LT(std::max(off.x, off.y), kTolerance) << "frame " << frame;
+        }
+        // The ball's bands all stand where they stood in one frame.
+        const std::vector<uint32_t> bands = cornersOf(list, ball->sprite, everywhere);
+        ASSERT_GT(bands.size(), 6u);
+        const auto from = std::ranges::find_if(exact, [&](const std::vector<Vertex>& then) {
+            return std::ranges::all_of(bands, [&](uint32_t corner) {
+                return then[corner].position == drawn.Vertices()[corner].position;
+            });
+        });
+        ASSERT_NE(from, exact.end()) << "torn in frame " << frame;
+        ballHeld += from != exact.end() - 1;
+        const std::vector<uint32_t> square = cornersOf(list, creeping->sprite, creepingArea);
+        ASSERT_EQ(square.size(), 4u);
+        creepingMoves += std::exchange(creepingDrawn, drawn.Vertices()[square[0]].position) !=
+                         drawn.Vertices()[square[0]].position;
+
+        const TexturePtr kept = renderer.ReadBack();
+        whole.Forget();
+        whole.Draw(drawn);
+        ASSERT_LE(MostDifference(*kept, *whole.ReadBack()), 1) << "frame " << frame;
+    }
+    EXPECT_GT(ballHeld, 20);
+    EXPECT_NEAR(creepingMoves, 12, 1) << "a tenth of a pixel a frame is drawn every fifth frame";
+
+    // Once it all stops, it is drawn where it is.
+    const DrawList& still = builder.Build();
+    damage.Compare(still, kTolerance);
+    for (size_t i = 0; i < still.Vertices().size(); ++i)
+        EXPECT_EQ(damage.Drawn().Vertices()[i].position, still.Vertices()[i].position);
+    // Without a tolerance, what is drawn is the frame itself.
+    creeping->GetNode()->SetX(3);
+    const DrawList& touched = builder.Build();
+    damage.Compare(touched, 0);
+    EXPECT_EQ(&damage.Drawn(), &touched);
 }
 
 TEST(TextureTest, ChangesAddUpUntilTheyAreSeen) {
@@ -446,6 +543,20 @@ TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
     EXPECT_LT(spread(), 100);
     icon->GetNode()->SetLocalScale(8);
     EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
+}
+
+TEST_F(RenderTest, APaintedTextureOnceDrawnSmallShowsEachChangeAtEverySize) {
+    const TexturePtr sheet = Texture::Create(192, 96, std::vector<Pixel>(192 * 96, kBlackPixel));
+    auto* icon = Node::Create("Sheet")->Add<SpriteRenderer>(Sprite::FromTexture(sheet, 400));
+    EXPECT_EQ(Seen({0, 0}), kBlackPixel) << "at an eighth of its size";
+
+    // At five eighths it is drawn from the texture itself, between its size and its first smaller copy.
+    icon->GetNode()->SetLocalScale(5);
+    std::ranges::fill(sheet->Pixels(), kWhitePixel);
+    sheet->Apply();
+    EXPECT_EQ(Seen({0, 0}), kWhitePixel);
+    icon->GetNode()->SetLocalScale(1);
+    EXPECT_EQ(Seen({0, 0}), kWhitePixel) << "the copies are not made again";
 }
 
 TEST_F(RenderTest, ABakedPageDrawnFarBelowItsSizeIsReadFromSmoothCopiesOfItself) {

@@ -50,6 +50,30 @@ TEST_F(ScratchTest, AFastStrokeRevealsAllThatItPassedAndCountsItOnce) {
     EXPECT_EQ(rubbingSounds, 0);
 }
 
+TEST_F(ScratchTest, OnlyTheBrushsCoreRevealsAndEachPixelCountsOnceWhereStampsOverlap) {
+    auto* sheet = AddSheet<Scratch>();
+    // A round brush, 101 pixels across on the sheet: solid within 30 pixels, a soft rim out to 50.
+    auto brush = Texture::Create(101, 101);
+    for (int y = 0; y < 101; ++y) {
+        for (int x = 0; x < 101; ++x) {
+            const float from = glm::length(Vec2(x - 50, y - 50));
+            brush->At(x, y) = from <= 30 ? kRed : from <= 50 ? Pixel{255, 0, 0, 120} : Pixel();
+        }
+    }
+    sheet->brushTexture = brush;
+    sheet->SketchInit();
+    sheet->SketchStart();
+    // One move, so that all its stamps, 13 pixels apart, are rubbed together.
+    Stroke(sheet, -1.5f, -1);
+    const Texture& shown = *sheet->sketchTexture2;
+    EXPECT_EQ(shown.At(75, 50 + 25), kRed);
+    EXPECT_EQ(shown.At(75, 50 + 40).a, 0) << "under the rim";
+    EXPECT_EQ(shown.At(50 - 35, 50).a, 0) << "behind the first stamp";
+    const auto revealed = std::ranges::count_if(shown.Pixels(), [](Pixel p) { return p.a > 0; });
+    EXPECT_GT(revealed, 50 * 60);
+    EXPECT_NEAR(sheet->EraseProgress() * 300 * 100, static_cast<float>(revealed), 0.5f);
+}
+
 TEST_F(ScratchTest, AStrokeShowsOnlyWhatTheBrushWentOver) {
     auto* sheet = AddSheet<Scratch>();
     Texture& shown = *sheet->sketchTexture2;

@@ -10,7 +10,7 @@ constexpr Vec2 kDollPlace{-1.2f, -0.7f};
 constexpr float kDollScale = 1.45f;
 /// The stand's top is where the doll's feet meet their shadow.
 constexpr Vec2 kStandBelow{0, -1.36f * kDollScale};
-constexpr Vec2 kStripPlace{5.2f, 0};
+constexpr Vec2 kStripPlace{-1.2f, 0};
 constexpr Vec2 kDonePlace{3.4f, 2.5f};
 
 struct Zone {

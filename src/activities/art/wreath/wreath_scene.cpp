@@ -144,7 +144,7 @@ void AddStickerStep(CommonStage* stage, const Wreath& wreath) {
     step->weath = wreath.outline->GetNode();
     step->stickerPos = wreath.stickerSpots;
     for (int id = 0; id < 6; ++id) step->itemSprite.push_back(fmt::format("art/wreath/sticker_{}", id));
-    step->scrollBar = AddStickerStrip(node, {5.2f, 0}, step->itemSprite, kCarriedOrder, 0.6f);
+    step->scrollBar = AddStickerStrip(node, {-1.2f, 0}, step->itemSprite, kCarriedOrder, 0.6f);
     step->doneButton = AddDoneButton(node, {3.4f, 2.5f}, kCarriedOrder + 10);
 }
 

@@ -20,6 +20,7 @@ constexpr Vec2 kOffered{4.3f, -2.2f};
 constexpr int kPasses = 2;
 constexpr const char* kBrush = "bath/paint/brush";
 constexpr int kPaintingBrush = 70;
+/// In hundredths of a unit of the sheet.
 constexpr int kMixingBrush = 90;
 constexpr float kMixingScale = 0.42f;
 constexpr std::array<const char*, 3> kMixes{"purple", "green", "orange"};
@@ -97,7 +98,10 @@ void AddMixingStep(const PaintPlay& play, Bath02Popup* step) {
         step->paintImage[color] = AddPicture(
             palette, fmt::format("bath/paint/dab_{}", BathStageData::COLORINDEX[color]), Vec2(0), order + 1);
     }
-    TendraScratch* sheet = AddSheet(palette, "mixing sheet", Vec2(0), kMixingScale, kMixingBrush, order + 2);
+    constexpr int brush =
+        static_cast<int>(kMixingBrush * BathStageData::kTexturePixelsPerUnit / kPixelsPerUnit + 0.5f);
+    TendraScratch* sheet = AddSheet(palette, "mixing sheet", Vec2(0), kMixingScale, brush, order + 2);
+    sheet->pixelsPerUnit = BathStageData::kTexturePixelsPerUnit;
     play.data->scratch = sheet;
     step->scratch = sheet;
     step->brush = kBrush;

@@ -109,9 +109,10 @@ FrameRenderer::~FrameRenderer() {
 
 // Only the changed pixels are shaded, and each batch is one draw call at most: its triangles have been cut
 // to the changed rectangles, so neither a scissor nor a stencil has to keep the rest of the frame as it was.
-int FrameRenderer::Draw(const DrawList& frame, float tolerance) {
-    KeepFrame(glm::ivec2(frame.ScreenSize()));
-    const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
+int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
+    KeepFrame(glm::ivec2(exact.ScreenSize()));
+    const std::vector<Rect>& changed = _damage.Compare(exact, tolerance);
+    const DrawList& frame = _damage.Drawn();
     _changed = !changed.empty();
     _screensShaded = 0;
     if (!_changed) return 0;

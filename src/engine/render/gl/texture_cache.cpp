@@ -178,22 +178,27 @@ Pixel Premultiplied(Pixel pixel) {
     return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
 }
 
-/// Brings up only the pixels within `area`, straight from the texture when they need no change.
+/// Brings up only the pixels within `area`, straight from the texture when they need no change, and else a
+/// few rows at a time, so that the room for the changed pixels stays small.
 void UploadPixels(const Texture& texture, const PixelRect& area, std::vector<Pixel>& straightened) {
     if (area.Empty()) return;
-    const Pixel* first = &texture.At(area.x, area.y);
-    if (!texture.IsPremultiplied()) {
-        straightened.clear();
-        for (int y = area.y; y < area.y + area.height; ++y) {
-            for (int x = area.x; x < area.x + area.width; ++x)
-                straightened.push_back(Premultiplied(texture.At(x, y)));
-        }
-        first = straightened.data();
+    if (texture.IsPremultiplied()) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.At(area.x, area.y));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        return;
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.IsPremultiplied() ? texture.Width() : 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    first);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (int y = area.y; y < area.y + area.height; y += kRowsPerUpload) {
+        const int rows = std::min(kRowsPerUpload, area.y + area.height - y);
+        straightened.clear();
+        for (int row = y; row < y + rows; ++row) {
+            for (int x = area.x; x < area.x + area.width; ++x)
+                straightened.push_back(Premultiplied(texture.At(x, row)));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, y, area.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        straightened.data());
+    }
 }
 
 }  // namespace
@@ -215,6 +220,8 @@ void TextureCache::Prepare(const DrawList& frame) {
         entry.small = small;
         entry.reduced = reduced;
         entry.bytes = ExpectedBytes(*batch.texture, small) * (entry.reduced ? 4 : 3) / 3;
+        if (entry.lastUse != now) entry.shownReduced = false;
+        entry.shownReduced = entry.shownReduced || batch.reduced;
         entry.lastUse = now;
         loadsPage = loadsPage || (entry.revision < 0 && batch.texture->IsBaked());
     }
@@ -223,12 +230,15 @@ void TextureCache::Prepare(const DrawList& frame) {
         if (!batch.texture) continue;
         Entry& entry = _entries[batch.texture];
         if (entry.revision != batch.texture->Revision()) Upload(batch.texture, entry);
-        if (entry.reduced && !std::exchange(entry.hasSmallerCopies, true)) {
+        // A page has brought its copies up with itself. Those of a painted texture are made anew only when
+        // it is drawn so small, not on every change while it is shown nearer its size.
+        const bool baked = batch.texture->IsBaked();
+        if (entry.reduced && !entry.hasSmallerCopies && (baked || entry.shownReduced)) {
+            entry.hasSmallerCopies = true;
             glBindTexture(GL_TEXTURE_2D, entry.name);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            // A page has brought its copies up with itself.
-            if (!batch.texture->IsBaked()) glGenerateMipmap(GL_TEXTURE_2D);
+            if (!baked) glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
 }
@@ -247,6 +257,8 @@ void TextureCache::Upload(const TexturePtr& texture, Entry& entry) {
         UploadPixels(*texture, fresh ? texture->Whole() : texture->ChangedSince(entry.revision),
                      _straightened);
         texture->ForgetChanges();
+        // Until they are made again, the old copies are not read.
+        if (entry.hasSmallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     entry.revision = texture->Revision();
     entry.hasSmallerCopies = false;

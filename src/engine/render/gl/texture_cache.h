@@ -33,6 +33,8 @@ private:
         /// Once it is drawn far below its size, it keeps smaller copies, made anew with each upload.
         bool reduced = false;
         bool hasSmallerCopies = false;
+        /// Whether the frame being prepared draws it far below its size.
+        bool shownReduced = false;
         size_t bytes = 0;
         Clock::time_point lastUse;
     };
