@@ -66,11 +66,17 @@ float SmoothMax(float a, float b, float softness) {
 constexpr float kPuddleReach = static_cast<float>(kPuddle.size()) * kPuddleJoin / 4;
 constexpr float kLayoutPerPixel = 100.f / BathStageData::kTexturePixelsPerUnit;
 
-/// How far inside the puddle's edge a point of the layout is; negative outside.
+/// Deeper than this, the puddle is plain paint.
+constexpr float kPuddlePlain = std::max(kPuddleShade, kHighlightTo);
+
+/// How far inside the puddle's edge a point of the layout is; negative outside. Where one blob alone is deep
+/// enough for plain paint, that depth is given: the blobs running together only add to it.
 float IntoPuddle(Vec2 point) {
     float inside = -1e9f;
     for (const Blob& blob : kPuddle) {
-        inside = SmoothMax(inside, blob.radius - glm::length(point - blob.centre), kPuddleJoin);
+        const float intoBlob = blob.radius - glm::length(point - blob.centre);
+        if (intoBlob >= kPuddlePlain) return intoBlob;
+        inside = SmoothMax(inside, intoBlob, kPuddleJoin);
     }
     return inside;
 }

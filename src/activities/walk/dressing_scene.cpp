@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::array kHats{"hat_0", "hat_1", "hat_2", "hat_3", "hat_4"};
 constexpr std::array kOutfits{"stripes", "dots", "sailor", "flowers", "frog"};
-constexpr std::array kPegX{1.55f, 3.3f, 5.05f};
+constexpr std::array kPegX{1.15f, 2.9f, 4.65f};
 constexpr float kHookY = 2.1f;
 constexpr float kHatY = 0.95f;
 constexpr float kHangerY = -0.2f;
@@ -16,7 +16,7 @@ constexpr float kOutfitScale = 1.15f;
 constexpr Vec2 kBabyPlace{-3.3f, -3.0f};
 /// Small enough for the tallest hat's ears to stay below the top of a wide screen.
 constexpr float kBabyScale = 1.2f;
-constexpr Vec2 kDoneButton{-0.8f, 2.55f};
+constexpr Vec2 kDoneButton{-0.9f, 2.55f};
 constexpr int kPegOrder = 4;
 constexpr int kHungOrder = 5;
 constexpr int kButtonOrder = 40;
