@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -46,6 +47,25 @@ uint64_t StateOf(const Batch& batch) {
     return Mixed(hash, static_cast<uint64_t>(batch.reduced));
 }
 
+/// Whether a triangle may cover a pixel of an upright rectangle: no side of it leaves the whole rectangle
+/// outside. A triangle without area is taken to touch all that its bounds do.
+bool Touches(const std::array<Vec2, 3>& corners, const Rect& area) {
+    constexpr float kMargin = 1.f / 16;
+    const Vec2 ab = corners[1] - corners[0];
+    const Vec2 ac = corners[2] - corners[0];
+    const float turn = ab.x * ac.y - ab.y * ac.x;
+    if (turn == 0) return true;
+    for (int side = 0; side < 3; ++side) {
+        const Vec2 from = corners[side];
+        const Vec2 along = corners[(side + 1) % 3] - from;
+        // Inward, whichever way the triangle turns.
+        const Vec2 inward = turn > 0 ? Vec2(-along.y, along.x) : Vec2(along.y, -along.x);
+        const Vec2 deepest = {inward.x > 0 ? area.max.x : area.min.x, inward.y > 0 ? area.max.y : area.min.y};
+        if (glm::dot(deepest - from, inward) < -kMargin * glm::length(inward)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::vector<Rect>& Damage::Compare(const DrawList& exact, float tolerance) {
@@ -80,8 +100,11 @@ const std::vector<Rect>& Damage::Compare(const DrawList& exact, float tolerance)
                 glm::clamp(glm::ivec2(glm::floor(shown.min / float(kTile))), {0, 0}, tiles - 1);
             const glm::ivec2 high =
                 glm::clamp(glm::ivec2(glm::floor(shown.max / float(kTile))), {0, 0}, tiles - 1);
+            const bool several = low != high;
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
+                    const Rect area = {Vec2(x, y) * float(kTile), Vec2(x + 1, y + 1) * float(kTile)};
+                    if (several && !Touches({a.position, b.position, c.position}, area)) continue;
                     uint64_t& tile = _current[static_cast<size_t>(y) * tiles.x + x];
                     tile = Mixed(tile, triangle);
                 }

@@ -84,7 +84,7 @@ private:
 /// ones in the same order.
 class Damage {
 public:
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 16;
     /// Changes that lie near each other are drawn together when that shades no more than a tile or two
     /// more, and there are never more than a few dozen rectangles.
     static constexpr size_t kMostRectangles = 32;
