@@ -19,6 +19,9 @@ constexpr int kSpotlightPixels = 512;
 constexpr float kReducedReachPixels = 2;
 constexpr float kReducedReachTexels = 1;
 constexpr Pixel kWhite = {255, 255, 255, 255};
+/// Bands thinner than this, in screen pixels, are joined with their neighbours: without a graphics card a
+/// thin band saves less of its margins than its triangles and the blocks of pixels along its edges cost.
+constexpr float kLeastBandPixels = 32;
 
 /// With premultiplied blending, light that hides nothing is added: so both blends share a batch.
 Pixel Premultiplied(const Color& color, Blend blend = Blend::Normal) {
@@ -39,6 +42,29 @@ bool IsReduced(const TexturePtr& texture, const Rect& area, const Rect& uv, cons
     const Vec2 pixels = glm::abs(uv.Size()) * Vec2(texture->Width(), texture->Height());
     const Vec2 shown = glm::abs(area.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
     return glm::any(glm::lessThan(shown, pixels * 0.5f));
+}
+
+/// The bands of a picture, joined in runs so that each is at least `kLeastBandPixels` thick on the screen.
+/// `across` is the screen pixels that a unit of height covers across the bands.
+std::span<const SpriteBand> Thickened(std::span<const SpriteBand> bands, float across,
+                                      std::vector<SpriteBand>& joined) {
+    const float thickness = bands.empty() ? 0 : bands.front().ink.Size().y * across;
+    const auto run = static_cast<size_t>(std::ceil(kLeastBandPixels / std::max(thickness, 1e-6f)));
+    if (run <= 1) return bands;
+    joined.clear();
+    for (size_t first = 0; first < bands.size(); first += run) {
+        const std::span<const SpriteBand> part = bands.subspan(first, std::min(run, bands.size() - first));
+        SpriteBand band{{{0, part.front().ink.min.y}, {0, part.back().ink.max.y}}};
+        bool inked = false;
+        for (const SpriteBand& each : part) {
+            if (each.ink.max.x <= each.ink.min.x) continue;
+            band.ink.min.x = inked ? std::min(band.ink.min.x, each.ink.min.x) : each.ink.min.x;
+            band.ink.max.x = inked ? std::max(band.ink.max.x, each.ink.max.x) : each.ink.max.x;
+            inked = true;
+        }
+        joined.push_back(band);
+    }
+    return joined;
 }
 
 bool IsSame(const MaskShape& a, const MaskShape& b) {
@@ -150,24 +176,12 @@ void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& c
         return Rect{uv.min + (area.min - bounds.min) / bounds.Size() * uv.Size(),
                     uv.min + (area.max - bounds.min) / bounds.Size() * uv.Size()};
     };
-    const auto add = [&](Kind kind, float left, float right, const Rect& band) {
-        if (right <= left) return;
-        const Rect area = {{left, band.min.y}, {right, band.max.y}};
-        AddQuad(kind, sprite.GetTexture(), area, uvOf(area), toScreen, pixel);
-    };
-    // The opaque parts share the rims' batch: a batch of their own would break the run of pictures on one
-    // page, and cost more in draw calls than blending them saves.
-    const bool opaque = pixel.a == 255;
-    for (const SpriteBand& band : sprite.Shape()) {
-        if (opaque) add(Kind::Blended, band.opaqueLeft, band.opaqueRight, band.ink);
-    }
-    for (const SpriteBand& band : sprite.Shape()) {
-        if (!opaque || band.opaqueRight <= band.opaqueLeft) {
-            add(Kind::Blended, band.ink.min.x, band.ink.max.x, band.ink);
-        } else {
-            add(Kind::Blended, band.ink.min.x, band.opaqueLeft, band.ink);
-            add(Kind::Blended, band.opaqueRight, band.ink.max.x, band.ink);
-        }
+    // Each band is one rectangle, opaque middle and rims alike: they share a batch, which blending an
+    // opaque pixel leaves as it is, and fewer triangles cost less.
+    std::vector<SpriteBand> joined;
+    for (const SpriteBand& band : Thickened(sprite.Shape(), std::abs(toScreen.y.y), joined)) {
+        if (band.ink.max.x <= band.ink.min.x) continue;
+        AddQuad(Kind::Blended, sprite.GetTexture(), band.ink, uvOf(band.ink), toScreen, pixel);
     }
 }
 
@@ -192,7 +206,9 @@ void DrawList::AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel co
                                 : 0;
 
     // The columns of each band, widened; empty where no ink is within reach.
-    const std::vector<SpriteBand>& bands = sprite.Shape();
+    std::vector<SpriteBand> joined;
+    const std::span<const SpriteBand> bands = Thickened(
+        sprite.Shape(), std::abs(toScreen.Determinant()) / std::max(glm::length(toScreen.x), 1e-6f), joined);
     std::vector<Vec2> columns(bands.size(), Vec2(bounds.max.x, bounds.min.x));
     for (size_t i = 0; i < bands.size(); ++i) {
         for (const SpriteBand& other : bands) {

@@ -13,10 +13,9 @@ namespace Engine {
 
 namespace {
 
-/// The stencil tells where a frame is redrawn: what has not changed holds `kUnchanged`, which no test
-/// passes. Where it has changed it starts at 0, and each set of masks writes a value above the ones before,
-/// from 1 to `kStencilValues`, so that "outside the masks" is "below the latest value".
-constexpr int kUnchanged = 0xff;
+/// Within the changed areas, the stencil starts at 0 in a frame with masks, and each set of masks writes a
+/// value above the ones before, from 1 to `kStencilValues`, so that "outside the masks" is "below the latest
+/// value".
 constexpr int kStencilValues = 127;
 
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -108,10 +107,8 @@ FrameRenderer::~FrameRenderer() {
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
-// A few changed rectangles are drawn each on its own, within the scissor alone. When that would take more
-// draw calls than the budget, they are drawn in one pass, each batch once, within the stencil that marks
-// them: the draw calls are then those of the whole frame at most, and still only the changed pixels are
-// shaded.
+// Only the changed pixels are shaded, and each batch is one draw call at most: its triangles have been cut
+// to the changed rectangles, so neither a scissor nor a stencil has to keep the rest of the frame as it was.
 int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
     KeepFrame(glm::ivec2(exact.ScreenSize()));
     const std::vector<Rect>& changed = _damage.Compare(exact, tolerance);
@@ -120,26 +117,25 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
     _screensShaded = 0;
     if (!_changed) return 0;
 
-    Upload(frame);
-    _batchBounds.clear();
-    for (const Batch& batch : frame.Batches()) {
-        Rect bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
-            bounds = bounds.Including(frame.Vertices()[frame.Indices()[index]].position);
-        }
-        _batchBounds.push_back(bounds.Intersection(batch.clip));
-    }
-    glEnable(GL_SCISSOR_TEST);
-    int callsApart = 0;
-    for (const Rect& area : changed) {
-        for (size_t number = 0; number < frame.Batches().size(); ++number)
-            callsApart += Reaches(frame, number, area);
-    }
+    _textures.Prepare(frame);
+    _geometry.Cut(frame, changed);
+    Upload();
+    const bool masked =
+        std::ranges::any_of(frame.Batches(), [](const Batch& batch) { return batch.stencil != 0; });
+    Clear(changed, (frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT) | (masked ? GL_STENCIL_BUFFER_BIT : 0));
+    _stencilRound = 0;
     int calls = 0;
-    if (callsApart <= mostCallsApart) {
-        for (const Rect& area : changed) calls += DrawWithin(frame, std::span(&area, 1));
-    } else {
-        calls = DrawWithin(frame, changed);
+    for (size_t number = 0; number < frame.Batches().size(); ++number) {
+        const Batch& batch = frame.Batches()[number];
+        const RedrawGeometry::Run& run = _geometry.Runs()[number];
+        if (run.indexCount == 0) continue;
+        SetStencil(batch, changed);
+        SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
+        UseProgram(ProgramFor(batch));
+        if (batch.texture) _textures.Bind(batch.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       Offset(run.firstIndex * sizeof(uint32_t)));
+        ++calls;
     }
     const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
     for (const Rect& area : changed) {
@@ -148,51 +144,15 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
     return calls;
 }
 
-int FrameRenderer::DrawWithin(const DrawList& frame, std::span<const Rect> changed) {
-    _area = changed.front();
-    for (const Rect& area : changed) _area = {glm::min(_area.min, area.min), glm::max(_area.max, area.max)};
-    // One rectangle needs only the scissor; several are told apart from what lies between them by the
-    // stencil.
-    _guarded = changed.size() > 1;
-    MarkChanged(changed, frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT);
-    _stencilRound = 0;
-    int calls = 0;
-    for (size_t number = 0; number < frame.Batches().size(); ++number) {
-        const Batch& batch = frame.Batches()[number];
-        if (std::ranges::none_of(changed, [&](const Rect& area) { return Reaches(frame, number, area); }))
-            continue;
-        SetStencil(batch, changed);
-        Scissor(batch.clip.Intersection(_area));
-        SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
-        UseProgram(ProgramFor(batch));
-        if (batch.texture) _textures.Bind(batch.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       Offset(batch.firstIndex * sizeof(uint32_t)));
-        ++calls;
-    }
-    // Between frames all of the stencil stands at `kUnchanged`.
-    glClearStencil(kUnchanged);
-    for (const Rect& area : changed) {
-        Scissor(area);
-        glClear(GL_STENCIL_BUFFER_BIT);
-    }
-    return calls;
-}
-
-void FrameRenderer::MarkChanged(std::span<const Rect> changed, unsigned alsoCleared) {
+void FrameRenderer::Clear(std::span<const Rect> changed, unsigned buffers) {
+    if (buffers == 0) return;
     glClearStencil(0);
+    glEnable(GL_SCISSOR_TEST);
     for (const Rect& area : changed) {
         Scissor(area);
-        glClear(GL_STENCIL_BUFFER_BIT | alsoCleared);
+        glClear(buffers);
     }
-}
-
-bool FrameRenderer::Reaches(const DrawList& frame, size_t batch, const Rect& area) const {
-    const Rect clip = frame.Batches()[batch].clip.Intersection(area);
-    // A mask also serves where its own triangles are not, so it is drawn wherever it is clipped.
-    const bool mask = frame.Batches()[batch].kind == Batch::Kind::Mask;
-    const Rect reach = mask ? clip : _batchBounds[batch].Intersection(clip);
-    return reach.max.x > reach.min.x && reach.max.y > reach.min.y;
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // The software renderer keeps the window's picture between frames, where copying a frame costs as much as
@@ -224,7 +184,6 @@ void FrameRenderer::KeepFrame(glm::ivec2 size) {
 void FrameRenderer::Show() {
     if (_keepsWindowPicture) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
@@ -253,27 +212,22 @@ void FrameRenderer::UseProgram(Program program) {
                 static_cast<float>(_size.y));
 }
 
-void FrameRenderer::Upload(const DrawList& frame) {
-    _textures.Prepare(frame);
+void FrameRenderer::Upload() {
     const auto fill = [](GLenum buffer, const auto& items) {
         glBufferData(buffer, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
     };
-    fill(GL_ARRAY_BUFFER, frame.Vertices());
-    fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
+    fill(GL_ARRAY_BUFFER, _geometry.Vertices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, _geometry.Indices());
 }
 
 // Each set of masks writes a value above those before it, so the stencil is cleared only when the values run
 // out.
 void FrameRenderer::SetStencil(const Batch& batch, std::span<const Rect> changed) {
-    const bool writes = batch.kind == Batch::Kind::Mask;
-    SetEnabled(GL_STENCIL_TEST, _guarded || batch.stencil != 0);
-    if (batch.stencil == 0 && !writes) {
-        glStencilFunc(GL_GREATER, kUnchanged, 0xff);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        return;
-    }
+    SetEnabled(GL_STENCIL_TEST, batch.stencil != 0);
+    if (batch.stencil == 0) return;
     const int round = batch.stencil / kStencilValues;
-    if (std::exchange(_stencilRound, round) != round) MarkChanged(changed, 0);
+    if (std::exchange(_stencilRound, round) != round) Clear(changed, GL_STENCIL_BUFFER_BIT);
+    const bool writes = batch.kind == Batch::Kind::Mask;
     const int value = 1 + batch.stencil % kStencilValues;
     const bool inside = batch.masking == MaskInteraction::VisibleInside && !writes;
     glStencilFunc(inside ? GL_EQUAL : GL_GREATER, value, 0xff);

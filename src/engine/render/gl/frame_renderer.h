@@ -8,6 +8,7 @@
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/redraw_geometry.h"
 
 namespace Engine {
 
@@ -32,9 +33,6 @@ public:
     /// The pixels that the last `Draw` shaded, in screens, when it counts them: counting takes time.
     double ScreensShaded() const { return _screensShaded; }
     bool countsShading = false;
-    /// Changed rectangles are drawn each on its own while that takes no more draw calls than this, a few more
-    /// than most frames drawn whole; beyond it they are drawn together.
-    int mostCallsApart = 30;
     /// Puts the kept frame in the window, to be presented.
     void Show();
     /// The next `Draw` draws everything.
@@ -48,12 +46,9 @@ public:
 
 private:
     void KeepFrame(glm::ivec2 size);
-    bool Reaches(const DrawList& frame, size_t batch, const Rect& area) const;
-    /// Returns the number of draw calls.
-    int DrawWithin(const DrawList& frame, std::span<const Rect> changed);
-    /// Opens the changed rectangles to drawing, and clears what else is asked there.
-    void MarkChanged(std::span<const Rect> changed, unsigned alsoCleared);
-    void Upload(const DrawList& frame);
+    /// Clears those of the buffers (GL bits) within the changed rectangles.
+    void Clear(std::span<const Rect> changed, unsigned buffers);
+    void Upload();
     void SetStencil(const Batch& batch, std::span<const Rect> changed);
 
     enum Program { kPlain, kTextured, kHole, kMask, kProgramCount };
@@ -68,16 +63,12 @@ private:
     unsigned _framebuffer = 0;
     std::array<unsigned, 2> _attachments = {};
     Damage _damage;
-    std::vector<Rect> _batchBounds;
+    RedrawGeometry _geometry;
     /// Whether the window's own buffer keeps the frame, rather than a framebuffer of the renderer's.
     bool _keepsWindowPicture = false;
     bool _changed = false;
     TextureCache _textures;
     glm::ivec2 _size{0};
-    /// Round all that changed.
-    Rect _area;
-    /// Whether the stencil keeps drawing to the changed rectangles.
-    bool _guarded = false;
     int _stencilRound = -1;
     double _screensShaded = 0;
 };

@@ -1,0 +1,150 @@
+#include "engine/render/redraw_geometry.h"
+
+#include <array>
+
+namespace Engine {
+
+namespace {
+
+/// A corner between two, with all that it carries.
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    const auto channel = [t](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(std::lround(Lerp(from, to, t)));
+    };
+    return {Lerp(a.position, b.position, t),
+            Lerp(a.uv, b.uv, t),
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+             channel(a.color.a, b.color.a)}};
+}
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds{corners.front().position, corners.front().position};
+    for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+    return bounds;
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.Intersection(outer) == inner;
+}
+
+/// Whether two triangles `a b c` and `a c d`, as a quad is drawn, make an upright rectangle of one colour,
+/// which the texture covers evenly. `alongX` tells whether `a b` is level.
+bool IsRectangle(std::span<const Vertex> vertices, std::span<const uint32_t, 6> corners, bool& alongX) {
+    if (corners[3] != corners[0] || corners[4] != corners[2]) return false;
+    const Vertex& a = vertices[corners[0]];
+    const Vertex& b = vertices[corners[1]];
+    const Vertex& c = vertices[corners[2]];
+    const Vertex& d = vertices[corners[5]];
+    const Vec2 p = a.position;
+    const Vec2 q = c.position;
+    if (p.x == q.x || p.y == q.y) return false;
+    alongX = b.position == Vec2(q.x, p.y) && d.position == Vec2(p.x, q.y);
+    const bool alongY = b.position == Vec2(p.x, q.y) && d.position == Vec2(q.x, p.y);
+    return (alongX || alongY) && a.uv + c.uv == b.uv + d.uv && a.color == b.color && a.color == c.color &&
+           a.color == d.color;
+}
+
+}  // namespace
+
+void RedrawGeometry::Cut(const DrawList& frame, std::span<const Rect> areas) {
+    _vertices.assign(frame.Vertices().begin(), frame.Vertices().end());
+    _indices.clear();
+    _runs.clear();
+    const std::vector<uint32_t>& indices = frame.Indices();
+    for (const Batch& batch : frame.Batches()) {
+        _reached.clear();
+        for (const Rect& area : areas) {
+            const Rect within = batch.clip.Intersection(area);
+            if (!within.Empty()) _reached.push_back(within);
+        }
+        // The areas lie apart, so each pixel still sees the batch's triangles in their order.
+        const size_t first = _indices.size();
+        const size_t end = batch.firstIndex + batch.indexCount;
+        for (size_t index = batch.firstIndex; index < end && !_reached.empty();) {
+            bool alongX = false;
+            if (index + 6 <= end &&
+                IsRectangle(_vertices, std::span<const uint32_t, 6>(&indices[index], 6), alongX)) {
+                for (const Rect& area : _reached)
+                    CutRectangle(std::span<const uint32_t, 6>(&indices[index], 6), alongX, area);
+                index += 6;
+            } else {
+                for (const Rect& area : _reached)
+                    CutTriangle(std::span<const uint32_t, 3>(&indices[index], 3), area);
+                index += 3;
+            }
+        }
+        _runs.push_back({first, _indices.size() - first});
+    }
+}
+
+// Each corner is moved into the area along the sides that meet there, so the cut rectangle keeps the order
+// of its corners, and the texture lies on it as before.
+void RedrawGeometry::CutRectangle(std::span<const uint32_t, 6> corners, bool alongX, const Rect& area) {
+    const std::array<Vertex, 4> quad = {_vertices[corners[0]], _vertices[corners[1]], _vertices[corners[2]],
+                                        _vertices[corners[5]]};
+    const Rect bounds = BoundsOf(quad);
+    const Rect kept = bounds.Intersection(area);
+    if (kept.Empty()) return;
+    if (kept == bounds) {
+        _indices.insert(_indices.end(), corners.begin(), corners.end());
+        return;
+    }
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& c = quad[2];
+    const Vertex& d = quad[3];
+    const int along = alongX ? 0 : 1;
+    const int across = 1 - along;
+    const auto uvAt = [&](Vec2 at) {
+        const float s = (at[along] - a.position[along]) / (b.position[along] - a.position[along]);
+        const float t = (at[across] - a.position[across]) / (d.position[across] - a.position[across]);
+        return Lerp(Lerp(a.uv, b.uv, s), Lerp(d.uv, c.uv, s), t);
+    };
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    for (const Vertex& corner : quad) {
+        const Vec2 at = glm::clamp(corner.position, kept.min, kept.max);
+        _vertices.push_back({at, uvAt(at), corner.color});
+    }
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+}
+
+// The triangle is cut by each side of the area in turn, and what is left is drawn as a fan.
+void RedrawGeometry::CutTriangle(std::span<const uint32_t, 3> corners, const Rect& area) {
+    std::array<Vertex, 9> polygon = {_vertices[corners[0]], _vertices[corners[1]], _vertices[corners[2]]};
+    const Rect bounds = BoundsOf(std::span(polygon).first(3));
+    if (!bounds.Overlaps(area)) return;
+    if (Within(bounds, area)) {
+        _indices.insert(_indices.end(), corners.begin(), corners.end());
+        return;
+    }
+    std::array<Vertex, 9> cut{};
+    size_t count = 3;
+    for (int side = 0; side < 4 && count > 0; ++side) {
+        const int axis = side % 2;
+        const bool low = side < 2;
+        const float edge = low ? area.min[axis] : area.max[axis];
+        const auto inside = [&](const Vertex& v) {
+            return low ? v.position[axis] >= edge : v.position[axis] <= edge;
+        };
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const Vertex& a = polygon[i];
+            const Vertex& b = polygon[(i + 1) % count];
+            if (inside(a)) cut[kept++] = a;
+            if (inside(a) != inside(b)) {
+                cut[kept] = Between(a, b, (edge - a.position[axis]) / (b.position[axis] - a.position[axis]));
+                cut[kept++].position[axis] = edge;
+            }
+        }
+        polygon = cut;
+        count = kept;
+    }
+    if (count < 3) return;
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), polygon.begin(), polygon.begin() + static_cast<ptrdiff_t>(count));
+    for (uint32_t corner = 1; corner + 1 < count; ++corner) {
+        for (const uint32_t index : {first, first + corner, first + corner + 1}) _indices.push_back(index);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include "engine/render/redraw_geometry.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+double AreaOf(const RedrawGeometry& cut, const RedrawGeometry::Run& run) {
+    double twice = 0;
+    for (size_t index = run.firstIndex; index < run.firstIndex + run.indexCount; index += 3) {
+        const Vec2 a = cut.Vertices()[cut.Indices()[index]].position;
+        const Vec2 b = cut.Vertices()[cut.Indices()[index + 1]].position;
+        const Vec2 c = cut.Vertices()[cut.Indices()[index + 2]].position;
+        twice += std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                          static_cast<double>(c.x - a.x) * (b.y - a.y));
+    }
+    return twice / 2;
+}
+
+// What is cut must cover exactly what the frame covers within the areas, lie only in them, and carry the
+// texture as the whole triangles did.
+TEST(RedrawGeometryTest, EachBatchIsCutToTheAreasAndRectanglesStayRectangles) {
+    DrawList frame;
+    frame.Begin({200, 100});
+    const Sprite picture = Sprite::FromTexture(Texture::Create(8, 8), 1, Vec2(0));
+    const Rect pictureArea = {{10, 10}, {90, 50}};
+    frame.AddStretched(picture, pictureArea, {});
+    frame.AddStretched({}, {{-20, -20}, {20, 20}}, Affine::Of({150, 50}, 30), Color::Hex(0xff0000));
+    frame.PushClip({{0, 0}, {30, 100}}, {});
+    frame.AddStretched({}, {{0, 0}, {200, 100}}, {}, Color::Hex(0x0000ff).WithAlpha(0.5f));
+    frame.PopClip();
+    ASSERT_EQ(frame.Batches().size(), 3u);
+
+    const std::vector<Rect> areas = {{{0, 0}, {40, 32}}, {{64, 32}, {160, 64}}, {{160, 0}, {200, 40}}};
+    RedrawGeometry cut;
+    cut.Cut(frame, areas);
+    ASSERT_EQ(cut.Runs().size(), frame.Batches().size());
+    double within = 0;
+    for (const Rect& area : areas) within += CoveredPixels(frame, area);
+    double covered = 0;
+    for (size_t number = 0; number < frame.Batches().size(); ++number) {
+        const RedrawGeometry::Run& run = cut.Runs()[number];
+        covered += AreaOf(cut, run);
+        for (size_t index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
+            const Vertex& corner = cut.Vertices()[cut.Indices()[index]];
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) {
+                return area.Intersection(frame.Batches()[number].clip).Contains(corner.position);
+            })) << number;
+        }
+    }
+    EXPECT_NEAR(covered, within, 1e-3);
+
+    // The picture reaches two areas: a rectangle in each, its corners in the order of the whole one's.
+    const RedrawGeometry::Run& rectangles = cut.Runs()[0];
+    ASSERT_EQ(rectangles.indexCount, 12u);
+    for (size_t quad = 0; quad < 2; ++quad) {
+        const uint32_t* corners = &cut.Indices()[rectangles.firstIndex + quad * 6];
+        EXPECT_THAT(std::vector<uint32_t>(corners, corners + 6),
+                    testing::ElementsAre(corners[0], corners[0] + 1, corners[0] + 2, corners[0],
+                                         corners[0] + 2, corners[0] + 3));
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vertex& vertex = cut.Vertices()[corners[0] + corner];
+            const Vec2 expected = picture.Uv().min + (vertex.position - pictureArea.min) /
+                                                         pictureArea.Size() * picture.Uv().Size();
+            EXPECT_NEAR(vertex.uv.x, expected.x, 1e-6f);
+            EXPECT_NEAR(vertex.uv.y, expected.y, 1e-6f);
+        }
+    }
+    // The turned square lies across two areas, and nothing of the clipped veil outside its clip.
+    EXPECT_GT(cut.Runs()[1].indexCount, 6u);
+    EXPECT_EQ(cut.Runs()[2].indexCount, 6u);
+
+    // An area round everything leaves what lies within it as it is, and cuts only what its clip cuts.
+    const std::vector<Rect> everything = {{{0, 0}, {200, 100}}};
+    cut.Cut(frame, everything);
+    EXPECT_THAT(std::vector<uint32_t>(cut.Indices().begin(), cut.Indices().begin() + 12),
+                testing::ElementsAreArray(frame.Indices().begin(), frame.Indices().begin() + 12));
+    EXPECT_EQ(cut.Vertices().size(), frame.Vertices().size() + 4);
+}
+
+}  // namespace
+}  // namespace Engine
