@@ -22,12 +22,11 @@ public:
     static constexpr std::array<std::array<int, 2>, 3> colorSet{{{0, 1}, {0, 2}, {1, 2}}};
     /// The plain water's place in the colour tables.
     static constexpr int kPlainWater = 3;
-    /// The mixed-colour picture's pixels in a unit of the layout. The palette shows it at 0.42 of its size,
-    /// and it is made as fine as the pictures' pages there: finer would only be thrown away in the drawing.
-    static constexpr int kTexturePixelsPerUnit = 63;
+    /// The mixed-colour picture's pixels in a unit of the layout, as fine as the pictures' own pages.
+    static constexpr int kTexturePixelsPerUnit = 100;
     /// 15.6 by 5.56 units, before the palette's scale.
-    static constexpr int kTextureWidth = 983;
-    static constexpr int kTextureHeight = 350;
+    static constexpr int kTextureWidth = 1560;
+    static constexpr int kTextureHeight = 556;
 
     /// The primary of the pass's first (0) or second (1) paint. The first pass's set is drawn here or in
     /// `NewTexture2D`, whichever comes first.
