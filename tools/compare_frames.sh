@@ -43,6 +43,8 @@ check() {
         pixels=$(identify -format '%[fx:w*h]' "$file")
         changed=$(compare -metric AE -fuzz 2% "$file" "$out/$name.after/${file##*/}" null: 2>&1 || true)
         changed=${changed%% *}
+        # A frame that cannot be read differs.
+        [[ $changed =~ ^[0-9]+$ ]] || changed=$pixels
         ((changed <= worst)) || worst=$changed
         if ((changed * 1000 > pixels)); then
             differing=$((differing + 1))
