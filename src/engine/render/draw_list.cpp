@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/render/convex_cut.h"
 #include "engine/render/sprite_library.h"
 
 namespace Engine {
@@ -78,26 +79,12 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 lowRim, Vec2 highRim) {
     return {rect.min, rect.min + lowRim * fit, rect.max - highRim * fit, rect.max};
 }
 
-/// The area of a triangle's part within an upright rectangle: the triangle is cut by each side in turn.
+/// The area of a triangle's part within an upright rectangle.
 double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
-    std::array<Vec2, 9> polygon{triangle[0], triangle[1], triangle[2]};
-    std::array<Vec2, 9> cut{};
-    size_t count = 3;
-    for (int side = 0; side < 4 && count > 0; ++side) {
-        const int axis = side % 2;
-        const bool low = side < 2;
-        const float edge = low ? rect.min[axis] : rect.max[axis];
-        const auto inside = [&](Vec2 p) { return low ? p[axis] >= edge : p[axis] <= edge; };
-        size_t kept = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const Vec2 a = polygon[i];
-            const Vec2 b = polygon[(i + 1) % count];
-            if (inside(a)) cut[kept++] = a;
-            if (inside(a) != inside(b)) cut[kept++] = Lerp(a, b, (edge - a[axis]) / (b[axis] - a[axis]));
-        }
-        polygon = cut;
-        count = kept;
-    }
+    CutPolygon<Vec2> polygon{triangle[0], triangle[1], triangle[2]};
+    const size_t count = CutToRect(
+        polygon, 3, rect, [](Vec2& corner) -> Vec2& { return corner; },
+        [](Vec2 a, Vec2 b, float t) { return Lerp(a, b, t); });
     double twice = 0;
     for (size_t i = 0; i < count; ++i) {
         const Vec2 a = polygon[i];

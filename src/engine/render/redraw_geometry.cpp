@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/render/convex_cut.h"
+
 namespace Engine {
 
 namespace {
@@ -108,37 +110,17 @@ void RedrawGeometry::CutRectangle(std::span<const uint32_t, 6> corners, bool alo
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
 }
 
-// The triangle is cut by each side of the area in turn, and what is left is drawn as a fan.
+// What is left of the triangle within the area is drawn as a fan.
 void RedrawGeometry::CutTriangle(std::span<const uint32_t, 3> corners, const Rect& area) {
-    std::array<Vertex, 9> polygon = {_vertices[corners[0]], _vertices[corners[1]], _vertices[corners[2]]};
+    CutPolygon<Vertex> polygon = {_vertices[corners[0]], _vertices[corners[1]], _vertices[corners[2]]};
     const Rect bounds = BoundsOf(std::span(polygon).first(3));
     if (!bounds.Overlaps(area)) return;
     if (Within(bounds, area)) {
         _indices.insert(_indices.end(), corners.begin(), corners.end());
         return;
     }
-    std::array<Vertex, 9> cut{};
-    size_t count = 3;
-    for (int side = 0; side < 4 && count > 0; ++side) {
-        const int axis = side % 2;
-        const bool low = side < 2;
-        const float edge = low ? area.min[axis] : area.max[axis];
-        const auto inside = [&](const Vertex& v) {
-            return low ? v.position[axis] >= edge : v.position[axis] <= edge;
-        };
-        size_t kept = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const Vertex& a = polygon[i];
-            const Vertex& b = polygon[(i + 1) % count];
-            if (inside(a)) cut[kept++] = a;
-            if (inside(a) != inside(b)) {
-                cut[kept] = Between(a, b, (edge - a.position[axis]) / (b.position[axis] - a.position[axis]));
-                cut[kept++].position[axis] = edge;
-            }
-        }
-        polygon = cut;
-        count = kept;
-    }
+    const size_t count = CutToRect(
+        polygon, 3, area, [](Vertex& corner) -> Vec2& { return corner.position; }, Between);
     if (count < 3) return;
     const auto first = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.begin() + static_cast<ptrdiff_t>(count));
