@@ -79,37 +79,22 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 lowRim, Vec2 highRim) {
     return {rect.min, rect.min + lowRim * fit, rect.max - highRim * fit, rect.max};
 }
 
-/// The area of a triangle's part within an upright rectangle.
-double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
-    CutPolygon<Vec2> polygon{triangle[0], triangle[1], triangle[2]};
-    const size_t count = CutToRect(
-        polygon, 3, rect, [](Vec2& corner) -> Vec2& { return corner; },
-        [](Vec2 a, Vec2 b, float t) { return Lerp(a, b, t); });
-    double twice = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % count];
-        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-    }
-    return std::abs(twice) / 2;
+/// The largest upright rectangle round the middle of a transformed rectangle, of the shape of its bounds,
+/// that lies within it: for an upright transform, the rectangle itself.
+Rect InscribedUpright(const Affine& toScreen, const Rect& rect) {
+    const Vec2 u = toScreen.x * (rect.Size().x / 2);
+    const Vec2 v = toScreen.y * (rect.Size().y / 2);
+    const Vec2 half = glm::abs(u) + glm::abs(v);
+    const float area = std::abs(u.x * v.y - u.y * v.x);
+    // A corner of the upright rectangle lies within the turned one while both of its coordinates along the
+    // turned one's sides are within them.
+    const float along = std::abs(v.y) * half.x + std::abs(v.x) * half.y;
+    const float across = std::abs(u.y) * half.x + std::abs(u.x) * half.y;
+    const float fraction = std::min(area / std::max(along, 1e-12f), area / std::max(across, 1e-12f));
+    return Rect::Around(toScreen.Point(rect.Center()), 2 * std::min(fraction, 1.f) * half);
 }
 
 }  // namespace
-
-double CoveredPixels(const DrawList& frame, const Rect& area) {
-    double pixels = 0;
-    for (const Batch& batch : frame.Batches()) {
-        const Rect within = batch.clip.Intersection(area);
-        if (within.Empty()) continue;
-        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
-            const auto corner = [&](size_t offset) {
-                return frame.Vertices()[frame.Indices()[index + offset]].position;
-            };
-            pixels += AreaWithin({corner(0), corner(1), corner(2)}, within);
-        }
-    }
-    return pixels;
-}
 
 void DrawList::Begin(Vec2 screenSize) {
     _screen = {Vec2(0), screenSize};
@@ -150,11 +135,24 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
 // bands whose edges share their corners, so that no crack opens between them.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
     const Affine toScreen = _view * transform;
+    const Pixel pixel = Premultiplied(color, blend);
+    const size_t firstIndex = _indices.size();
+    AddInk(sprite, toScreen, pixel);
+    // Read from smaller copies, its cores would need wider margins than the bake gives them. An opaque page
+    // covers as an opaque rectangle.
+    const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
+    if (_indices.size() == firstIndex || pixel.a != 255 || _masking != MaskInteraction::None || opaquePage ||
+        IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen))
+        return;
+    for (const Rect& core : sprite.Cores()) AddCover(core, toScreen, firstIndex);
+}
+
+void DrawList::AddInk(const Sprite& sprite, const Affine& toScreen, Pixel pixel) {
     const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
     const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
-    if (sprite.Shape().empty() || opaquePage)
-        return AddStretched(sprite, sprite.Bounds(), transform, color, blend);
-    const Pixel pixel = Premultiplied(color, blend);
+    if (sprite.Shape().empty() || opaquePage) {
+        return AddQuad(Kind::Blended, sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen, pixel);
+    }
     if (!upright || IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen))
         return AddOutline(sprite, toScreen, pixel);
     const Rect& bounds = sprite.Bounds();
@@ -355,6 +353,7 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
             DropAll();
             _coversScreen = true;
         }
+        if (_masking == MaskInteraction::None) AddCover(area, toScreen, _indices.size());
     }
 
     constexpr std::array<uint32_t, 6> kCorners = {0, 1, 2, 0, 2, 3};
@@ -366,6 +365,20 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
     _vertices.push_back({toScreen.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, color});
     _vertices.push_back({toScreen.Point(area.max), uv.max, color});
     _vertices.push_back({toScreen.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, color});
+}
+
+void DrawList::AddCover(const Rect& area, const Affine& toScreen, size_t firstIndex) {
+    // Smaller ones save less than looking at them costs.
+    constexpr float kLeastSide = 8;
+    constexpr float kLeastArea = 32 * 32;
+    if (firstIndex == 0 || firstIndex > _indices.size()) return;
+    const Rect covered = InscribedUpright(toScreen, area).Intersection(_clips.back());
+    const Vec2 size = covered.Size();
+    if (size.x < kLeastSide || size.y < kLeastSide || size.x * size.y < kLeastArea) return;
+    // Its corner is that of the quad about to be added, or the first of the picture that was.
+    const uint32_t anchor = firstIndex < _indices.size() ? _indices[firstIndex] : _vertices.size();
+    const Vec2 at = anchor < _vertices.size() ? _vertices[anchor].position : toScreen.Point(area.min);
+    _covers.push_back({covered, firstIndex, anchor, at});
 }
 
 void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced) {
@@ -385,6 +398,7 @@ void DrawList::DropAll() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _covers.clear();
     _stencil = 0;
     _stencilShapes.clear();
 }

@@ -30,6 +30,18 @@ struct Vertex {
     Pixel color;
 };
 
+/// Where a frame is opaque, upright and in whole screen pixels once rounded inwards: whatever was added
+/// before it is hidden there, and need not be drawn.
+struct Cover {
+    Rect area;
+    /// The triangles that start before this index lie beneath it.
+    size_t firstIndex = 0;
+    /// A corner of what covers, and where it was put. Drawn elsewhere (see `SlowMotion`), the cover goes with
+    /// it; drawn less than opaque, it covers nothing.
+    uint32_t anchor = 0;
+    Vec2 at{0};
+};
+
 /// A run of triangles that one draw call draws.
 struct Batch {
     enum class Kind {
@@ -97,9 +109,14 @@ public:
     std::span<Vertex> MovableVertices() { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// In the order added: opaque rectangles, the cores of large pictures and opaque pages.
+    const std::vector<Cover>& Covers() const { return _covers; }
 
 private:
+    void AddInk(const Sprite& sprite, const Affine& toScreen, Pixel color);
     void AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel color);
+    /// Whatever was added from `firstIndex` on hides what lies before it within `area`, transformed.
+    void AddCover(const Rect& area, const Affine& toScreen, size_t firstIndex);
     void AddPlain(const Rect& screenArea, const Color& color);
     void AddQuad(Batch::Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
                  const Affine& toScreen, Pixel color);
@@ -116,10 +133,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<Cover> _covers;
 };
-
-/// The screen pixels that a frame's triangles cover within `area`, each batch inside its clip: what the
-/// rasteriser shades, counting a pixel once for every triangle over it.
-double CoveredPixels(const DrawList& frame, const Rect& area);
 
 }  // namespace Engine

@@ -44,6 +44,7 @@ constexpr Pixel kWhitePixel = {255, 255, 255, 255};
 constexpr Pixel kBlackPixel = {0, 0, 0, 255};
 constexpr Pixel kGreenPixel = {0, 255, 0, 255};
 constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kGreen = Color::Hex(0x00ff00);
 constexpr Color kBlue = Color::Hex(0x0000ff);
 
 /// Draws real frames of 8 by 4 units, on white.
@@ -359,6 +360,49 @@ TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) 
             differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
         }
         EXPECT_EQ(differing, 0) << name;
+    }
+}
+
+// Beneath the opaque core of a large picture nothing is drawn: neither the backdrop nor what lies between,
+// upright or turned. What lies in front, and the picture drawn less than opaque, are drawn as ever, and the
+// frame looks as if everything had been drawn.
+TEST_F(RenderTest, WhatLiesBeneathTheOpaqueCoreOfAPictureIsNotDrawn) {
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 2);
+    ASSERT_THAT(ball->sprite.Cores(), testing::Not(testing::IsEmpty()));
+    const Sprite cored = ball->sprite;
+    Sprite::Data data{
+        .name = "bare", .texture = cored.GetTexture(), .uv = cored.Uv(), .bounds = cored.Bounds()};
+    data.shape = cored.Shape();
+    const Sprite bare(std::move(data));
+    SpriteRenderer* beneath = Square(nullptr, {0.3f, 0.2f}, 1, kRed.WithAlpha(0.7f));
+    beneath->GetNode()->SetLocalScale({2.4f, 2});
+    Square(nullptr, {0.2f, 0}, 3, kGreen.WithAlpha(0.5f));
+
+    struct Case {
+        const char* name;
+        float degrees;
+        float alpha;
+        double leastSaved;  ///< In screens: the backdrop and the square beneath, under most of the ball.
+    };
+    for (const auto& [name, degrees, alpha, leastSaved] :
+         {Case{"upright", 0, 1, 0.25}, Case{"turned", 25, 1, 0.15}, Case{"less than opaque", 0, 0.9f, 0}}) {
+        ball->GetNode()->SetLocalRotation(degrees);
+        ball->GetNode()->SetLocalScale(0.6f);
+        ball->color = Color::White().WithAlpha(alpha);
+        ball->sprite = cored;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        const double shaded = renderer.ScreensShaded();
+        const TexturePtr drawnOver = renderer.ReadBack();
+        ball->sprite = bare;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        EXPECT_LE(MostDifference(*drawnOver, *renderer.ReadBack()), 1) << name;
+        if (leastSaved > 0) {
+            EXPECT_LT(shaded, renderer.ScreensShaded() - leastSaved) << name;
+        } else {
+            EXPECT_NEAR(shaded, renderer.ScreensShaded(), 1e-6) << name;
+        }
     }
 }
 

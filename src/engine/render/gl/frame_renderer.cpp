@@ -138,9 +138,7 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
         ++calls;
     }
     const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-    for (const Rect& area : changed) {
-        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
-    }
+    if (countsShading) _screensShaded = _geometry.ShadedPixels() / (screen.x * screen.y);
     return calls;
 }
 
