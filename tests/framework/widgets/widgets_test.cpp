@@ -81,6 +81,23 @@ TEST_F(WidgetsTest, ThePopupRunsWhatItKeptAndThenWhatClosedIt) {
     EXPECT_FALSE(popup->GetNode()->ActiveSelf());
 }
 
+TEST_F(WidgetsTest, AnOpenPopupShieldsWhatLiesBehindItButNotItsContent) {
+    auto* popup = Build([] { return AddPopup(nullptr, 10); });
+    Build([this, popup] {
+        Node* toy = AddPicture(nullptr, "common/star", {1, -1}, 5)->GetNode();
+        WireTouch(MakeTappable(toy, Vec2(1)), Note("toy"))->SetEnabled(true);
+        Node* paint = AddPicture(popup->popup, "common/star", {-1, 0}, 12)->GetNode();
+        WireTouch(MakeTappable(paint, Vec2(1)), Note("paint"))->SetEnabled(true);
+        return toy;
+    });
+    DragFromTo({1, -1}, {1, -1});
+    popup->PopupIn();
+    RunFor(1);
+    DragFromTo({1, -1}, {1, -1});
+    DragFromTo({-1, 0}, {-1, 0});
+    EXPECT_THAT(notes, ElementsAre("toy", "paint"));
+}
+
 TEST_F(WidgetsTest, TheDoneButtonDropsOnceAndTakesOnlyAReleaseOverIt) {
     auto* done = Build([] { return AddDoneButton(nullptr, {5, 2}, 0); });
     done->act = Note("done");
