@@ -96,6 +96,7 @@ void BuildSampleBackKey() {
     for (int i = 0; i < kPanels; ++i) {
         const Vec2 at{-120.f + 120.f * static_cast<float>(i), -10.f - 40.f * static_cast<float>(i)};
         Image* look = AddImage(canvas, "PopupResources/Panel/panel", Place::Centered(at, {520, 320}));
+        look->color = kTints[i];
         // A press on a panel is the panel's, not that of the button behind it.
         look->raycastTarget = true;
         Node* panel = look->GetNode();

@@ -105,6 +105,9 @@ TEST_F(ModuleSampleTest, TheBackKeyClosesTheNewestPanelAndACloseButtonItsOwn) {
     driver->Tap(ScreenRect(Node::Top()->Find("CloseRed")).Center());
     driver->Wait(kSettle);
     EXPECT_THAT(open(), ElementsAre("PanelRed", "PanelGreen"));
+    const auto tintOf = [](const char* name) { return Node::Top()->Find(name)->Get<Image>()->color; };
+    EXPECT_NE(tintOf("PanelRed"), tintOf("PanelGreen"));
+    EXPECT_NE(tintOf("PanelGreen"), tintOf("PanelBlue"));
 }
 
 TEST_F(ModuleSampleTest, TheSoundSampleDrivesEachChannel) {
