@@ -69,6 +69,23 @@ TEST_F(WidgetsTest, TheGaugeJumpsOrEasesAndAnEmptyRangeMeansItsStart) {
     EXPECT_EQ(share(), 0);
 }
 
+TEST_F(WidgetsTest, TheGaugesIconPulsesFromItsSizeAtRestAndBack) {
+    auto* gauge = Build([] { return AddGauge(nullptr, {0, 3}, 0); });
+    Node* icon = gauge->GetIconTransform();
+    icon->SetLocalScale(0.35f);
+    float largest = 0;
+    for (int change = 1; change <= 3; ++change) {
+        gauge->SetCount(static_cast<float>(change), 10);
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            largest = std::max(largest, icon->LocalScale().x);
+        }
+    }
+    RunFor(1);
+    EXPECT_NEAR(largest, 0.385f, 1e-3);
+    EXPECT_THAT(icon->LocalScale(), IsAt(0.35f, 0.35f));
+}
+
 TEST_F(WidgetsTest, ThePopupRunsWhatItKeptAndThenWhatClosedIt) {
     auto* popup = Build([] { return AddPopup(nullptr, 0); });
     popup->PopupIn(Note("kept"));
