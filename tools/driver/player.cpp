@@ -4,6 +4,7 @@
 #include "engine/ui/pointer.h"
 #include "framework/gestures/drag_step.h"
 #include "framework/gestures/push_button.h"
+#include "framework/toolbox/positions.h"
 #include "framework/widgets/common_done_button.h"
 
 namespace {
@@ -163,7 +164,8 @@ void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
 
 void Player::Carry(const Node* node, Vec2 to, float seconds) {
     const Vec2 spot = SpotOn(node);
-    const Vec2 grip = spot - node->Position();
+    // A child brings the middle of what it holds, where its finger is, to the place.
+    const Vec2 grip = _hand == Hand::Child ? Vec2(0) : spot - node->Position();
     Press(spot);
     MoveTo(to + grip, seconds);
 }
@@ -192,7 +194,14 @@ void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
 
 bool Player::PlayDragStep(const DragStep& step, std::optional<Vec2> miss) {
     if (!CanTouch(step.obj)) return false;
-    Drag(step.obj, miss.value_or(step.target->Center()));
+    const Vec2 drop = miss.value_or(step.target->Center());
+    Carry(step.obj, drop);
+    if (_hand == Hand::Child && !miss && !TendraCommon::IsInside(step.obj, step.target)) {
+        const Vec2 shown = Flipped(driver.Pointer());
+        throw Stuck(fmt::format("{}: {} brought to the middle of its target at ({:.0f}, {:.0f}) is not taken",
+                                RunningStepName(), step.obj->Name(), shown.x, shown.y));
+    }
+    Release();
     return true;
 }
 
