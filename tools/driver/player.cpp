@@ -13,10 +13,12 @@ namespace {
 constexpr float kPatienceSeconds = 600;
 constexpr float kSecondsBetweenGestures = 0.2f;
 
-/// A small child's slow gestures take this many times as long as a steady hand's, and its quick ones this
-/// fraction; a slow tap is held a while.
+/// A small child's slow gestures take this many times as long as a steady hand's, and a while at least; its
+/// quick ones take a fraction, and a flick at most. A slow tap is held a while.
 constexpr float kSlowPace = 2.5f;
+constexpr float kSlowestGesture = 0.6f;
 constexpr float kQuickPace = 0.3f;
+constexpr float kQuickestGesture = 0.1f;
 constexpr float kSlowTapSeconds = 0.3f;
 /// How long a child looks at a new step for its hint, and then at the hint.
 constexpr float kHintPatience = 4;
@@ -119,7 +121,10 @@ void Player::MoveTo(Vec2 point, float seconds) {
 
 void Player::MoveToPixel(Vec2 pixel, float seconds) {
     const Vec2 from = driver.Pointer();
-    if (_hand == Hand::Child) seconds *= _slowGesture ? kSlowPace : kQuickPace;
+    if (_hand == Hand::Child) {
+        seconds = _slowGesture ? std::max(seconds * kSlowPace, kSlowestGesture)
+                               : std::min(seconds * kQuickPace, kQuickestGesture);
+    }
     const int frames = FramesFor(seconds);
     for (int frame = 1; frame <= frames; ++frame) {
         driver.Move(Lerp(from, KeptOnScreen(pixel), static_cast<float>(frame) / static_cast<float>(frames)));
