@@ -27,8 +27,10 @@ constexpr std::size_t kLargestPack = std::size_t{128} << 20;
 /// fails the download.
 constexpr std::size_t kSlowestPackPace = std::size_t{8} << 10;
 
+constexpr char kPacks[] = "packs";
+
 std::string PackFile(const std::string& name) {
-    return "packs/" + name + ".zip";
+    return std::string(kPacks) + "/" + name + ".zip";
 }
 
 // Empty when the packs ship with the game.
@@ -73,7 +75,7 @@ void Finish(PackRequest& request, AssetBundle bundle, EDeliveryError errorWithou
 }
 
 // Only a pack that has been read through is stored.
-EDeliveryError Install(const HttpResponse& response, const fs::path& file) {
+EDeliveryError Install(const HttpResponse& response, const std::string& file) {
     if (response.status == 404 || response.status == 410) return BundleUnavailable;
     if (response.status == 401 || response.status == 403) return AccessDenied;
     if (!response.Ok()) return NetworkError;
@@ -81,13 +83,17 @@ EDeliveryError Install(const HttpResponse& response, const fs::path& file) {
         !pack || !pack->IsIntact() || !HoldsWhatTheGameUses(*pack))
         return AssetBundleLoadingError;
 
-    const std::error_code error = ReplaceFile(file, response.body);
+    const std::error_code error = ReplaceFileBelow(Paths::Data(), file, response.body);
     if (!error) return NoError;
-    Log::Error("cannot save {}: {}", file.string(), error.message());
+    Log::Error("cannot save {}: {}", (Paths::Data() / file).string(), error.message());
     return error == std::errc::no_space_on_device ? InsufficientStorage : InternalError;
 }
 
 }  // namespace
+
+PackDelivery::PackDelivery() {
+    RemoveAbandonedDrafts(Paths::Data(), kPacks);
+}
 
 float PackRequest::Progress() const {
     return download ? download->progress : 0;
@@ -121,8 +127,8 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
     download.largestAnswer = kLargestPack;
     download.slowestPace = kSlowestPackPace;
     request->download =
-        Use<Http>().Send(download, Bind([request, file](const HttpResponse& response) {
-                             const EDeliveryError error = Install(response, file);
+        Use<Http>().Send(download, Bind([request, name, file](const HttpResponse& response) {
+                             const EDeliveryError error = Install(response, PackFile(name));
                              if (error != NoError) return Finish(*request, nullptr, error);
                              Finish(*request, ZipArchive::Open(file), AssetBundleLoadingError);
                          }));
@@ -135,9 +141,7 @@ bool PackDelivery::IsDownloaded(const std::string& name) const {
 }
 
 bool PackDelivery::Remove(const std::string& name) const {
-    std::error_code error;
-    if (IsDownloaded(name)) fs::remove(Paths::Data() / PackFile(name), error);
-    return !error;
+    return !IsLanguageName(name) || !RemoveFileBelow(Paths::Data(), PackFile(name));
 }
 
 void PackDelivery::GetDownloadSize(const std::string& name, Callback<long> onSize) {

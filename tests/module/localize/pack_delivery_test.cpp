@@ -118,7 +118,11 @@ TEST_F(PackDeliveryTest, TheDevicesLanguageChoosesAShippedPack) {
 
 TEST_F(PackDeliveryTest, APackIsDownloadedOnceAndAgainOnlyWhenItIsDamaged) {
     Serve("korean");
+    // What a download that was killed left is cleared away.
+    const fs::path abandoned = dataFolder.Path() / "packs/korean.zip.99999999.tmp";
+    ReplaceFile(abandoned, Truncated(ShippedPack("korean")));
     Load("korean");
+    EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_THAT(progress, testing::Not(IsEmpty()));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     Load("korean");
@@ -128,6 +132,18 @@ TEST_F(PackDeliveryTest, APackIsDownloadedOnceAndAgainOnlyWhenItIsDamaged) {
     Load("korean");
     EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(2));
     EXPECT_EQ(Word(), "노란색");
+}
+
+TEST_F(PackDeliveryTest, APacksFolderThatIsALinkNeitherTakesAPackNorLosesAFile) {
+    const TempFolder outside;
+    ReplaceFile(outside.Path() / "korean.zip", "theirs");
+    fs::create_directory_symlink(outside.Path(), dataFolder.Path() / "packs");
+    Serve("korean");
+    EXPECT_EQ(Load("korean").code, EDeliveryError::InternalError);
+    EXPECT_EQ(Word(), "yellow");
+    EXPECT_EQ(ReadFile(outside.Path() / "korean.zip"), "theirs");
+    EXPECT_THAT(reports.Logged("error"), testing::Contains(testing::HasSubstr("cannot save")));
+    reports.Clear();
 }
 
 TEST_F(PackDeliveryTest, ANewLanguageRemovesTheSavedPack) {
