@@ -23,6 +23,9 @@ constexpr float kSizeTimeout = 10;
 constexpr char kReferencePack[] = "english";
 constexpr long kMostEntriesPerExpected = 4;
 constexpr std::size_t kLargestPack = std::size_t{128} << 20;
+/// Real seconds that a download may take in all, so that the splash gives way to the title in good time
+/// whatever the server does. A pack that takes longer is fetched again at the next start.
+constexpr float kMostPackSeconds = 15;
 /// Bytes a second. A server slower than this on average, which may be one that holds the splash on purpose,
 /// fails the download.
 constexpr std::size_t kSlowestPackPace = std::size_t{8} << 10;
@@ -123,7 +126,7 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
         Remove(name);
     }
 
-    HttpRequest download = HttpRequest::Get(url, 0);
+    HttpRequest download = HttpRequest::Get(url, kMostPackSeconds);
     download.largestAnswer = kLargestPack;
     download.slowestPace = kSlowestPackPace;
     request->download =

@@ -168,6 +168,10 @@ TEST_F(PackDeliveryTest, AFailedDownloadGivesItsCodeAndEnglishAndLeavesNoFile) {
         {{""}, EDeliveryError::AssetBundleLoadingError},
         // Slow on purpose: 64 bytes would take half a minute.
         {{.body = pack.substr(0, 64), .bytesPerSecond = 2}, EDeliveryError::NetworkError},
+        // A byte a second of a size far beyond any pack, or of no size at all: the wait has its bounds.
+        {{.body = pack, .bytesPerSecond = 1, .announcedSize = std::size_t{100} << 30},
+         EDeliveryError::NetworkError},
+        {{.body = pack, .bytesPerSecond = 1, .announcedSize = 0}, EDeliveryError::NetworkError},
     };
     for (const auto& failure : cases) {
         server.AnswerWith("/packs/korean.zip", [&](const auto&) { return failure.first; });
