@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_check.h"
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/net/http.h"
@@ -66,9 +68,30 @@ bool HoldsWhatTheGameUses(const ZipArchive& pack) {
     return std::ranges::includes(TableKeys(pack), TableKeys(*reference));
 }
 
-AssetBundle OpenIntact(const fs::path& file) {
+// Every clip that the game may ask for plays as long as the pack's index says: a clip that does not decode
+// would go unheard for good, since its pack is kept.
+bool ClipsDecode(const ZipArchive& pack) {
+    const AssetBundle reference = ZipArchive::Open(Paths::Assets() / PackFile(kReferencePack));
+    const ClipIndex lengths = ParseClipIndex(pack.Read(kClipIndexPath).value_or(""));
+    if (reference) {
+        for (const auto& entry : ParseClipIndex(reference->Read(kClipIndexPath).value_or(""))) {
+            if (!lengths.contains(entry.first)) return false;
+        }
+    }
+    return std::ranges::all_of(lengths, [&pack](const auto& entry) {
+        const auto bytes = pack.Read(ClipPath(entry.first));
+        return bytes && DecodesWhole(*bytes, entry.second);
+    });
+}
+
+// A pack that the game fetched is also played through before it is used.
+bool IsUsable(const ZipArchive& pack, bool isFetched) {
+    return pack.IsIntact() && HoldsWhatTheGameUses(pack) && (!isFetched || ClipsDecode(pack));
+}
+
+AssetBundle OpenIntact(const fs::path& file, bool isFetched) {
     AssetBundle bundle = ZipArchive::Open(file);
-    return bundle && bundle->IsIntact() && HoldsWhatTheGameUses(*bundle) ? bundle : nullptr;
+    return bundle && IsUsable(*bundle, isFetched) ? bundle : nullptr;
 }
 
 void Finish(PackRequest& request, AssetBundle bundle, EDeliveryError errorWithoutIt) {
@@ -82,8 +105,7 @@ EDeliveryError Install(const HttpResponse& response, const std::string& file) {
     if (response.status == 404 || response.status == 410) return BundleUnavailable;
     if (response.status == 401 || response.status == 403) return AccessDenied;
     if (!response.Ok()) return NetworkError;
-    if (const auto pack = ZipArchive::View(response.body);
-        !pack || !pack->IsIntact() || !HoldsWhatTheGameUses(*pack))
+    if (const auto pack = ZipArchive::View(response.body); !pack || !IsUsable(*pack, true))
         return AssetBundleLoadingError;
 
     const std::error_code error = ReplaceFileBelow(Paths::Data(), file, response.body);
@@ -103,7 +125,7 @@ float PackRequest::Progress() const {
 }
 
 AssetBundle PackDelivery::OpenShipped(const std::string& name) {
-    return OpenIntact(Paths::Assets() / PackFile(name));
+    return OpenIntact(Paths::Assets() / PackFile(name), false);
 }
 
 std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& name) {
@@ -118,7 +140,7 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
 
     const fs::path file = Paths::Data() / PackFile(name);
     if (IsDownloaded(name)) {
-        if (AssetBundle stored = OpenIntact(file)) {
+        if (AssetBundle stored = OpenIntact(file, true)) {
             Finish(*request, std::move(stored), NoError);
             return request;
         }

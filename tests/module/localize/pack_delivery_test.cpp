@@ -19,6 +19,13 @@ std::string ShippedPack(const std::string& language) {
     return ReadFile(Paths::Assets() / "packs" / (language + ".zip")).value();
 }
 
+constexpr char kClip[] = "sounds/eating/narr_babysitter_09.ogg";
+
+std::string ClipOf(const std::string& language, const std::string& clip) {
+    const std::string pack = ShippedPack(language);
+    return ZipArchive::View(pack)->Read(clip).value();
+}
+
 std::string Truncated(const std::string& pack) {
     return pack.substr(0, pack.size() / 2);
 }
@@ -194,6 +201,9 @@ TEST_F(PackDeliveryTest, AWholeZipThatIsNoPackOfOursIsNeitherKeptNorUsed) {
         Altered("korean", {{"nubari_text.xml", "<data><yellow>노란색</yellow></data>"}}),
         Altered("korean", {{"sounds/eating/narr_babysitter_09.ogg", ""}}),
         Zipped(emptyEntries),
+        // The names are right, but a clip would not be heard.
+        Altered("korean", {{kClip, "OggS, but no clip"}}),
+        Altered("korean", {{kClip, Truncated(ClipOf("korean", kClip))}}),
     };
     for (const std::string& wrong : wrongPacks) {
         server.Answer("/packs/korean.zip", wrong);
@@ -203,12 +213,14 @@ TEST_F(PackDeliveryTest, AWholeZipThatIsNoPackOfOursIsNeitherKeptNorUsed) {
         EXPECT_THAT(StoredPacks(), IsEmpty());
     }
 
-    // One that was stored before this check is fetched again, and the good one from the server is used.
-    ReplaceFile(dataFolder.Path() / "packs/korean.zip", wrongPacks[2]);
+    // One that was stored before these checks is fetched again, and the good one from the server is used.
     server.Answer("/packs/korean.zip", ShippedPack("korean"));
-    Load("korean");
-    EXPECT_EQ(Word(), "노란색");
-    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(std::size(wrongPacks) + 1));
+    for (const std::string& stored : {wrongPacks[2], wrongPacks[std::size(wrongPacks) - 1]}) {
+        ReplaceFile(dataFolder.Path() / "packs/korean.zip", stored);
+        Load("korean");
+        EXPECT_EQ(Word(), "노란색");
+    }
+    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(std::size(wrongPacks) + 2));
     reports.Clear();
 }
 
