@@ -112,6 +112,17 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     EXPECT_EQ(Scene(), "06.Reward");
 }
 
+TEST_F(JourneyTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
+    Start("05.Lobby", [] { Use<Preferences>().SetInt("ExpData", 5); });
+    EXPECT_THAT([this] { const Game second(options.game); },
+                testing::ThrowsMessage<AlreadyRunning>(testing::HasSubstr("already running")));
+    driver->Wait(1);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 5);
+
+    driver.reset();
+    EXPECT_NO_THROW(const Game next(options.game));
+}
+
 // On a plane: the service's last answer asked for interstitials, and there is no network. Every activity
 // still ends and earns its heart; where an ad was due, a word about the network comes instead, and its button
 // goes on.
