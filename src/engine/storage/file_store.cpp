@@ -19,12 +19,12 @@ FileStore::~FileStore() {
     if (_writer.joinable()) _writer.join();
 }
 
-std::optional<std::string> FileStore::Read(const std::string& name) {
+std::optional<std::string> FileStore::Read(const std::string& name, std::uintmax_t largest) {
     {
         const std::lock_guard lock(_mutex);
         if (const auto waiting = _waiting.find(name); waiting != _waiting.end()) return *waiting->second;
     }
-    return ReadFile(_folder / name);
+    return ReadFile(_folder / name, largest);
 }
 
 void FileStore::Write(const std::string& name, std::string bytes) {

@@ -157,8 +157,10 @@ TEST_F(StorageTest, NothingIsWrittenOrRemovedThroughALinkBelowTheFolder) {
 }
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    // Whole, but far too large for a save of ours: what unknown keys were piled into it is no save.
+    const std::string bloated = R"({"exp": 1, "junk": ")" + std::string(std::size_t{2} << 20, 'x') + "\"}";
     for (const std::string& damage :
-         {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0')}) {
+         {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0'), bloated}) {
         Save(5);
         Use<FileStore>().Flush();
         reports.Clear();
