@@ -1,5 +1,7 @@
 #include "module/sound/sound_manager.h"
 
+#include "engine/audio/audio.h"
+
 #include <algorithm>
 
 namespace Vorla::Module::Sound {
@@ -30,6 +32,7 @@ void SoundManager::Awake() {
 
 void SoundManager::Update() {
     HushAllButNewest(SourcesOf(ESoundType::Narration));
+    StepBackForSpeech();
     for (const ESoundType type : kAllTypes) {
         NameRoot(type);
         for (SourceObject* source : SourcesOf(type)) {
@@ -40,6 +43,21 @@ void SoundManager::Update() {
             DestroyAudioSource(source);
         }
     }
+}
+
+// The music and the effects step back while a line is spoken, so that the child hears it over a busy scene.
+void SoundManager::StepBackForSpeech() {
+    constexpr float kBackGain = 0.32f;  // 10 dB
+    constexpr float kBackSeconds = 0.15f;
+    constexpr float kForwardSeconds = 0.5f;
+    const bool speaking = std::ranges::any_of(SourcesOf(ESoundType::Narration), [](const SourceObject* source) {
+        return !source->removed && source->audioSource->IsPlaying() && !source->audioSource->Mute();
+    });
+    const float full = 1 - kBackGain;
+    _stepBack = speaking ? std::max(kBackGain, _stepBack - full * Time::kStep / kBackSeconds)
+                         : std::min(1.f, _stepBack + full * Time::kStep / kForwardSeconds);
+    for (const ESoundType type : {ESoundType::Bgm, ESoundType::Effect, ESoundType::UI})
+        Use<Audio>().SetBusGain(ToString(type), _stepBack);
 }
 
 void SoundManager::InitSoundSourceData(std::shared_ptr<SoundSourceData> table) {
@@ -112,6 +130,7 @@ SourceData SoundManager::PlayRow(const SoundSource* row, ESoundType type, bool l
 
     audio->SetClip(clip);
     audio->SetLoop(loop);
+    audio->SetBus(ToString(type));
     audio->SetMute(channel.mute);
     audio->SetVolume(channel.volume * row->volume);
     if (!CanPlayCustomCondition()) {
