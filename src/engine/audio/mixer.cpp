@@ -15,6 +15,7 @@ constexpr float kStreamFromSeconds = 15;
 constexpr std::size_t kDecodedBudgetBytes = 6 << 20;
 // Cutting a sound off dead would click.
 constexpr int kStopFadeMillis = 60;
+constexpr int kFadePollMillis = 2;
 // Speech, an effect and the music can peak together, and their sum must not clip.
 constexpr float kHeadroom = 0.75f;
 
@@ -102,6 +103,9 @@ void Mixer::Stop(VoiceId voice) {
 
 void Mixer::Stream(VoiceId voice, const Sound& sound, float volume) {
     _streamVoice = 0;
+    // The mixer would hold a new tune back until the last has faded, and then for up to a tenth of a second
+    // more, in silence. Waiting here for the fade alone lets the new one follow straight on.
+    while (Mix_PlayingMusic() && Mix_FadingMusic() == MIX_FADING_OUT) SDL_Delay(kFadePollMillis);
     _stream.reset(Mix_LoadMUS(sound.file.c_str()));
     if (!_stream) throw Failure("cannot play " + sound.name);
     _streamVoice = voice;

@@ -37,9 +37,9 @@ void LimitPeaks(Wave& wave, double ceiling) {
 }  // namespace
 
 double TargetLoudness(std::string_view channel) {
-    if (channel == "Narration") return -14;
-    if (channel == "Bgm") return -28;
-    return -22;
+    if (channel == "Narration") return -16;
+    if (channel == "Bgm") return -30;
+    return -24;
 }
 
 void RequireSound(const Wave& wave) {

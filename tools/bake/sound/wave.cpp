@@ -154,7 +154,7 @@ namespace {
 
 Wave Stretch(const Wave& wave, double ratio, int rate) {
     Wave result{rate, wave.channels, {}};
-    result.samples.resize(result.IndexAt(wave.Seconds() * ratio * rate / wave.rate));
+    result.samples.resize(result.IndexAt(wave.Seconds() * ratio));
     SRC_DATA job{};
     job.data_in = wave.samples.data();
     job.input_frames = static_cast<long>(wave.Frames());
