@@ -44,7 +44,10 @@ for report in "$work"/clips-*.txt; do
     awk -v language="${language#clips-}" '$3 == "Narration" {
         n++; if (n == 1 || $5 < low) low = $5; if (n == 1 || $5 > high) high = $5 }
         END { printf "%-12s %3d lines, %6.1f to %6.1f\n", language, n, low, high }' "$report"
-    [ "$language" = "clips-$first" ] || grep '^fault' "$report" | sed "s/^fault: /fault: ${language#clips-}: /" || true
+    # Of another language, only the faults that the first does not have: those of its speech.
+    [ "$language" = "clips-$first" ] ||
+        grep '^fault' "$report" | grep -vxFf <(grep '^fault' "$work/clips-$first.txt") |
+        sed "s/^fault: /fault: ${language#clips-}: /" || true
 done
 [ ! -s "$work/failed" ] || failed=1
 

@@ -9,7 +9,7 @@
 namespace Bake {
 
 /// Begins the recipe of every job that makes a clip; raise the number when the code changes how clips sound.
-inline constexpr const char* kSoundVersion = "sound 6 ";
+inline constexpr const char* kSoundVersion = "sound 7 ";
 inline constexpr const char* kClipIndexFile = "sounds/index.json";
 
 /// `turnsOften` for a short loop, which is encoded more finely.
