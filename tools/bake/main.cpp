@@ -56,7 +56,9 @@ int Run(int argc, char** argv) {
     std::string events;
     CLI::App* journey = app.add_subcommand(
         "journey", "Measure each scene of a journey that the driver recorded with --record-sound");
-    journey->add_option("capture", capture, "The WAV file of the whole mix")->required()->check(CLI::ExistingFile);
+    journey->add_option("capture", capture, "The WAV file of the whole mix")
+        ->required()
+        ->check(CLI::ExistingFile);
     journey->add_option("events", events, "What the driver printed")->required()->check(CLI::ExistingFile);
 
     try {

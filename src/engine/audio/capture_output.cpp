@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <stb/stb_vorbis.h>
 
@@ -103,7 +104,9 @@ std::shared_ptr<const Decoded> Decode(const AudioClip& clip) {
         const auto share = static_cast<float>(at - before);
         for (int side = 0; side < 2; ++side) {
             const int channel = std::min(side, channels - 1);
-            const auto sample = [&](std::size_t index) { return decoded[index * channels + channel] / 32768.f; };
+            const auto sample = [&](std::size_t index) {
+                return decoded[index * channels + channel] / 32768.f;
+            };
             result->samples[frame * 2 + side] = sample(before) * (1 - share) + sample(after) * share;
         }
     }
@@ -169,8 +172,8 @@ private:
         auto& bus = _buses[name];
         if (!bus) {
             const std::string suffix = name.empty() ? "other" : name;
-            bus = std::make_unique<WavFile>(_file.parent_path() /
-                                            (_file.stem().string() + "-" + suffix + _file.extension().string()));
+            bus = std::make_unique<WavFile>(
+                _file.parent_path() / (_file.stem().string() + "-" + suffix + _file.extension().string()));
             // A bus heard for the first time has been silent until now.
             const std::vector<float> second(2 * kRate);
             for (std::size_t left = _written; left > 0; left -= std::min<std::size_t>(left, kRate))

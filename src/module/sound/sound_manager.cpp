@@ -1,8 +1,8 @@
 #include "module/sound/sound_manager.h"
 
-#include "engine/audio/audio.h"
-
 #include <algorithm>
+
+#include "engine/audio/audio.h"
 
 namespace Vorla::Module::Sound {
 namespace {
@@ -47,12 +47,13 @@ void SoundManager::Update() {
 
 // The music and the effects step back while a line is spoken, so that the child hears it over a busy scene.
 void SoundManager::StepBackForSpeech() {
-    constexpr float kBackGain = 0.32f;  // 10 dB
-    constexpr float kBackSeconds = 0.15f;
+    constexpr float kBackGain = 0.25f;  // 12 dB
+    constexpr float kBackSeconds = 0.05f;
     constexpr float kForwardSeconds = 0.5f;
-    const bool speaking = std::ranges::any_of(SourcesOf(ESoundType::Narration), [](const SourceObject* source) {
-        return !source->removed && source->audioSource->IsPlaying() && !source->audioSource->Mute();
-    });
+    const bool speaking =
+        std::ranges::any_of(SourcesOf(ESoundType::Narration), [](const SourceObject* source) {
+            return !source->removed && source->audioSource->IsPlaying() && !source->audioSource->Mute();
+        });
     const float full = 1 - kBackGain;
     _stepBack = speaking ? std::max(kBackGain, _stepBack - full * Time::kStep / kBackSeconds)
                          : std::min(1.f, _stepBack + full * Time::kStep / kForwardSeconds);

@@ -22,7 +22,8 @@ protected:
             wave.samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 441 * i / wave.rate));
         const auto file = folder.Path() / (name + ".ogg");
         Bake::WriteOgg(wave, file);
-        return AudioClip::FromBytes(name, static_cast<float>(seconds), [file] { return Bake::ReadFile(file); });
+        return AudioClip::FromBytes(name, static_cast<float>(seconds),
+                                    [file] { return Bake::ReadFile(file); });
     }
 
     AudioSource* Play(const AudioClipPtr& clip, const std::string& bus, bool loop = false) {
@@ -69,7 +70,7 @@ TEST_F(CaptureOutputTest, TheMixAndEachBusArePlayedOnTheGamesClockAsTheDeviceWou
     ASSERT_EQ(tune.size(), mix.size());
     ASSERT_EQ(speech.size(), mix.size());
     for (int tenth : {0, 1, 2, 3, 7}) EXPECT_NEAR(tune[tenth], -12, 1) << tenth;  // the loop goes round
-    EXPECT_LT(tune[9], -100);  // and is stopped
+    EXPECT_LT(tune[9], -100);                                                     // and is stopped
     for (int tenth : {0, 1, 2, 3, 8, 9}) EXPECT_LT(speech[tenth], -100) << tenth;
     for (int tenth : {4, 5, 6}) EXPECT_NEAR(speech[tenth], -12, 1) << tenth;
     EXPECT_NEAR(mix[5], -6, 1);  // the same tone twice over

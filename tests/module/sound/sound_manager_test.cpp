@@ -235,11 +235,11 @@ TEST_F(SoundManagerTest, MusicAndEffectsStepBackWhileALineIsSpokenAndComeBackAft
 
     Play("line");
     RunFor(0.5);
-    for (const char* bus : {"Bgm", "Effect", "UI"}) EXPECT_NEAR(audio.BusGain(bus), 0.32, 0.01) << bus;
+    for (const char* bus : {"Bgm", "Effect", "UI"}) EXPECT_NEAR(audio.BusGain(bus), 0.25, 0.01) << bus;
     EXPECT_EQ(audio.BusGain("Narration"), 1);
 
     RunFor(0.7);  // the line of a second is over, and the music is on its way back
-    EXPECT_GT(audio.BusGain("Bgm"), 0.32);
+    EXPECT_GT(audio.BusGain("Bgm"), 0.25);
     EXPECT_LT(audio.BusGain("Bgm"), 1);
     RunFor(1);
     EXPECT_EQ(audio.BusGain("Bgm"), 1);

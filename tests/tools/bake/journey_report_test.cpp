@@ -16,7 +16,8 @@ namespace {
 void AddTone(Wave& wave, double hertz, double decibels, double from, double to) {
     const double amplitude = FromDecibels(decibels);
     for (std::size_t frame = wave.IndexAt(from) / 2; frame < wave.IndexAt(to) / 2; ++frame) {
-        const auto sample = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * frame / wave.rate));
+        const auto sample =
+            static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * frame / wave.rate));
         wave.samples[frame * 2] += sample;
         wave.samples[frame * 2 + 1] += sample;
     }
@@ -47,8 +48,8 @@ TEST(JourneyReportTest, EachSceneHasItsLoudnessItsMusicAloneAndItsSpeechOverWhat
     EXPECT_NEAR(scenes[1].mix.truePeak, -25, 0.5);
 
     std::ostringstream out;
-    EXPECT_THAT(ReportJourney(scenes, out, 3, 22),
-                ElementsAre(testing::StartsWith("lobby: speech only 20."), "lobby to bath: the music jumps by 5.0 LU"));
+    EXPECT_THAT(ReportJourney(scenes, out, 3, 22), ElementsAre(testing::StartsWith("lobby: speech only 20."),
+                                                               "lobby to bath: the music jumps by 5.0 LU"));
     EXPECT_TRUE(ReportJourney(scenes, out, 6, 12).empty());
 }
 

@@ -49,7 +49,8 @@ std::vector<Span> Lines(const Wave& speech) {
     std::vector<Span> lines;
     for (std::size_t at = 0; at + window <= mono.samples.size(); at += window) {
         double sum = 0;
-        for (std::size_t i = at; i < at + window; ++i) sum += static_cast<double>(mono.samples[i]) * mono.samples[i];
+        for (std::size_t i = at; i < at + window; ++i)
+            sum += static_cast<double>(mono.samples[i]) * mono.samples[i];
         if (sum / static_cast<double>(window) < threshold) continue;
         const double from = static_cast<double>(at) / mono.rate;
         const double to = static_cast<double>(at + window) / mono.rate;
@@ -125,11 +126,11 @@ std::vector<SceneLevels> MeasureJourney(const Capture& capture, const std::vecto
     return levels;
 }
 
-std::vector<std::string> ReportJourney(const std::vector<SceneLevels>& scenes, std::ostream& out, double musicStep,
-                                       double speechMargin) {
+std::vector<std::string> ReportJourney(const std::vector<SceneLevels>& scenes, std::ostream& out,
+                                       double musicStep, double speechMargin) {
     std::vector<std::string> faults;
-    out << fmt::format("{:<14} {:>8} {:>8} {:>6} {:>8} {:>8} {:>14}\n", "scene", "seconds", "LUFS", "LRA", "dBTP",
-                       "music", "speech - rest");
+    out << fmt::format("{:<14} {:>8} {:>8} {:>6} {:>8} {:>8} {:>14}\n", "scene", "seconds", "LUFS", "LRA",
+                       "dBTP", "music", "speech - rest");
     const SceneLevels* lastWithMusic = nullptr;
     for (const SceneLevels& scene : scenes) {
         const bool hasMusic = scene.music > kSilentLoudness;
@@ -143,8 +144,8 @@ std::vector<std::string> ReportJourney(const std::vector<SceneLevels>& scenes, s
         }
         if (!hasMusic || scene.musicSeconds < kShortestComparedSeconds) continue;
         if (lastWithMusic && std::abs(scene.music - lastWithMusic->music) > musicStep) {
-            faults.push_back(fmt::format("{} to {}: the music jumps by {:.1f} LU", lastWithMusic->name, scene.name,
-                                         scene.music - lastWithMusic->music));
+            faults.push_back(fmt::format("{} to {}: the music jumps by {:.1f} LU", lastWithMusic->name,
+                                         scene.name, scene.music - lastWithMusic->music));
         }
         lastWithMusic = &scene;
     }

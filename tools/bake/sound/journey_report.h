@@ -46,7 +46,8 @@ struct SceneLevels {
 std::vector<SceneLevels> MeasureJourney(const Capture& capture, const std::vector<SceneVisit>& scenes);
 
 /// The scenes, one a line, and what is wrong: music that jumps by more than `musicStep` from one scene to the
-/// next (of those whose music is heard alone for three seconds or more), and speech less than `speechMargin` above what plays under it. Returns the faults.
+/// next (of those whose music is heard alone for three seconds or more), and speech less than `speechMargin`
+/// above what plays under it. Returns the faults.
 std::vector<std::string> ReportJourney(const std::vector<SceneLevels>& scenes, std::ostream& out,
                                        double musicStep = 3, double speechMargin = 12);
 

@@ -26,7 +26,8 @@ constexpr double kFadeOutSeconds = 0.012;
 /// Turns the level down smoothly around each sample that is above the ceiling.
 void LimitPeaks(Wave& wave, double ceiling) {
     std::vector<double> gains;
-    for (const float sample : wave.samples) gains.push_back(ceiling / std::max<double>(std::abs(sample), ceiling));
+    for (const float sample : wave.samples)
+        gains.push_back(ceiling / std::max<double>(std::abs(sample), ceiling));
     const double slope = 1 / static_cast<double>(wave.IndexAt(kLimiterSeconds));
     for (std::size_t i = 1; i < gains.size(); ++i) gains[i] = std::min(gains[i], gains[i - 1] + slope);
     for (std::size_t i = gains.size() - 1; i > 0; --i)

@@ -135,8 +135,8 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
                                    double sceneStep) {
     std::vector<std::string> faults;
     std::map<std::string, std::map<std::string, Levels>> folders;
-    out << fmt::format("{:<10} {:<44} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n", "folder", "key", "channel",
-                       "peak", "LUFS", "played", "gap", "jump", "lowest");
+    out << fmt::format("{:<10} {:<44} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n", "folder", "key",
+                       "channel", "peak", "LUFS", "played", "gap", "jump", "lowest");
     for (const MixRow& row : rows) {
         const ClipLevels& levels = row.levels;
         const std::string name = row.folder + "/" + row.key;
@@ -148,14 +148,16 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
         }
         if (row.channel != "Bgm" && row.channel != "Narration" &&
             levels.playedLoudness < TargetLoudness("Bgm") - kLoudnessTolerance) {
-            faults.push_back(fmt::format("{}: at {:.1f} LUFS, softer than the music", name, levels.playedLoudness));
+            faults.push_back(
+                fmt::format("{}: at {:.1f} LUFS, softer than the music", name, levels.playedLoudness));
         }
         std::string seam;
         if (levels.seamJump) {
-            seam = fmt::format(" {:6.2f} {:6.2f} {:6.1f}", *levels.seamGap, *levels.seamJump, *levels.quietest);
+            seam =
+                fmt::format(" {:6.2f} {:6.2f} {:6.1f}", *levels.seamGap, *levels.seamJump, *levels.quietest);
             if (row.channel == "Bgm" && *levels.quietest < kSilentDecibels) {
-                faults.push_back(fmt::format("{}: falls silent, to {:.1f} dBFS for {:.2f} s", name, *levels.quietest,
-                                             kSilenceWindowSeconds));
+                faults.push_back(fmt::format("{}: falls silent, to {:.1f} dBFS for {:.2f} s", name,
+                                             *levels.quietest, kSilenceWindowSeconds));
             }
             if (*levels.seamGap > kLongestSeamGap)
                 faults.push_back(
@@ -166,8 +168,8 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
         if (levels.peakDecibels > kClipDecibels)
             faults.push_back(
                 fmt::format("{}/{}: a peak of {:.1f} dB", row.folder, row.key, levels.peakDecibels));
-        out << fmt::format("{:<10} {:<44} {:<9} {:6.1f} {:6.1f} {:6.1f}{}\n", row.folder, row.key, row.channel,
-                           levels.peakDecibels, levels.loudness, levels.playedLoudness, seam);
+        out << fmt::format("{:<10} {:<44} {:<9} {:6.1f} {:6.1f} {:6.1f}{}\n", row.folder, row.key,
+                           row.channel, levels.peakDecibels, levels.loudness, levels.playedLoudness, seam);
     }
 
     out << fmt::format("\n{:<10} {:>16} {:>16} {:>16} {:>16}\n", "folder", "music", "speech", "effects",

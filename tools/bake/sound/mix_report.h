@@ -38,10 +38,10 @@ struct MixRow {
 std::vector<MixRow> MeasureMix(const std::filesystem::path& share, const std::filesystem::path& narration);
 
 /// The rows, one clip a line, and then for each folder its music and its speech, and what is wrong with the
-/// mix: a clipped clip, a clip more than 1 LU from its channel's loudness, a tune that falls silent, a loop with
-/// a gap or a click at its seam, an effect that plays softer than the music, music less than `speechMargin`
-/// below the quietest speech of its folder, and music of one folder louder or softer than another's by more
-/// than `sceneStep`. Returns the faults.
+/// mix: a clipped clip, a clip more than 1 LU from its channel's loudness, a tune that falls silent, a loop
+/// with a gap or a click at its seam, an effect that plays softer than the music, music less than
+/// `speechMargin` below the quietest speech of its folder, and music of one folder louder or softer than
+/// another's by more than `sceneStep`. Returns the faults.
 std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream& out,
                                    double speechMargin = 12, double sceneStep = 3);
 

@@ -73,7 +73,8 @@ LoudnessFigures MeasureLoudness(const Wave& wave, bool truePeak) {
     if (truePeak) {
         double peak = 0;
         for (unsigned channel = 0; channel < channels; ++channel) {
-            if (ebur128_true_peak(state.get(), channel, &value) == EBUR128_SUCCESS) peak = std::max(peak, value);
+            if (ebur128_true_peak(state.get(), channel, &value) == EBUR128_SUCCESS)
+                peak = std::max(peak, value);
         }
         figures.truePeak = 20 * std::log10(std::max(peak, 1e-10));
     }
