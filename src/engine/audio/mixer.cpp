@@ -103,11 +103,12 @@ void Mixer::Stop(VoiceId voice) {
 
 void Mixer::Stream(VoiceId voice, const Sound& sound, float volume) {
     _streamVoice = 0;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> next(Mix_LoadMUS(sound.file.c_str()), Mix_FreeMusic);
+    if (!next) throw Failure("cannot play " + sound.name);
     // The mixer would hold a new tune back until the last has faded, and then for up to a tenth of a second
-    // more, in silence. Waiting here for the fade alone lets the new one follow straight on.
+    // more, in silence. The new one is opened first and waits here for the fade alone, to follow straight on.
     while (Mix_PlayingMusic() && Mix_FadingMusic() == MIX_FADING_OUT) SDL_Delay(kFadePollMillis);
-    _stream.reset(Mix_LoadMUS(sound.file.c_str()));
-    if (!_stream) throw Failure("cannot play " + sound.name);
+    _stream = std::move(next);
     _streamVoice = voice;
     Mix_VolumeMusic(ToMixVolume(volume));
     Mix_PlayMusic(_stream.get(), sound.loop ? -1 : 1);

@@ -76,26 +76,26 @@ TEST(MixReportTest, FaultsAreClipsOffTargetSilencesSpeechNearTheMusicAStepBetwee
     };
     std::ostringstream out;
     EXPECT_THAT(
-        ReportMix({row("bath", "bgm_bath", "Bgm", -28, 0), row("bath", "narr_1", "Narration", -14),
-                   row("bath", "pour", "Effect", -22, {}, 0.5), row("walk", "bgm_walk", "Bgm", -27.5, 0.05),
-                   row("walk", "narr_2", "Narration", -14.5)},
+        ReportMix({row("bath", "bgm_bath", "Bgm", -30, 0), row("bath", "narr_1", "Narration", -16),
+                   row("bath", "pour", "Effect", -24, {}, 0.5), row("walk", "bgm_walk", "Bgm", -29.5, 0.05),
+                   row("walk", "narr_2", "Narration", -16.5)},
                   out),
         IsEmpty());
     EXPECT_THAT(out.str(), HasSubstr("13.0"));
 
-    std::vector<MixRow> rows{row("bath", "bgm_bath", "Bgm", -28, 0.3),
-                             row("bath", "narr_1", "Narration", -18),
-                             row("walk", "bgm_walk", "Bgm", -24.5, 0), row("walk", "pop", "Effect", -22),
-                             row("walk", "gift", "Effect", -22, {}, 0.3)};
+    std::vector<MixRow> rows{row("bath", "bgm_bath", "Bgm", -30, 0.3),
+                             row("bath", "narr_1", "Narration", -20),
+                             row("walk", "bgm_walk", "Bgm", -26.5, 0), row("walk", "pop", "Effect", -24),
+                             row("walk", "gift", "Effect", -24, {}, 0.3)};
     rows[2].levels.quietest = -60;
     rows[3].levels.peakDecibels = 0;
     out.str("");
     EXPECT_THAT(ReportMix(rows, out),
                 ElementsAre("bath/bgm_bath: a gap of 0.30 s",
-                            "bath/narr_1: -18.0 LUFS, -4.0 LU from the -14 of its channel",
-                            "walk/bgm_walk: -24.5 LUFS, +3.5 LU from the -28 of its channel",
+                            "bath/narr_1: -20.0 LUFS, -4.0 LU from the -16 of its channel",
+                            "walk/bgm_walk: -26.5 LUFS, +3.5 LU from the -30 of its channel",
                             "walk/bgm_walk: falls silent, to -60.0 dBFS for 0.05 s",
-                            "walk/pop: a peak of 0.0 dB", "walk/gift: at -32.5 LUFS, softer than the music",
+                            "walk/pop: a peak of 0.0 dB", "walk/gift: at -34.5 LUFS, softer than the music",
                             "bath: speech only 10.0 LU above its music",
                             "the music of one scene is 3.5 LU louder than another's"));
 }
