@@ -44,7 +44,8 @@ find assets -name narration.toml -print0 | xargs -0 awk '
             errors += row[m]; total += n
             printf "%.2f\t%s\t| %s\n", n ? row[m] / n : 0, $1, $2
         }
-        END { printf "over all words %.3f\n", errors / total > "/dev/stderr" }' | sort -rn >"$work/lines"
+        END { printf "%.3f\n", errors / total >"'"$work/all"'" }' | sort -rn >"$work/lines"
 cat "$work/lines"
-sort -n "$work/lines" | awk '{ error[NR] = $1 } END {
-    printf "%d lines, median word error %.2f\n", NR, NR % 2 ? error[(NR + 1) / 2] : (error[NR / 2] + error[NR / 2 + 1]) / 2 }'
+sort -n "$work/lines" | awk -v all="$(cat "$work/all")" '{ error[NR] = $1 } END {
+    median = NR % 2 ? error[(NR + 1) / 2] : (error[NR / 2] + error[NR / 2 + 1]) / 2
+    printf "%d lines, median word error %.2f, over all words %.3f\n", NR, median, all }'
