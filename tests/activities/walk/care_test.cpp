@@ -1,6 +1,7 @@
 #include "activities/walk/walk01_stage03.h"
 #include "activities/walk/walk03_feeding.h"
 #include "activities/walk/walk03_mosquito.h"
+#include "activities/walk/walk03_ointment.h"
 #include "activities/walk/walk_test.h"
 #include "framework/widgets/curve_lines.h"
 
@@ -62,6 +63,28 @@ TEST_F(CareTest, EveryPathReachesBothSidesFromEveryBiteSpotAndEveryBiteFitsItsFi
              {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
             for (const Node* spot : spots->Children()) {
                 EXPECT_LT(glm::distance(corner, spot->Position()) * 0.25f + bite, 5);
+            }
+        }
+    }
+}
+
+// Each mark takes the tube's tip where it is drawn, though the crying baby rubs its eyes and waves its arms.
+TEST_F(CareTest, EveryBiteMarkTakesTheTubeWhereItIsDrawn) {
+    for (int visit = 0; visit < 4; ++visit) {
+        ++options.seed;
+        auto* mosquitoes = ReachTheMosquitoes();
+        driver->PlayUntil([] { return RunningStepName() == "Walk03Ointment"; }, "bitten");
+        ASSERT_GE(mosquitoes->BiteCount, 3);
+        auto* step = dynamic_cast<Walk03Ointment*>(BaseLifeCycle::Running());
+        const Skeleton* baby = FindFirst<Walk01Stage03>()->baby.Get();
+        const Node* areas = step->targetParent[TendraGameData::Instance()->ChosenBaby()];
+        for (int check = 0; check < 32; ++check) {
+            driver->Wait(0.25f);
+            for (int spot = 0; spot < 3; ++spot) {
+                const auto* area = areas->Child(spot)->Get<Collider>();
+                if (!area->Enabled()) continue;
+                const Vec2 mark = baby->BonePosition(fmt::format("scar{}", spot));
+                EXPECT_TRUE(area->OverlapPoint(mark)) << "spot " << spot << " at " << Time::Now();
             }
         }
     }
