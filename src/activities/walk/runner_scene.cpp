@@ -7,16 +7,17 @@
 
 namespace {
 
-constexpr std::array kLaneY{-1.0f, -2.2f, -3.4f};
+/// The bottom lane, with what lies in it, stays in the view that the camera zooms to in mud and water.
+constexpr std::array kLaneY{-0.8f, -1.9f, -3.0f};
 constexpr float kLaneX = -4.16f;
-constexpr Vec2 kVovudWaits{-9, -2.2f};
+constexpr Vec2 kVovudWaits{-9, kLaneY[1]};
 constexpr float kVovudScale = 0.5f;
 /// Where the rig draws her, from her node: the stroller's handle.
 constexpr float kVovudFeet = -1.4f;
 constexpr float kMiddleY = 0.4f;
 /// On the grass below the road, so that the tallest bush ends below what stands in the bottom lane: only a
 /// screen as tall as 4:3 shows them.
-constexpr float kNearFrontY = -5.0f;
+constexpr float kNearFrontY = -4.7f;
 constexpr float kNearBackY = 0.1f;
 /// The town begins right of the passage's edge, which the gate's right pillar hides. The gate waits beyond
 /// the widest screen, and when the passage stops, past the left of the widest screen, zoomed in or not, it is
@@ -28,7 +29,8 @@ constexpr float kGoalStartX = 42;
 /// The house's door comes to a stop beside Vovud.
 constexpr Vec2 kHouseOnGoal{-6.5f, 0.2f};
 constexpr float kHouseScale = 0.8f;
-constexpr Vec2 kGaugePlace{0.8f, 3.0f};
+/// Low enough to stay whole in the view that the camera zooms to.
+constexpr Vec2 kGaugePlace{0.8f, 2.8f};
 constexpr float kPoolX = 30;
 
 constexpr int kDistantOrder = -30;

@@ -1,6 +1,7 @@
 #include "activities/walk/walk01_stage04.h"
 #include "activities/walk/walk04_background.h"
 #include "activities/walk/walk04_enemy.h"
+#include "activities/walk/walk04_gauge.h"
 #include "activities/walk/walk_test.h"
 #include "engine/render/camera.h"
 
@@ -108,8 +109,9 @@ TEST_F(RunnerTest, AWalkerIsInOnePieceAsItRuns) {
 }
 
 // The gate from the park into the town comes in from beyond the widest screen, and when its passage stops it
-// is beyond that screen's left edge, with the camera zoomed in on mud or not.
-TEST_F(RunnerTest, TheGateLeavesTheWidestScreenForGood) {
+// is beyond that screen's left edge, with the camera zoomed in on mud or not. The zoom keeps the bottom lane,
+// with mud in it, and the gauge in view.
+TEST_F(RunnerTest, TheGateLeavesTheWidestScreenForGoodAndTheZoomKeepsTheRoadAndTheGauge) {
     options.game.width = 1560;
     options.game.height = 720;
     auto* stage = Reach(true);
@@ -124,18 +126,24 @@ TEST_F(RunnerTest, TheGateLeavesTheWidestScreenForGood) {
     EXPECT_LT(gate->Bounds().max.x, cam->WorldBounds().min.x);
     stage->VovudEvent(WalkEvent::MudIn, nullptr);
     driver->Wait(0.5f);
+    const Rect zoomed = cam->WorldBounds();
     ASSERT_LT(cam->orthographicSize, stage->cameraSize);
-    EXPECT_LT(gate->Bounds().max.x, cam->WorldBounds().min.x) << "zoomed in";
+    EXPECT_LT(gate->Bounds().max.x, zoomed.min.x) << "zoomed in";
+    Node* mud = stage->enemyParent->Child(Walk01Stage04::Mud)->Child(0);
+    mud->Get<Walk04EnemyCommon>()->Init(0, 2, {});
+    EXPECT_GT(mud->Child(0)->Get<SpriteRenderer>()->Bounds().min.y, zoomed.min.y);
+    for (const SpriteRenderer* part : stage->gauge->GetNode()->GetAllInChildren<SpriteRenderer>())
+        EXPECT_LT(part->Bounds().max.y, zoomed.max.y) << part->sprite.Name();
     stage->VovudEvent(WalkEvent::MudOut, nullptr);
 }
 
-// The bushes, fences, flowers and rocks in front of the road stand below everything in the bottom lane, which
-// stands on that lane's line.
+// The bushes, fences, flowers and rocks in front of the road stand below everything in the bottom lane: what
+// lies there reaches 0.2 below that lane's line.
 TEST_F(RunnerTest, WhatGrowsInFrontOfTheRoadHidesNothingInTheBottomLane) {
     auto* stage = Reach(true);
     const float bottomLane = stage->charPos[2]->Position().y;
     for (const Ref<SpriteRenderer>& near : stage->background->near00) {
-        EXPECT_LT(near->Bounds().max.y, bottomLane - 0.1f) << near->sprite.Name();
+        EXPECT_LT(near->Bounds().max.y, bottomLane - 0.2f) << near->sprite.Name();
     }
 }
 
