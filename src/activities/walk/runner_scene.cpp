@@ -10,6 +10,8 @@ namespace {
 /// The bottom lane, with what lies in it, stays in the view that the camera zooms to in mud and water.
 constexpr std::array kLaneY{-0.8f, -1.9f, -3.0f};
 constexpr float kLaneX = -4.16f;
+/// From Vovud's lane anchor, where the lesson's hand drags.
+constexpr float kLessonHandX = 4.8f;
 constexpr Vec2 kVovudWaits{-9, kLaneY[1]};
 constexpr float kVovudScale = 0.5f;
 /// Where the rig draws her, from her node: the stroller's handle.
@@ -166,9 +168,10 @@ void AddRunnerStage(StageManager* manager) {
     WireTouch(stage->input, stage);
     stage->countDown = AddCountDown(node, {0, 0.8f}, kInterfaceOrder);
 
-    // The lesson: a hand that drags up and down beside Vovud, shown while the road waits for the first drag.
-    stage->tutorialObj = AddBackAndForthGuide(node, {kLaneX + 3.5f, kLaneY[0] + 0.8f},
-                                              {kLaneX + 3.5f, kLaneY[2] + 0.8f}, kInterfaceOrder)
+    // The lesson: a hand that drags up and down ahead of Vovud while the road waits for the first drag. It
+    // passes right of the lesson's peel, so that the peel stays in sight.
+    stage->tutorialObj = AddBackAndForthGuide(node, {kLaneX + kLessonHandX, kLaneY[0] + 0.8f},
+                                              {kLaneX + kLessonHandX, kLaneY[2] + 0.8f}, kInterfaceOrder)
                              ->GetNode();
 
     Node* gaugePlace = node->AddChild("gauge place", kGaugePlace);
