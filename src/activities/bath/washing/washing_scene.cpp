@@ -85,13 +85,14 @@ Step* AddWashingStep(const Washing& washing, std::string propName) {
 void AddToothBrushStep(const Washing& washing) {
     auto* step = AddWashingStep<Bath01ToothBrush>(washing, "toothbrush");
     Node* brush = AddPicture(step->parent, "bath/toothbrush", Vec2(0), BathOrder::kCarried)->GetNode();
-    Node* bristles = brush->AddChild("bristles", {0, 2.3f});
+    Node* bristles = brush->AddChild("bristles", {-2.2f, 0.4f});
     brush->SetLocalScale(Bath01ToothBrush::kRestScale);
-    brush->SetLocalRotation(55);
+    // Its head up in the hand; upright, it lies across the mouth, its bristles to the teeth.
+    brush->SetLocalRotation(-35);
     step->obj = brush;
     step->eff = AddBathParticlesOff(bristles, "bath/foaming", Vec2(0), BathOrder::kCarried + 1);
     step->target = AddZone(washing.baby->GetNode(), "teeth", kTeeth, {1.3f, 0.9f});
-    WireTouch(MakeDraggable(brush, {2.6f, 6.2f}), step);
+    WireTouch(MakeDraggable(brush, {6.2f, 2.6f}), step);
 }
 
 void AddTowelStep(const Washing& washing) {
