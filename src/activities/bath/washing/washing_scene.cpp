@@ -29,6 +29,8 @@ constexpr std::array<Vec2, 9> kFoamSpots{Vec2{0, 3.3f},      Vec2{-0.8f, 2.9f}, 
                                          Vec2{0, 1.0f},      Vec2{-0.6f, 1.2f}, Vec2{0.62f, 1.1f},
                                          Vec2{-0.5f, 0.45f}, Vec2{0.5f, 0.45f}, Vec2{0, 0.6f}};
 constexpr float kSpotRadius = 0.3f;
+/// The faucet's stream as it is drawn, from the spout down.
+constexpr float kStreamPictureLength = 3.3f;
 
 struct Washing {
     CommonBabyStage* stage;
@@ -137,8 +139,8 @@ void AddShowerHeadStep(const Washing& washing) {
 
 void AddThermometer(Bath01PopupFaucet* step, Node* content) {
     Node* stand = content->AddChild("thermometer", {4.7f, -0.3f});
-    step->thermometer = AddPicture(stand, "bath/thermometer", Vec2(0), BathOrder::kPopup + 3);
-    step->thermometer->color.a = 0;
+    step->thermometer = stand;
+    AddPicture(stand, "bath/thermometer", Vec2(0), BathOrder::kPopup + 3);
     constexpr Vec2 kEmpty{0, -2.8f};
     constexpr Vec2 kFull{0, 0.15f};
     step->maskPos = {stand->AddChild("empty", kEmpty), stand->AddChild("full", kFull)};
@@ -146,6 +148,7 @@ void AddThermometer(Bath01PopupFaucet* step, Node* content) {
     step->thermometerMask = level->GetNode();
     AddPicture(stand, "bath/thermometer_level", {0, -1.4f}, BathOrder::kPopup + 4)->ShowInside({level});
     step->colorSprite = AddPicture(stand, "bath/thermometer_cold", {0, -1.5f}, BathOrder::kPopup + 5);
+    for (SpriteRenderer* part : stand->GetAllInChildren<SpriteRenderer>()) part->color.a = 0;
 }
 
 void AddFaucetStep(const Washing& washing) {
@@ -161,9 +164,15 @@ void AddFaucetStep(const Washing& washing) {
     AddPicture(content, "bath/faucet", {kSpoutX, 1.4f}, BathOrder::kPopup + 2)
         ->GetNode()
         ->SetLocalScale({0.78f, 1});
-    step->water = AddSkeleton(content, "bath/stream", {kSpoutX, 0.3f}, BathOrder::kPopup + 2);
+    // The stream ends short of the panel's frame, where its drops leap.
+    constexpr float kStreamTop = 0.3f;
+    constexpr float kStreamLength = 2.75f;
+    step->water = AddSkeleton(content, "bath/stream", {kSpoutX, kStreamTop}, BathOrder::kPopup + 2);
+    step->water->GetNode()->SetLocalScale({1, kStreamLength / kStreamPictureLength});
     step->water->Play("water", true);
-    step->particle = AddParticles(content, "bath/faucet", {kSpoutX, -2.2f}, BathOrder::kPopup + 3)->GetNode();
+    step->particle = AddParticles(content, "bath/faucet", {kSpoutX, kStreamTop - kStreamLength + 0.1f},
+                                  BathOrder::kPopup + 3)
+                         ->GetNode();
     for (int tap = 0; tap < 2; ++tap) {
         const char* picture = tap == 0 ? "bath/handle_cold" : "bath/handle_hot";
         Node* handle = AddPicture(content, picture, {3.0f * tap, 1.6f}, BathOrder::kPopup + 4)->GetNode();
