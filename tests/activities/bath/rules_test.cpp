@@ -156,6 +156,19 @@ TEST_F(BathTest, MashingInAnyStepStrandsNobody) {
     }
 }
 
+TEST_F(BathTest, ADeveloperMayStartAtAnyStepAndPlayOnToTheEnd) {
+    // Each step of the washing, each of a paint pass, and the diaper: the scene is as the steps before would
+    // have left it, in view and ready.
+    for (const char* start : {"0 1", "0 2", "0 3", "0 4", "0 5", "1 1", "1 2", "1 3", "3 1"}) {
+        SCOPED_TRACE(start);
+        Enter(true, start);
+        driver->Play("paint");
+        EXPECT_EQ(Scene(), "05.Lobby");
+        EXPECT_THAT(reports.Problems(), testing::IsEmpty());
+        reports.Clear();
+    }
+}
+
 TEST_F(BathTest, LeavingInMidStepEarnsNothingAndTheNextBathStartsAfresh) {
     Reach<Bath01PopupFaucet>();
     driver->Wait(3);

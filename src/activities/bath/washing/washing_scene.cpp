@@ -210,7 +210,38 @@ void AddFinishStep(const Washing& washing) {
     }
 }
 
+void FoamEverySpot(const Node* bubbleParent) {
+    Node* group = bubbleParent->Child(TendraGameData::Instance()->ChosenBaby());
+    group->SetActive(true);
+    for (Node* spot : group->Children()) {
+        spot->SetLocalScale(1);
+        spot->Get<Collider>()->SetEnabled(true);
+    }
+}
+
 }  // namespace
+
+void ArrangeWashingStart(const StageManager* manager) {
+    if (manager->stage != BathStages::Washing) return;
+    const auto* host = manager->stages[BathStages::Washing]->Get<CommonBabyStage>();
+    const Node* first = host->objects.at(host->step);
+    const Bath01PopupFaucet* faucet = nullptr;
+    for (const Node* step : host->objects) {
+        if (!faucet) faucet = step->Get<Bath01PopupFaucet>();
+    }
+    if (first->Get<Bath01Towel>()) {
+        for (const char* stain : {"stain_0", "stain_1", "stain_2"}) SetSkeletonSlot(host->baby, stain, stain);
+    }
+    if (first->Get<Bath01ShowerBall>() || first->Get<Bath01ShowerHead>()) {
+        faucet->stage->SetLocalScale(Bath01Towel::kFaceScale);
+        faucet->stage->SetPosition(Bath01Towel::kFaceFrame);
+    }
+    if (const auto* rinse = first->Get<Bath01ShowerHead>()) FoamEverySpot(rinse->bubbleParent);
+    if (first->Get<Bath01Finish>()) {
+        faucet->stage->SetX(-kTubCornerX);
+        faucet->chair->SetX(faucet->chairPos->Position().x);
+    }
+}
 
 void AddBathWashingStage(StageManager* manager) {
     auto* stage = AddStage<CommonBabyStage>(manager);
