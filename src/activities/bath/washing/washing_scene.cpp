@@ -17,7 +17,8 @@ constexpr Vec2 kSeat{0, 0.9f};
 constexpr float kSeatScale = 2;
 constexpr float kTubX = kTubCornerX + 1.2f;
 constexpr Vec2 kTubFloor{kTubX, -2.6f};
-constexpr Vec2 kInTheTub{kTubX - 0.4f, -2.2f};
+/// Where the baby sits in the water, its face above the surface.
+constexpr Vec2 kInTheTub{kTubX - 0.4f, -1.8f};
 constexpr Vec2 kChairByTheTub{kTubCornerX - 4.2f, kChairPlace.y};
 /// Where the hand holds out the props, in the view.
 constexpr Vec2 kOffered{3.2f, -1.6f};
@@ -188,13 +189,13 @@ void AddFaucetStep(const Washing& washing) {
 void AddFinishStep(const Washing& washing) {
     auto* step = AddStep<Bath01Finish>(washing.stage);
     Node* node = step->GetNode();
-    step->target = AddZone(washing.scenery, "tub", kInTheTub, {6, 3.4f}, {0.4f, 0.8f});
+    step->target = AddZone(washing.scenery, "tub", kInTheTub, {6, 3.4f}, {0.4f, 0.4f});
     step->waterSk =
         AddSkeleton(washing.scenery, "bath/splash", kTubFloor + Vec2(0, 1.3f), BathOrder::kTubFront + 1);
     step->babyLocalPos = washing.seat;
     step->bezierMove = AddBezierMove(washing.scenery, {kTubCornerX - 1.5f, 3}, kInTheTub);
     step->hand = AddDragGuide(node, kChairByTheTub - Vec2(kTubCornerX, -1.6f),
-                              kInTheTub - Vec2(kTubCornerX, -1.4f), BathOrder::kHand);
+                              kInTheTub - Vec2(kTubCornerX, -1), BathOrder::kHand);
     WireTouch(MakeDraggable(washing.baby->GetNode(), {2.4f, 3.2f}, {0, 1.5f}), step);
 
     // The choice outlasts the step: it stays up while the stage fades out.
