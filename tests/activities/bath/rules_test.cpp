@@ -133,7 +133,8 @@ TEST_F(BathTest, TheCaughtToysGoWhereTheBasketGoesToTheEnd) {
     const std::vector<Vec2> shown = inBasket();
     ASSERT_EQ(shown.size(), caught.size()) << "every toy caught is still in the basket";
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_LT(glm::distance(shown[i], caught[i]), 0.05f) << "toy " << i << " keeps its place in the basket";
+        EXPECT_LT(glm::distance(shown[i], caught[i]), 0.05f)
+            << "toy " << i << " keeps its place in the basket";
     }
 }
 
