@@ -1,5 +1,7 @@
 #include "framework/widgets/top_scroll_vertical_bar.h"
 
+#include <cmath>
+
 #include "framework/toolbox/moves.h"
 #include "framework/toolbox/positions.h"
 #include "framework/toolbox/touch_guides.h"
@@ -14,6 +16,8 @@ constexpr float kWrapY = 4;
 constexpr float kRootSetBack = 50;
 constexpr float kHeldScale = 1.2f;
 constexpr float kPullDistance = 0.7f;
+/// How finely a finger's path between two drag events is followed.
+constexpr float kPathStep = 0.05f;
 constexpr float kRegrowSeconds = 0.5f;
 
 void Raise(Node* node, float by) {
@@ -60,6 +64,7 @@ void TopScrollVerticalBar::Hold() {
     _isClick = true;
     _isScroll = true;
     _pressPoint = GetMouseWorldPosition();
+    _lastPointer = _pressPoint;
     _pressRootY = objectParent->Position().y;
 }
 
@@ -73,9 +78,26 @@ void TopScrollVerticalBar::OnClick(Node* sender) {
 
 void TopScrollVerticalBar::OnDrag(Node* sender) {
     if (!_isClick || !_isScroll) return;
-    OnDragMask();
     const Vec2 pointer = GetMouseWorldPosition();
-    if (mask->OverlapPoint(pointer) && std::abs(pointer.x - _pressPoint.x) > kPullDistance) PullOut(sender);
+    const std::optional<Vec2> pulled = PullPoint(std::exchange(_lastPointer, pointer), pointer);
+    Follow(pulled.value_or(pointer));
+    if (pulled) PullOut(sender);
+}
+
+// A quick finger is already far beyond the strip at its first drag event; what counts is where its path went
+// sideways far enough while it was still in the strip, and there the strip stops following it.
+std::optional<Vec2> TopScrollVerticalBar::PullPoint(Vec2 from, Vec2 to) const {
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kPathStep)));
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 point = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
+        if (mask->OverlapPoint(point) && std::abs(point.x - _pressPoint.x) > kPullDistance) return point;
+    }
+    return std::nullopt;
+}
+
+void TopScrollVerticalBar::Follow(Vec2 pointer) const {
+    objectParent->SetY(_pressRootY + pointer.y - _pressPoint.y);
+    WrapAround();
 }
 
 void TopScrollVerticalBar::PullOut(Node* sticker) {
@@ -104,8 +126,8 @@ void TopScrollVerticalBar::OnClickMask() {
 
 void TopScrollVerticalBar::OnDragMask() {
     if (!_isClick) return;
-    objectParent->SetY(_pressRootY + GetMouseWorldPosition().y - _pressPoint.y);
-    WrapAround();
+    _lastPointer = GetMouseWorldPosition();
+    Follow(_lastPointer);
 }
 
 void TopScrollVerticalBar::OnReleaseMask() {
