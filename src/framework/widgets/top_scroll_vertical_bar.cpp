@@ -1,7 +1,5 @@
 #include "framework/widgets/top_scroll_vertical_bar.h"
 
-#include <cmath>
-
 #include "framework/toolbox/moves.h"
 #include "framework/toolbox/positions.h"
 #include "framework/toolbox/touch_guides.h"
@@ -16,8 +14,6 @@ constexpr float kWrapY = 4;
 constexpr float kRootSetBack = 50;
 constexpr float kHeldScale = 1.2f;
 constexpr float kPullDistance = 0.7f;
-/// How finely a finger's path between two drag events is followed.
-constexpr float kPathStep = 0.05f;
 constexpr float kRegrowSeconds = 0.5f;
 
 void Raise(Node* node, float by) {
@@ -87,12 +83,9 @@ void TopScrollVerticalBar::OnDrag(Node* sender) {
 // A quick finger is already far beyond the strip at its first drag event; what counts is where its path went
 // sideways far enough while it was still in the strip, and there the strip stops following it.
 std::optional<Vec2> TopScrollVerticalBar::PullPoint(Vec2 from, Vec2 to) const {
-    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kPathStep)));
-    for (int i = 1; i <= steps; ++i) {
-        const Vec2 point = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
-        if (mask->OverlapPoint(point) && std::abs(point.x - _pressPoint.x) > kPullDistance) return point;
-    }
-    return std::nullopt;
+    return FirstPointOnTheWay(from, to, [this](Vec2 point) {
+        return mask->OverlapPoint(point) && std::abs(point.x - _pressPoint.x) > kPullDistance;
+    });
 }
 
 void TopScrollVerticalBar::Follow(Vec2 pointer) const {
