@@ -34,6 +34,12 @@ protected:
 
     void Press() { ActivityTest::Press(kAnywhere); }
 
+    /// Lets the game run, untouched, until `done` holds.
+    void StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1200 && !done(); ++frame) driver->Step();
+        ASSERT_TRUE(done());
+    }
+
     /// Brings that hiding place to stand over the baby.
     static void CoverTheBaby(HideStage02& chase, int place) {
         const float baby = chase.BabyNode()->GetInChildren<BoxCollider>()->Center().x;
@@ -154,6 +160,29 @@ TEST_F(HideTest, ABabyHidingInTheOpenIsSweptAtOnceWithoutALookRound) {
     driver->Release();
 }
 
+// A child hides when Vovud starts to sing or when her gaze first shows, a moment late: early in the course,
+// halfway and at the last sweep, where she also comes late and the crawl is at its fastest.
+TEST_F(HideTest, HidingAsVovudSingsOrAsHerGazeShowsKeepsTheBabyUnseen) {
+    constexpr float kReaction = 0.4f;
+    for (const int sweep : {0, 6, HideStage02::kSweeps - 1}) {
+        for (const bool atTheGaze : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "sweep " << sweep << (atTheGaze ? " at the gaze" : " at the song"));
+            HideStage02* chase = Reach(true, [sweep](const HideStage02& stage) {
+                return stage.TakesTouch() && stage.VovudIsCalled() && stage.SweepsDone() == sweep;
+            });
+            ASSERT_EQ(TimesHeard("hide_1_vovud_sing"), 0) << "she starts to sing as she is called";
+            if (atTheGaze) StepUntil([chase] { return chase->Sweeping(); });
+            driver->Wait(kReaction);
+            Press();
+            StepUntil([chase] { return !chase->VovudIsCalled() && !chase->Sweeping(); });
+            driver->Release();
+            EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 0);
+            EXPECT_EQ(TimesHeard("hide_1_vovud_happy"), 1);
+        }
+    }
+}
+
 TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {
     HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
     Press();
@@ -161,7 +190,6 @@ TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {
     Node* vovud = chase->vovud->GetNode();
     Tweens::Kill(vovud);
     vovud->SetPosition({-0.2f, vovud->Position().y});
-    chase->gaze->SetLocalRotation(0);
     const float baby = chase->BabyNode()->GetInChildren<BoxCollider>()->Center().x;
     const auto seen = [&](int place, float fromBaby) {
         const float x = chase->objs.at(place)->Get<BoxCollider>()->Center().x;
