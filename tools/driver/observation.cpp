@@ -12,15 +12,11 @@ namespace {
 using Vorla::Module::Input::InputManager;
 using Vorla::Module::Input::UserInput;
 
-/// The pixel nearest to the middle of `area` that hits `shape` and nothing in front of it.
-std::optional<Vec2> FreeSpot(const Collider* shape, const Rect& area,
-                             const std::vector<const Collider*>& inFront) {
+/// The pixel nearest to the middle of `area` where a press would go to `input`.
+std::optional<Vec2> FreeSpot(const InputManager::Picking& picking, const UserInput* input, const Rect& area) {
     const Affine toWorld = Camera::Main()->WorldToScreenTransform().Inverse();
     const auto isFree = [&](Vec2 pixel) {
-        const auto isHit = [point = toWorld.Point(pixel)](const Collider* other) {
-            return other->OverlapPoint(point);
-        };
-        return std::none_of(inFront.begin(), inFront.end(), isHit) && isHit(shape) && !IsOverInterface(pixel);
+        return picking.At(toWorld.Point(pixel)) == input && !IsOverInterface(pixel);
     };
     constexpr int kRings = 6;
     for (int ring = 0; ring <= kRings; ++ring) {
@@ -43,15 +39,14 @@ std::vector<Touchable> Touchables() {
     }
     const Camera* camera = Camera::Main();
     if (!camera || !InputManager::Exist()) return touchables;
-    std::vector<const Collider*> inFront;
+    const InputManager::Picking picking(*InputManager::Instance());
     for (const UserInput* input : InputManager::Instance()->Touchables()) {
-        const Collider* shape = input->TouchCollider();
-        const Rect area =
-            camera->WorldToScreenTransform().Bounds(shape->Bounds()).Intersection(camera->PixelRect());
+        const Rect area = camera->WorldToScreenTransform()
+                              .Bounds(input->TouchCollider()->Bounds())
+                              .Intersection(camera->PixelRect());
         if (area.Empty()) continue;
-        if (const auto spot = FreeSpot(shape, area, inFront))
+        if (const auto spot = FreeSpot(picking, input, area))
             touchables.push_back({input->GetNode(), area, *spot});
-        inFront.push_back(shape);
     }
     return touchables;
 }

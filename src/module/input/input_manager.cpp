@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 
 namespace Vorla::Module::Input {
@@ -21,6 +23,46 @@ bool TakesTouches(const UserInput* input) {
     if (!input || !input->Interactable() || !(input->useClick || input->useDrag)) return false;
     const Collider* collider = input->TouchCollider();
     return collider && !collider->Bounds().Empty();
+}
+
+using DrawRanks = std::unordered_map<const Renderer*, int>;
+constexpr int kUndrawn = -1;
+
+int FrontmostOwn(const Node* node, const DrawRanks& ranks) {
+    int front = kUndrawn;
+    for (const auto& component : node->Components()) {
+        const auto found = ranks.find(dynamic_cast<const Renderer*>(component.get()));
+        if (found != ranks.end()) front = std::max(front, found->second);
+    }
+    return front;
+}
+
+/// The frontmost of what is drawn on `node` and below, leaving out what belongs to touchables of their own.
+int FrontmostBelow(const Node* node, const Node* own, const DrawRanks& ranks) {
+    if (node != own && node->Get<UserInput>()) return kUndrawn;
+    int front = FrontmostOwn(node, ranks);
+    for (const Node* child : node->Children()) front = std::max(front, FrontmostBelow(child, own, ranks));
+    return front;
+}
+
+/// How near the front a touchable's picture is drawn. A touch area with no picture of its own stands where
+/// the nearest picture above it in the tree does.
+int DrawRankOf(const UserInput* input, const DrawRanks& ranks) {
+    const Node* node = input->GetNode();
+    if (const int rank = FrontmostBelow(node, node, ranks); rank != kUndrawn) return rank;
+    for (node = node->Parent(); node; node = node->Parent()) {
+        if (const int rank = FrontmostOwn(node, ranks); rank != kUndrawn) return rank;
+    }
+    return kUndrawn;
+}
+
+/// The rank of the frontmost picture at `point` that takes presses from what lies behind it.
+int FrontmostCatcherAt(Vec2 point, const std::vector<Renderer*>& inDrawOrder) {
+    for (int i = static_cast<int>(std::ssize(inDrawOrder)) - 1; i >= 0; --i) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(inDrawOrder[i]);
+        if (sprite && sprite->catchesPointer && sprite->Covers(point)) return i;
+    }
+    return kUndrawn;
 }
 
 }  // namespace
@@ -51,18 +93,40 @@ void InputManager::CleanNullTargets() {
 
 std::vector<UserInput*> InputManager::Touchables() const {
     std::vector<UserInput*> touchables;
-    if (!_pause) {
-        std::copy_if(_inputTargetList.begin(), _inputTargetList.end(), std::back_inserter(touchables),
-                     TakesTouches);
-    }
+    if (_pause) return touchables;
+    std::copy_if(_inputTargetList.begin(), _inputTargetList.end(), std::back_inserter(touchables),
+                 TakesTouches);
+    const Picking picking(*this);
+    std::unordered_map<const UserInput*, int> rankOf;
+    for (const UserInput* input : touchables) rankOf.emplace(input, DrawRankOf(input, picking._ranks));
+    std::ranges::stable_sort(touchables, std::greater(),
+                             [&rankOf](const UserInput* input) { return rankOf.at(input); });
     return touchables;
 }
 
 UserInput* InputManager::TouchableAt(Vec2 point) const {
-    for (UserInput* input : Touchables()) {
-        if (input->TouchCollider()->OverlapPoint(point)) return input;
+    return Picking(*this).At(point);
+}
+
+InputManager::Picking::Picking(const InputManager& manager)
+    : _manager(manager), _inDrawOrder(FrameBuilder::SceneInDrawOrder()) {
+    for (int i = 0; i < static_cast<int>(std::ssize(_inDrawOrder)); ++i) _ranks.emplace(_inDrawOrder[i], i);
+}
+
+// What is drawn in front takes the press: the touchable whose picture is frontmost, unless a picture that
+// catches presses, such as a popup's panel, is drawn over it.
+UserInput* InputManager::Picking::At(Vec2 point) const {
+    if (_manager._pause) return nullptr;
+    UserInput* front = nullptr;
+    int frontRank = kUndrawn;
+    for (UserInput* input : _manager._inputTargetList) {
+        if (!TakesTouches(input) || !input->TouchCollider()->OverlapPoint(point)) continue;
+        if (const int rank = DrawRankOf(input, _ranks); !front || rank > frontRank) {
+            front = input;
+            frontRank = rank;
+        }
     }
-    return nullptr;
+    return front && frontRank >= FrontmostCatcherAt(point, _inDrawOrder) ? front : nullptr;
 }
 
 InputManager::State InputManager::GetState() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/render/renderer.h"
 #include "module/core/singleton.h"
 #include "module/input/user_input.h"
 
@@ -29,6 +31,21 @@ public:
     std::vector<UserInput*> Touchables() const;
     /// The one of them that a press at this world point would go to, or null.
     UserInput* TouchableAt(Vec2 point) const;
+
+    /// Answers `TouchableAt` for many points, while nothing changes.
+    class Picking {
+    public:
+        explicit Picking(const InputManager& manager);
+        UserInput* At(Vec2 point) const;
+
+    private:
+        friend class InputManager;
+
+        const InputManager& _manager;
+        /// What is drawn now, the backmost first, and where each renderer comes in it.
+        std::vector<Renderer*> _inDrawOrder;
+        std::unordered_map<const Renderer*, int> _ranks;
+    };
 
     State GetState() const;
     /// The mouse, or the finger that is being followed, in the world.

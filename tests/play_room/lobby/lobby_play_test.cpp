@@ -175,13 +175,13 @@ TEST_F(LobbyPlayTest, TheBackKeyLeavesForTheTitleButNotOnceAnActivityIsOpening) 
     EXPECT_EQ(Scene(), TendraGameData::Home);
 }
 
-TEST_F(LobbyPlayTest, WithoutANetworkTheRoomStaysUnderADialog) {
+TEST_F(LobbyPlayTest, WithoutANetworkAWishIsVisited) {
     Open();
     Use<Settings>().Set("network_reachable", "false");
     Tap(Baby()->Bubble());
     driver->Wait(5);
-    EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_TRUE(FindFirst<Vorla::Module::Popup::PopupBase>());
+    EXPECT_EQ(Scene(), TendraGameData::Diaper);
+    EXPECT_EQ(Data()->addExp, 1);
 }
 
 TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {
