@@ -1,4 +1,5 @@
 #include "activities/hide/hide_stage02.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "support/activity_test.h"
 #include "support/visit.h"
@@ -227,6 +228,28 @@ TEST_F(HideTest, APuddleHalvesTheCrawlAndHidingThereSwapsTheSplash) {
     driver->PlayUntil([chase] { return !chase->InPuddle() && chase->TakesTouch() && !chase->Hiding(); });
     EXPECT_NEAR(step(), 2 * inPuddle, 0.02f * inPuddle);
     EXPECT_FALSE(splash->ActiveSelf());
+}
+
+// Vovud stands beside the blanket for the ending, wholly in view at the narrowest and the widest screens.
+TEST_F(HideTest, VovudLiftsTheBlanketInView) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(2340, 1080)}) {
+        SCOPED_TRACE(size.x);
+        options.game.width = static_cast<int>(size.x);
+        options.game.height = static_cast<int>(size.y);
+        HideStage02* chase = Reach(
+            true, [](const HideStage02& stage) { return stage.vovud->AnimationName() == "02_hide/raise"; });
+        const Rect view = Camera::Main()->WorldBounds();
+        const Node* seeker = chase->vovud->GetNode();
+        for (int frame = 0; frame < 300; ++frame) {
+            driver->Step();
+            const Rect drawn = chase->vovud->LocalBounds();
+            for (const Vec2 corner : {drawn.min, drawn.max}) {
+                const float x = seeker->WorldTransform().Point(corner).x;
+                ASSERT_GT(x, view.min.x) << "frame " << frame;
+                ASSERT_LT(x, view.max.x) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(HideTest, MashingOrLeavingStrandsNobody) {
