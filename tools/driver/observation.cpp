@@ -2,6 +2,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 #include "framework/stage/base_life_cycle.h"
 #include "module/input/input_manager.h"
@@ -51,6 +52,26 @@ std::vector<Touchable> Touchables() {
     return touchables;
 }
 
+Rect DrawnArea(const Node* node) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !node) return {};
+    std::optional<Rect> drawn;
+    for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
+        constexpr float kUnseen = 0.05f;
+        if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
+        const Rect area = camera->WorldToScreenTransform().Bounds(picture->Bounds());
+        drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
+    }
+    return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
+}
+
+bool PressReaches(Vec2 pixel, const Node* node) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !InputManager::Exist() || IsOverInterface(pixel)) return false;
+    const UserInput* input = InputManager::Instance()->TouchableAt(camera->ScreenToWorld(pixel));
+    return input && (input->GetNode() == node || input->GetNode()->IsBelow(node));
+}
+
 std::string RunningStepName() {
     const BaseLifeCycle* step = BaseLifeCycle::Running();
     return step ? TypeNameOf(*step) : "";
@@ -61,6 +82,10 @@ std::optional<Dialog> TopDialog() {
     const auto* top = PopupManager::Exist() ? PopupManager::Instance()->Top() : nullptr;
     if (!top) return std::nullopt;
     return Dialog{top->GetNode()->Name(), top->VisibleTexts()};
+}
+
+Vec2 Flipped(Vec2 pixel) {
+    return {pixel.x, Screen::Height() - pixel.y};
 }
 
 Vec2 ToPixel(Vec2 worldPoint) {

@@ -1,6 +1,7 @@
 #include "module/input/input_manager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/render/frame_builder.h"
@@ -56,15 +57,6 @@ int DrawRankOf(const UserInput* input, const DrawRanks& ranks) {
     return kUndrawn;
 }
 
-/// The rank of the frontmost picture at `point` that takes presses from what lies behind it.
-int FrontmostCatcherAt(Vec2 point, const std::vector<Renderer*>& inDrawOrder) {
-    for (int i = static_cast<int>(std::ssize(inDrawOrder)) - 1; i >= 0; --i) {
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(inDrawOrder[i]);
-        if (sprite && sprite->catchesPointer && sprite->Covers(point)) return i;
-    }
-    return kUndrawn;
-}
-
 }  // namespace
 
 void InputManager::Add(UserInput* input) {
@@ -92,15 +84,10 @@ void InputManager::CleanNullTargets() {
 }
 
 std::vector<UserInput*> InputManager::Touchables() const {
-    std::vector<UserInput*> touchables;
-    if (_pause) return touchables;
-    std::copy_if(_inputTargetList.begin(), _inputTargetList.end(), std::back_inserter(touchables),
-                 TakesTouches);
+    if (_pause) return {};
     const Picking picking(*this);
-    std::unordered_map<const UserInput*, int> rankOf;
-    for (const UserInput* input : touchables) rankOf.emplace(input, DrawRankOf(input, picking._ranks));
-    std::ranges::stable_sort(touchables, std::greater(),
-                             [&rankOf](const UserInput* input) { return rankOf.at(input); });
+    std::vector<UserInput*> touchables;
+    for (const auto& [input, rank] : picking._touchables) touchables.push_back(input);
     return touchables;
 }
 
@@ -108,25 +95,34 @@ UserInput* InputManager::TouchableAt(Vec2 point) const {
     return Picking(*this).At(point);
 }
 
-InputManager::Picking::Picking(const InputManager& manager)
-    : _manager(manager), _inDrawOrder(FrameBuilder::SceneInDrawOrder()) {
-    for (int i = 0; i < static_cast<int>(std::ssize(_inDrawOrder)); ++i) _ranks.emplace(_inDrawOrder[i], i);
+InputManager::Picking::Picking(const InputManager& manager) : _paused(manager._pause) {
+    const std::vector<Renderer*> inDrawOrder = FrameBuilder::SceneInDrawOrder();
+    DrawRanks ranks;
+    for (int i = 0; i < static_cast<int>(std::ssize(inDrawOrder)); ++i) {
+        ranks.emplace(inDrawOrder[i], i);
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(inDrawOrder[i]);
+        if (sprite && sprite->catchesPointer) _catchers.emplace_back(sprite, i);
+    }
+    for (UserInput* input : manager._inputTargetList) {
+        if (TakesTouches(input)) _touchables.emplace_back(input, DrawRankOf(input, ranks));
+    }
+    std::ranges::stable_sort(_touchables, std::greater(),
+                             [](const auto& touchable) { return touchable.second; });
 }
 
 // What is drawn in front takes the press: the touchable whose picture is frontmost, unless a picture that
 // catches presses, such as a popup's panel, is drawn over it.
 UserInput* InputManager::Picking::At(Vec2 point) const {
-    if (_manager._pause) return nullptr;
-    UserInput* front = nullptr;
-    int frontRank = kUndrawn;
-    for (UserInput* input : _manager._inputTargetList) {
-        if (!TakesTouches(input) || !input->TouchCollider()->OverlapPoint(point)) continue;
-        if (const int rank = DrawRankOf(input, _ranks); !front || rank > frontRank) {
-            front = input;
-            frontRank = rank;
-        }
+    if (_paused) return nullptr;
+    int catcher = kUndrawn;
+    for (const auto& [sprite, rank] : _catchers) {
+        if (rank > catcher && sprite->Covers(point)) catcher = rank;
     }
-    return front && frontRank >= FrontmostCatcherAt(point, _inDrawOrder) ? front : nullptr;
+    // Frontmost first, so the first that is hit is the one.
+    for (const auto& [input, rank] : _touchables) {
+        if (input->TouchCollider()->OverlapPoint(point)) return rank >= catcher ? input : nullptr;
+    }
+    return nullptr;
 }
 
 InputManager::State InputManager::GetState() const {

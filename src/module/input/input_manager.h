@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/render/renderer.h"
 #include "module/core/singleton.h"
 #include "module/input/user_input.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
 
 namespace Vorla::Module::Input {
 
@@ -41,10 +44,11 @@ public:
     private:
         friend class InputManager;
 
-        const InputManager& _manager;
-        /// What is drawn now, the backmost first, and where each renderer comes in it.
-        std::vector<Renderer*> _inDrawOrder;
-        std::unordered_map<const Renderer*, int> _ranks;
+        bool _paused;
+        /// What takes touches, the frontmost picture first, with how near the front it is drawn.
+        std::vector<std::pair<UserInput*, int>> _touchables;
+        /// The pictures that take presses from what lies behind them, and how near the front each is drawn.
+        std::vector<std::pair<const SpriteRenderer*, int>> _catchers;
     };
 
     State GetState() const;

@@ -62,4 +62,29 @@ TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackw
     driver->Release();
 }
 
+// The same lead for the same time cuts as far whatever the picture rate.
+TEST_F(DollTest, TheScissorsCutAsFastAtAnyPictureRate) {
+    auto* step = Reach<Art04Scissors>("3 2 0 0");
+    const Node* scissors = step->obj->GetNode();
+    Press(scissors->Position());
+    driver->Release();
+    driver->Wait(1);
+    ASSERT_EQ(step->state, Art04Scissors::kCutting);
+    const auto* path = step->pathParent->Child(ArtData()->dollId)->Child(0)->Get<BezierPath>();
+
+    const auto cut = [&](int framesApart) {
+        const double from = std::max(step->ratio, 0.0);
+        Press(scissors->Position());
+        for (int frame = framesApart; frame <= 30; frame += framesApart) {
+            driver->Wait(static_cast<float>(framesApart - 1) / 60.f);
+            MoveTo(path->At(static_cast<float>(std::max(step->ratio, 0.0)) + 0.06f).point, 1 / 60.f);
+        }
+        driver->Release();
+        return step->ratio - from;
+    };
+    const double everyFrame = cut(1);
+    EXPECT_GT(everyFrame, 0.02);
+    EXPECT_NEAR(cut(3), everyFrame, everyFrame * 0.2) << "at twenty pictures a second";
+}
+
 }  // namespace

@@ -77,6 +77,18 @@ TEST_F(GesturesTest, AMissedPropGoesHomeAndIsOfferedAgain) {
     }
 }
 
+TEST_F(GesturesTest, ATouchAreaLiesOnItsPictureWhereverThePivotIs) {
+    // A bottle stands on its pivot, at the foot of its picture.
+    SpriteRenderer* bottle = AddPicture(nullptr, "walk/park/bottle", {1, -1});
+    UserInput* input = MakeDraggable(bottle->GetNode(), {1.4f, 1.6f});
+    const Rect picture = bottle->Bounds();
+    ASSERT_GT(picture.Center().y, -0.5f);
+    EXPECT_TRUE(input->TouchCollider()->OverlapPoint(picture.Center()));
+    EXPECT_FALSE(input->TouchCollider()->OverlapPoint({1, -1.6f})) << "the hand below it";
+    EXPECT_EQ(MakeTappable(Node::Create("area"), Vec2(1), {0.5f, 0})->TouchCollider()->Bounds().Center(),
+              Vec2(0.5f, 0));
+}
+
 TEST_F(GesturesTest, ASwipeCountsOnlyDistanceInItsDirection) {
     struct Case {
         Swipe swipe;

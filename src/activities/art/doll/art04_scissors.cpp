@@ -14,6 +14,8 @@ constexpr double kForwardEnd = 0.98;
 constexpr double kBackwardLook = 0.004;
 constexpr double kBackwardStep = -0.002;
 constexpr double kBackwardEnd = 0.02;
+/// The steps above are for a drag event in each frame; a slower picture counts up to this many frames in one.
+constexpr float kMostFramesAStep = 4;
 constexpr int kFallingSheetOrder = 18;
 constexpr int kSheetOrder = 5;
 constexpr float kPieceX = 2.2f;
@@ -93,6 +95,7 @@ void Art04Scissors::OnClick(Node* sender) {
         PlaySound("object_select");
         _scratch->isTouchReady = true;
         _prePos = GetMouseWorldPosition();
+        _pace.Begin();
         obj->Play("scissors", true);
         PlaySound("doll_1_scissors");
         StopSequence();
@@ -114,6 +117,7 @@ void Art04Scissors::Place(Node* scissors) {
 
 void Art04Scissors::OnDrag(Node* sender) {
     const Vec2 now = GetMouseWorldPosition();
+    const float frames = _pace.Frames(kMostFramesAStep);
     if (state != kCutting) return;
     if (glm::distance(now, sender->Position()) >= kReach) return;
     if (dir == -1) {
@@ -134,7 +138,7 @@ void Art04Scissors::OnDrag(Node* sender) {
     const Vec2 ahead = P(ratio + (forward ? kForwardLook : -kBackwardLook));
     const Vec2 here = P(ratio);
     if (DegreesBetween(ahead - here, now - _prePos) >= 90) return;
-    Advance(forward ? kForwardStep : kBackwardStep, ahead, here, now);
+    Advance(frames * (forward ? kForwardStep : kBackwardStep), ahead, here, now);
     if (forward ? ratio > kForwardEnd : ratio < kBackwardEnd) {
         SetUserTouch(sender, false);
         OnComplete();

@@ -64,5 +64,6 @@ private:
     Ref<Scratch> _scratch;
     std::vector<Ref<ParticleSystem>> _particle;
     Vec2 _prePos{0};
+    DragPace _pace;
     bool _listening = false;
 };

@@ -178,7 +178,9 @@ void AddFaucetStep(const Washing& washing) {
 void AddFinishStep(const Washing& washing) {
     auto* step = AddStep<Bath01Finish>(washing.stage);
     Node* node = step->GetNode();
-    step->target = AddZone(washing.scenery, "tub", kInTheTub, {6, 3.4f}, {0.4f, 0.8f});
+    // Down to the tub's feet: a child lets go of the baby when its body is over the tub, wherever its feet
+    // are.
+    step->target = AddZone(washing.scenery, "tub", kInTheTub, {6, 4.8f}, {0.4f, 0.1f});
     step->waterSk =
         AddSkeleton(washing.scenery, "bath/splash", kTubFloor + Vec2(0, 1.3f), BathOrder::kTubFront + 1);
     step->babyLocalPos = washing.seat;
