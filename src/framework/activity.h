@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "framework/data/tendra_game_data.h"
 #include "framework/gestures/crank.h"
+#include "framework/gestures/drag_pace.h"
 #include "framework/gestures/drag_step.h"
 #include "framework/gestures/rub.h"
 #include "framework/gestures/swipe.h"

@@ -84,6 +84,9 @@ void BuildSampleBackKey() {
 
     constexpr int kPanels = 3;
     constexpr std::array<const char*, kPanels> kColours{"Red", "Green", "Blue"};
+    // Each panel is tinted after its name, so that the order in which they close can be seen.
+    constexpr std::array<Color, kPanels> kTints{Color::Hex(0xffb0b0), Color::Hex(0xb4ecb0),
+                                                Color::Hex(0xb0ccff)};
     for (int i = 0; i < kPanels; ++i) {
         scene->popupOpenBtns.push_back(Samples::AddLabelledButton(
             canvas, std::string("Open") + kColours[i], std::string("Open ") + kColours[i],
@@ -92,8 +95,11 @@ void BuildSampleBackKey() {
     // The panels overlap, the later in front, so that the back key's order can be seen.
     for (int i = 0; i < kPanels; ++i) {
         const Vec2 at{-120.f + 120.f * static_cast<float>(i), -10.f - 40.f * static_cast<float>(i)};
-        Node* panel =
-            AddImage(canvas, "PopupResources/Panel/panel", Place::Centered(at, {520, 320}))->GetNode();
+        Image* look = AddImage(canvas, "PopupResources/Panel/panel", Place::Centered(at, {520, 320}));
+        look->color = kTints[i];
+        // A press on a panel is the panel's, not that of the button behind it.
+        look->raycastTarget = true;
+        Node* panel = look->GetNode();
         panel->SetName(std::string("Panel") + kColours[i]);
         AddText(panel, "Name", std::string(kColours[i]) + " panel", 34, Place::Centered({0, 60}, {440, 60}));
         Vorla::Module::Core::CustomUIButton* close = Vorla::Module::Core::AddCustomButton(

@@ -2,11 +2,13 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "support/game_test.h"
+#include "support/web_service.h"
 
 namespace {
 
@@ -14,7 +16,50 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using JourneyTest = GameTest;
+/// A popup opens by growing from nothing.
+constexpr float kDialogGrowsSeconds = 0.5f;
+
+class JourneyTest : public GameTest {
+protected:
+    static int Saved(const char* key) { return Use<Preferences>().GetInt(key); }
+    bool Heard(const char* key) const { return std::ranges::count(reports.Values("sound", "key"), key) > 0; }
+    /// The last level's gauge has gone.
+    bool AtTheLastLevel() const { return Heard("narr_babysitter_08_2"); }
+
+    /// Every scene played to its end, the babies' wishes chosen by the play room's player, until `enough`. A
+    /// dialog that comes on the way is answered by its button, and counted.
+    int PlayUntil(const std::function<bool()>& enough) {
+        int dialogs = 0;
+        for (int scenes = 0; !enough(); ++scenes) {
+            if (scenes >= 160) {
+                ADD_FAILURE() << "stuck at experience " << Saved("ExpData") << " in " << Scene();
+                break;
+            }
+            driver->PlayUntil([&enough] { return enough() || TopDialog(); });
+            if (!TopDialog()) continue;
+            ++dialogs;
+            driver->Wait(kDialogGrowsSeconds);
+            for (const Touchable& touchable : Touchables()) {
+                if (touchable.node->Name() == "Confirm") driver->Tap(touchable.spot);
+            }
+        }
+        return dialogs;
+    }
+
+    /// The activities entered so far, each as often as it was.
+    std::vector<std::string> Activities() const {
+        std::vector<std::string> scenes = reports.Values("scene", "name");
+        std::erase_if(scenes, [](const std::string& scene) {
+            return std::ranges::count(TendraGameData::GameName, scene) == 0;
+        });
+        return scenes;
+    }
+
+    std::set<std::string> VisitedScenes() const {
+        const std::vector<std::string> scenes = reports.Values("scene", "name");
+        return {scenes.begin(), scenes.end()};
+    }
+};
 
 TEST_F(JourneyTest, ANewChildGetsThroughBothTutorialsAndKeepsThePoints) {
     Start("");
@@ -35,22 +80,13 @@ TEST_F(JourneyTest, ANewChildGetsThroughBothTutorialsAndKeepsThePoints) {
 
 TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAfterARestart) {
     Start("");
-    auto saved = [](const char* key) { return Use<Preferences>().GetInt(key); };
+    const auto saved = Saved;
     auto gaugeShown = [] {
         const auto* room = FindFirst<LobbyManager>();
         return room ? room->lobbyGauge->GetNode()->ActiveSelf()
                     : throw std::logic_error("not in the play room");
     };
-    auto heard = [this](const char* key) {
-        return std::ranges::count(reports.Values("sound", "key"), key) > 0;
-    };
-    // Every scene played to its end, the babies' wishes chosen by the play room's player, until the last
-    // level's gauge has gone.
-    const auto lastLevel = [&heard] { return heard("narr_babysitter_08_2"); };
-    for (int scenes = 0; !lastLevel(); ++scenes) {
-        ASSERT_LT(scenes, 120) << "stuck at experience " << saved("ExpData") << " in " << Scene();
-        driver->PlayUntil(lastLevel);
-    }
+    EXPECT_EQ(PlayUntil([this] { return AtTheLastLevel(); }), 0);
     driver->Wait(4);
     EXPECT_FALSE(gaugeShown()) << Scene();
     EXPECT_EQ(saved("RewardCamPos"), 14) << "the reward room is not told to show the final reward";
@@ -59,8 +95,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     driver->Play();
     ASSERT_EQ(Scene(), "05.Lobby");
 
-    const std::vector<std::string> scenes = reports.Values("scene", "name");
-    const std::set<std::string> visited(scenes.begin(), scenes.end());
+    const std::set<std::string> visited = VisitedScenes();
     for (const char* activity : TendraGameData::GameName) EXPECT_THAT(visited, Contains(activity));
     EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);
@@ -84,6 +119,37 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     EXPECT_EQ(saved("RewardObjectsData"), gifts);
     driver->Play("reward");
     EXPECT_EQ(Scene(), "06.Reward");
+}
+
+TEST_F(JourneyTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
+    Start("05.Lobby", [] { Use<Preferences>().SetInt("ExpData", 5); });
+    EXPECT_THAT([this] { const Game second(options.game); },
+                testing::ThrowsMessage<AlreadyRunning>(testing::HasSubstr("already running")));
+    driver->Wait(1);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 5);
+
+    driver.reset();
+    EXPECT_NO_THROW(const Game next(options.game));
+}
+
+// On a plane: the service's last answer asked for interstitials, and there is no network. Every activity
+// still ends and earns its heart; where an ad was due, a word about the network comes instead, and its button
+// goes on.
+TEST_F(JourneyTest, OfflineEveryActivityEndsAndEveryHeartIsEarned) {
+    options.game.settings.emplace_back("network_reachable=false");
+    ASSERT_FALSE(
+        ReplaceFile(dataFolder.Path() / "server_data_init.json", WebService::InterstitialsEvery(60000)));
+    Start("");
+    const auto everyOneIsDone = [this] {
+        const std::vector<std::string> entered = Activities();
+        return std::set(entered.begin(), entered.end()).size() == std::size(TendraGameData::GameName) &&
+               Scene() == TendraGameData::Lobby;
+    };
+    EXPECT_GT(PlayUntil(everyOneIsDone), 0);
+    // Each visit was a wish that the play room's player granted.
+    driver->Wait(1);
+    EXPECT_EQ(Saved("ExpData"), std::ssize(Activities()));
+    EXPECT_THAT(reports.Values("plugin", "method"), testing::Not(Contains("showInterstitial")));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "module/input/input_manager.h"
@@ -96,6 +98,16 @@ TEST_F(ModuleSampleTest, TheBackKeyClosesTheNewestPanelAndACloseButtonItsOwn) {
     EXPECT_THAT(open(), ElementsAre("PanelRed"));
     driver->Back();
     EXPECT_THAT(open(), ElementsAre());
+
+    // A panel in front takes the press meant for the button that it hides, and so shows which is newest.
+    Tap("OpenRed");
+    Tap("OpenGreen");
+    driver->Tap(ScreenRect(Node::Top()->Find("CloseRed")).Center());
+    driver->Wait(kSettle);
+    EXPECT_THAT(open(), ElementsAre("PanelRed", "PanelGreen"));
+    const auto tintOf = [](const char* name) { return Node::Top()->Find(name)->Get<Image>()->color; };
+    EXPECT_NE(tintOf("PanelRed"), tintOf("PanelGreen"));
+    EXPECT_NE(tintOf("PanelGreen"), tintOf("PanelBlue"));
 }
 
 TEST_F(ModuleSampleTest, TheSoundSampleDrivesEachChannel) {

@@ -15,14 +15,7 @@ protected:
         return names;
     }
 
-    /// Fails the test when no touch would reach a control of that name.
-    static Vec2 CenterOf(const std::string& name) {
-        for (const InterfaceTouchable& touchable : InterfaceTouchables()) {
-            if (touchable.node->Name() == name) return touchable.screenRect.Center();
-        }
-        ADD_FAILURE() << name << " cannot be touched";
-        return Vec2(-1);
-    }
+    static Vec2 CenterOf(const std::string& name) { return CenterOfControl(name); }
 
     void Tap(const std::string& name) { Click(CenterOf(name)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// What tests that play the web service share.
@@ -18,6 +19,11 @@ inline constexpr char kAppNotFound[] = R"({"success": "false", "data": "error: r
 inline std::string Accepted(const std::string& data) {
     return R"({"success": "true", "data": )" + data + "}";
 }
+
+/// An accepted init answer that asks for an interstitial at most once in `interval` milliseconds.
+std::string InterstitialsEvery(std::int64_t interval);
+/// Gives the running game that answer, as if the service had just sent it.
+void SwitchInterstitialsOn(std::int64_t interval);
 
 /// A plain PNG file.
 std::string Picture(int width, int height);

@@ -7,8 +7,18 @@
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/prelude.h"
+#include "engine/ui/pointer.h"
 #include "support/network.h"
 #include "support/report_log.h"
+
+/// Where to touch the control of that name. Fails the test when no touch would reach one.
+inline Vec2 CenterOfControl(const std::string& name) {
+    for (const InterfaceTouchable& touchable : InterfaceTouchables()) {
+        if (touchable.node->Name() == name) return touchable.screenRect.Center();
+    }
+    ADD_FAILURE() << name << " cannot be touched";
+    return Vec2(-1);
+}
 
 /// An empty world with the baked assets and a data folder of its own. Tests can `Bind` callbacks.
 class WorldTest : public testing::Test, public Tracked {

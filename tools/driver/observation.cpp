@@ -2,6 +2,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 #include "framework/stage/base_life_cycle.h"
 #include "module/input/input_manager.h"
@@ -12,15 +13,11 @@ namespace {
 using Vorla::Module::Input::InputManager;
 using Vorla::Module::Input::UserInput;
 
-/// The pixel nearest to the middle of `area` that hits `shape` and nothing in front of it.
-std::optional<Vec2> FreeSpot(const Collider* shape, const Rect& area,
-                             const std::vector<const Collider*>& inFront) {
+/// The pixel nearest to the middle of `area` where a press would go to `input`.
+std::optional<Vec2> FreeSpot(const InputManager::Picking& picking, const UserInput* input, const Rect& area) {
     const Affine toWorld = Camera::Main()->WorldToScreenTransform().Inverse();
     const auto isFree = [&](Vec2 pixel) {
-        const auto isHit = [point = toWorld.Point(pixel)](const Collider* other) {
-            return other->OverlapPoint(point);
-        };
-        return std::none_of(inFront.begin(), inFront.end(), isHit) && isHit(shape) && !IsOverInterface(pixel);
+        return picking.At(toWorld.Point(pixel)) == input && !IsOverInterface(pixel);
     };
     constexpr int kRings = 6;
     for (int ring = 0; ring <= kRings; ++ring) {
@@ -43,17 +40,36 @@ std::vector<Touchable> Touchables() {
     }
     const Camera* camera = Camera::Main();
     if (!camera || !InputManager::Exist()) return touchables;
-    std::vector<const Collider*> inFront;
+    const InputManager::Picking picking(*InputManager::Instance());
     for (const UserInput* input : InputManager::Instance()->Touchables()) {
-        const Collider* shape = input->TouchCollider();
-        const Rect area =
-            camera->WorldToScreenTransform().Bounds(shape->Bounds()).Intersection(camera->PixelRect());
+        const Rect area = camera->WorldToScreenTransform()
+                              .Bounds(input->TouchCollider()->Bounds())
+                              .Intersection(camera->PixelRect());
         if (area.Empty()) continue;
-        if (const auto spot = FreeSpot(shape, area, inFront))
+        if (const auto spot = FreeSpot(picking, input, area))
             touchables.push_back({input->GetNode(), area, *spot});
-        inFront.push_back(shape);
     }
     return touchables;
+}
+
+Rect DrawnArea(const Node* node) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !node) return {};
+    std::optional<Rect> drawn;
+    for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
+        constexpr float kUnseen = 0.05f;
+        if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
+        const Rect area = camera->WorldToScreenTransform().Bounds(picture->Bounds());
+        drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
+    }
+    return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
+}
+
+bool PressReaches(Vec2 pixel, const Node* node) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !InputManager::Exist() || IsOverInterface(pixel)) return false;
+    const UserInput* input = InputManager::Instance()->TouchableAt(camera->ScreenToWorld(pixel));
+    return input && (input->GetNode() == node || input->GetNode()->IsBelow(node));
 }
 
 std::string RunningStepName() {
@@ -66,6 +82,10 @@ std::optional<Dialog> TopDialog() {
     const auto* top = PopupManager::Exist() ? PopupManager::Instance()->Top() : nullptr;
     if (!top) return std::nullopt;
     return Dialog{top->GetNode()->Name(), top->VisibleTexts()};
+}
+
+Vec2 Flipped(Vec2 pixel) {
+    return {pixel.x, Screen::Height() - pixel.y};
 }
 
 Vec2 ToPixel(Vec2 worldPoint) {

@@ -24,9 +24,16 @@ struct Dialog {
 };
 
 std::vector<Touchable> Touchables();
+/// Where the node and what lies below it are drawn on screen, in pixels; empty when nothing of it is seen.
+Rect DrawnArea(const Node* node);
+/// Whether a press at this pixel goes to the node, or to a touchable below it.
+bool PressReaches(Vec2 pixel, const Node* node);
 /// The class of the running step; empty when there is none.
 std::string RunningStepName();
 std::optional<Dialog> TopDialog();
+
+/// Between the engine's pixels, counted from the bottom, and the commands', counted from the top.
+Vec2 Flipped(Vec2 pixel);
 
 /// Through the main camera.
 Vec2 ToPixel(Vec2 worldPoint);

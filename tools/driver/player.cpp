@@ -1,8 +1,10 @@
 #include "driver/player.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/pointer.h"
 #include "framework/gestures/drag_step.h"
 #include "framework/gestures/push_button.h"
+#include "framework/toolbox/positions.h"
 #include "framework/widgets/common_done_button.h"
 
 namespace {
@@ -10,6 +12,17 @@ namespace {
 /// No scene takes a player anywhere near this long.
 constexpr float kPatienceSeconds = 600;
 constexpr float kSecondsBetweenGestures = 0.2f;
+
+/// A small child's slow gestures take this many times as long as a steady hand's, and a while at least; its
+/// quick ones take a fraction, and a flick at most. A slow tap is held a while.
+constexpr float kSlowPace = 2.5f;
+constexpr float kSlowestGesture = 0.6f;
+constexpr float kQuickPace = 0.3f;
+constexpr float kQuickestGesture = 0.1f;
+constexpr float kSlowTapSeconds = 0.3f;
+/// How long a child looks at a new step for its hint, and then at the hint.
+constexpr float kHintPatience = 4;
+constexpr float kLookAtTheHint = 1;
 
 /// Every gesture takes a frame at least.
 int FramesFor(float seconds) {
@@ -39,6 +52,7 @@ void Player::Run(const std::function<bool()>& enough) {
             if (Time::UnscaledNow() > deadline) {
                 throw Stuck(fmt::format("no way on from {} {}", Use<Scenes>().Current(), RunningStepName()));
             }
+            WaitForTheHint();
             Act();
             Wait(kSecondsBetweenGestures);
         }
@@ -70,7 +84,15 @@ Node* Player::FindTouchable(const std::string& name) const {
 Vec2 Player::SpotOn(const Node* node) const {
     const std::optional<Vec2> pixel = PixelOn(node);
     if (!pixel) throw Stuck(fmt::format("{} cannot be touched", node ? node->Name() : "nothing"));
-    return ToWorld(*pixel);
+    if (_hand == Hand::Steady || IsOverInterface(*pixel)) return ToWorld(*pixel);
+    const Rect drawn = DrawnArea(node);
+    if (drawn.Empty()) return ToWorld(*pixel);
+    if (!PressReaches(drawn.Center(), node)) {
+        const Vec2 shown = Flipped(drawn.Center());
+        throw Stuck(fmt::format("{}: a press on the middle of {} at ({:.0f}, {:.0f}) is not taken",
+                                RunningStepName(), node->Name(), shown.x, shown.y));
+    }
+    return ToWorld(drawn.Center());
 }
 
 bool Player::IsOnScreen(Vec2 point) const {
@@ -88,6 +110,7 @@ bool Player::WaitUntil(const std::function<bool()>& condition, float limit) {
 
 void Player::Press(Vec2 point) {
     if (driver.IsPressed()) Release();
+    _slowGesture = !_slowGesture;
     driver.Press(KeptOnScreen(ToPixel(point)));
     CheckScene();
 }
@@ -98,6 +121,10 @@ void Player::MoveTo(Vec2 point, float seconds) {
 
 void Player::MoveToPixel(Vec2 pixel, float seconds) {
     const Vec2 from = driver.Pointer();
+    if (_hand == Hand::Child) {
+        seconds = _slowGesture ? std::max(seconds * kSlowPace, kSlowestGesture)
+                               : std::min(seconds * kQuickPace, kQuickestGesture);
+    }
     const int frames = FramesFor(seconds);
     for (int frame = 1; frame <= frames; ++frame) {
         driver.Move(Lerp(from, KeptOnScreen(pixel), static_cast<float>(frame) / static_cast<float>(frames)));
@@ -117,8 +144,15 @@ void Player::Back() {
 
 void Player::Tap(Vec2 point) {
     Press(point);
-    Wait(0.05f);
+    Wait(_hand == Hand::Child && _slowGesture ? kSlowTapSeconds : 0.05f);
     Release();
+}
+
+void Player::WaitForTheHint() {
+    const BaseLifeCycle* step = BaseLifeCycle::Running();
+    if (_hand == Hand::Steady || !step || std::exchange(_hintSeenFor, step) == step) return;
+    if (WaitUntil([step] { return BaseLifeCycle::Running() != step || step->IsGuiding(); }, kHintPatience))
+        Wait(kLookAtTheHint);
 }
 
 bool Player::TapIfThere(const std::string& name) {
@@ -135,7 +169,8 @@ void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
 
 void Player::Carry(const Node* node, Vec2 to, float seconds) {
     const Vec2 spot = SpotOn(node);
-    const Vec2 grip = spot - node->Position();
+    // A child brings the middle of what it holds, where its finger is, to the place.
+    const Vec2 grip = _hand == Hand::Child ? Vec2(0) : spot - node->Position();
     Press(spot);
     MoveTo(to + grip, seconds);
 }
@@ -164,7 +199,14 @@ void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
 
 bool Player::PlayDragStep(const DragStep& step, std::optional<Vec2> miss) {
     if (!CanTouch(step.obj)) return false;
-    Drag(step.obj, miss.value_or(step.target->Center()));
+    const Vec2 drop = miss.value_or(step.target->Center());
+    Carry(step.obj, drop);
+    if (_hand == Hand::Child && !miss && !TendraCommon::IsInside(step.obj, step.target)) {
+        const Vec2 shown = Flipped(driver.Pointer());
+        throw Stuck(fmt::format("{}: {} brought to the middle of its target at ({:.0f}, {:.0f}) is not taken",
+                                RunningStepName(), step.obj->Name(), shown.x, shown.y));
+    }
+    Release();
     return true;
 }
 

@@ -17,8 +17,16 @@ class PushButton;
 /// Its gestures take game time. When the scene ends in the middle of one, it does not return.
 class Player {
 public:
+    /// How the hand aims and moves. A steady hand presses where a touch is sure to be taken and keeps the
+    /// pace the gestures ask for. A small child's waits for the hint before it acts in a new step, presses
+    /// the middle of what is drawn, and moves now slowly, now quickly; where such a touch would not be taken,
+    /// the play stops with the step's name.
+    enum class Hand { Steady, Child };
+
     Player(Driver& driver, std::string route) : driver(driver), route(std::move(route)) {}
     virtual ~Player() = default;
+
+    void UseHand(Hand hand) { _hand = hand; }
 
     /// Acts until the next scene is up, the game quits or `enough` holds. Throws `Stuck`.
     void Run(const std::function<bool()>& enough);
@@ -28,7 +36,8 @@ public:
     bool CanTouch(const Node* node) const;
     /// The first touchable whose node has this name, or null.
     Node* FindTouchable(const std::string& name) const;
-    /// Where to press it. Throws `Stuck` if it cannot be touched.
+    /// Where to press it: a child's hand aims at the middle of its picture. Throws `Stuck` if it cannot be
+    /// touched there.
     Vec2 SpotOn(const Node* node) const;
     bool IsOnScreen(Vec2 point) const;
 
@@ -86,6 +95,12 @@ private:
     void Step();
     void MoveToPixel(Vec2 pixel, float seconds);
     void CheckScene() const;
+    /// A child's hand looks at a new step until its guide is on.
+    void WaitForTheHint();
 
     int _loadCount = Use<Scenes>().LoadCount();
+    Hand _hand = Hand::Steady;
+    /// A child's gestures take turns at being slow and quick.
+    bool _slowGesture = false;
+    const void* _hintSeenFor = nullptr;
 };

@@ -16,11 +16,6 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-/// Commands count pixels from the top, the engine from the bottom.
-Vec2 Flipped(Vec2 pixel) {
-    return {pixel.x, Screen::Height() - pixel.y};
-}
-
 /// The words of one command.
 class Words {
 public:

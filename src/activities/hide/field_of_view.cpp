@@ -1,5 +1,6 @@
 #include "activities/hide/field_of_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/colliders.h"
@@ -34,6 +35,8 @@ void FieldOfView::GatherWithinReach(Vec2 origin) {
         _sight.emplace_back(box);
         if ((layer & objectLayerMask) != 0) _shape.emplace_back(box);
     }
+    _blind =
+        std::ranges::any_of(_shape, [origin](const BoxCollider* box) { return box->OverlapPoint(origin); });
 }
 
 void FieldOfView::DrawFOV() {
@@ -55,12 +58,12 @@ void FieldOfView::DrawFOV() {
     checkBaby = false;
     for (int ray = 0; ray <= rayCount; ++ray) {
         const Vec2 direction = GetVectorFromAngle(turned + angle);
-        if (!checkBaby) {
+        if (!checkBaby && !_blind) {
             const std::optional<RayHit> sight = Raycast(origin, direction, viewDistance, _sight);
             checkBaby = sight && sight->Name() == kBabyName;
         }
         const std::optional<RayHit> blocked = Raycast(origin, direction, viewDistance, _shape);
-        const float reach = blocked ? blocked->distance : viewDistance;
+        const float reach = _blind ? 0 : blocked ? blocked->distance : viewDistance;
         // The mesh turns with the node, so the ends leave its rotation out.
         vertices.at(vertexIndex).position = GetVectorFromAngle(angle) * reach;
         if (ray > 0) {

@@ -44,11 +44,13 @@ protected:
 
 private:
     static constexpr float kShortest = 1e-5f;
-    static constexpr float kFarAlpha = 0.25f;
+    static constexpr float kFarAlpha = 0.6f;
 
     /// Only what lies within reach can stop a ray.
     void GatherWithinReach(Vec2 origin);
 
+    /// The node stands inside a hiding place, which blocks every ray from its very start.
+    bool _blind = false;
     std::vector<Ref<BoxCollider>> _sight;
     std::vector<Ref<BoxCollider>> _shape;
 };

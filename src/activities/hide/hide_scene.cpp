@@ -16,8 +16,11 @@ constexpr float kCutBabyScale = 0.9f;
 constexpr Vec2 kCutVovudStart{9.6f, kFloorY};
 
 // The chase.
-/// Where the baby crawls on the spot, and where it crawls in from.
-constexpr Vec2 kBabyPlace{-3.5f, kFloorY + 0.15f};
+/// Where the baby crawls on the spot, and where it crawls in from. Vovud comes in from the left and stops
+/// short of it, so that a hiding place is already over the baby when she is called (at x 5) and stays
+/// between them until her gaze is out: a child who hides as she starts to sing, or as her gaze shows, is
+/// safe.
+constexpr Vec2 kBabyPlace{3.8f, kFloorY + 0.15f};
 constexpr float kBabyStartX = -6;
 constexpr float kBabyScale = 0.75f;
 /// Its collider, on its body, in the baby's own units.
@@ -25,12 +28,21 @@ constexpr Vec2 kBabySize{1.4f, 1.1f};
 constexpr Vec2 kBabyCenter{-0.2f, 0.8f};
 /// Where Vovud waits, away to the left.
 constexpr Vec2 kVovudAway{-10, kFloorY};
-/// Her gaze starts at her brow, on the side that she turns to.
-constexpr Vec2 kGazeFrom{-0.3f, 3.9f};
-constexpr std::array kConeAngles{200.f, 236.f};
+/// Seen from the crawling baby's height, Vovud is drawn smaller beside the hiding places: her eyes stand not
+/// far above them, so that one between her and the baby keeps the baby out of sight for the whole of its
+/// slide from the baby to her feet.
+constexpr float kVovudScale = 0.8f;
+/// Her gaze starts at her brow and looks ahead, down towards the baby.
+constexpr Vec2 kGazeFrom{0.3f, 3.9f};
+constexpr std::array kConeAngles{312.f, 344.f};
 constexpr float kConeOpening = 40;
 constexpr float kConeReach = 7;
-constexpr Color kConeColor = Color::Hex(0xffe978, 0.62f);
+/// A warm, strong light against the cream walls, so that where it stops short reads at a glance.
+constexpr Color kConeColor = Color::Hex(0xffb21f, 0.7f);
+
+/// The hiding places stand tall beside a crawling baby: the higher they reach towards Vovud's eyes, the
+/// longer one keeps her gaze off the baby as it slides by.
+constexpr float kHidingPlaceScale = 1.3f;
 
 struct HidingPlace {
     const char* picture;
@@ -52,6 +64,9 @@ constexpr std::array<HidingPlace, HideStage02::kSweeps> kHidingPlaces{{
     {"table", {3.0f, 2.3f}},
     {"dollhouse", {2.6f, 2.9f}},
 }};
+
+constexpr float kHoldRingSeconds = 0.4f;
+constexpr float kHoldAfterRings = 0.5f;
 
 void AddCutscene(StageManager* manager) {
     auto* stage = AddStage<HideStage01>(manager);
@@ -76,6 +91,7 @@ void AddCourse(HideStage02* stage) {
         Node* thing = AddPicture(stage->objParent, fmt::format("hide/chase/{}", place.picture), {0, kFloorY},
                                  HideOrder::kHidingPlace)
                           ->GetNode();
+        thing->SetLocalScale(kHidingPlaceScale);
         thing->Add<BoxCollider>(place.size, Vec2(0, place.size.y / 2))->layer = HideLayer::kHidingPlace;
         stage->objs.emplace_back(thing);
     }
@@ -131,11 +147,13 @@ void AddVovud(HideStage02* stage) {
     stage->vovud = AddSkeleton(node, "hide/vovud", kVovudAway, HideOrder::kVovud);
     stage->vovud->Play("02_hide/radar_stop", true);
     Node* seeker = stage->vovud->GetNode();
+    seeker->SetLocalScale(kVovudScale);
     stage->vovudEff = AddParticles(seeker, "hide/notes", {0.4f, 4.6f}, HideOrder::kVovud + 1)->GetNode();
     stage->vovudEff->SetActive(false);
 
     Node* gaze = seeker->AddChild("gaze", kGazeFrom);
-    stage->gaze = gaze;
+    // The cones are laid out in world units, whatever Vovud's size.
+    gaze->SetLocalScale(1 / kVovudScale);
     auto* mask = AddMask(gaze, "hide/chase/cone_mask");
     stage->mask = mask->GetNode();
     stage->mask->SetLocalScale({1, 0});
@@ -153,20 +171,25 @@ void AddVovud(HideStage02* stage) {
         stage->radars.at(i) = view;
     }
 
-    stage->vovudPos = {node->AddChild("vovud at the blanket", {-8.5f, kFloorY}),
-                       node->AddChild("vovud lifting", {-5.2f, kFloorY})};
+    stage->vovudPos = {node->AddChild("vovud at the blanket", {-1.6f, kFloorY}),
+                       node->AddChild("vovud lifting", {1.9f, kFloorY})};
 }
 
 void AddLesson(HideStage02* stage) {
     Node* node = stage->GetNode();
-    Node* back = node->AddChild("lesson dim", {-1.9f, -0.8f});
+    Node* back = node->AddChild("lesson dim", {1.9f, -0.8f});
     auto* dim = back->Add<Spotlight>();
     dim->color = Color::Hex(0x40309a, 0.4f);
     dim->size = {7.4f, 6};
     dim->sortingOrder = HideOrder::kLesson;
     back->SetActive(false);
     stage->tutorialBack = back;
-    stage->tutorialHand = AddHoldGuide(node, {-1.6f, -1.2f}, HideOrder::kLesson + 1)->GetNode();
+    auto* hand = AddHoldGuide(node, {3.4f, -1.2f}, HideOrder::kLesson + 1);
+    // The finger stays down while the rings spread one after another: a hold, not a tap. It fits the
+    // 2.2 s for which the guide shows in play.
+    hand->pointSpriteChangeInterval = kHoldRingSeconds;
+    hand->afterDelay = kHoldAfterRings;
+    stage->tutorialHand = hand->GetNode();
 }
 
 void AddChase(StageManager* manager) {

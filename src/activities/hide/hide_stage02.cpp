@@ -30,8 +30,6 @@ constexpr float kRevealSeconds = 2;
 constexpr float kWatchDelay = 1.3f;
 constexpr float kWatchSeconds = 1;
 constexpr Vec2 kUnseenEffectOffset{0.02f, 1.04f};
-/// From looking back at the baby to looking ahead, the way that Vovud walks.
-constexpr float kGazeAhead = 140;
 
 constexpr float kLessonHoldSeconds = 2.5f;
 constexpr float kGaugeInSeconds = 0.8f;
@@ -165,16 +163,20 @@ void HideStage02::StartLessonSweep() {
     if (tutorialTouch) PlaySound("hide_1_vovud_radar_tutorial");
     objectCount = 1;
     tutorialBack->SetActive(true);
-    PlaySound("hide_1_vovud_stop");
-    SetAnimation(vovud, "02_hide/radar_stop", true);
-    vovud->SetTimeScale(1);
-    TurnGaze(true);
+    // The first hiding place reaches the baby before she is there: she stops to search once she has come.
+    if (!_walkingIn) StandForTheLesson();
     vovudCheck = true;
     mask->SetLocalScale({mask->LocalScale().x, 0});
     _maskTween = Tweens::ScaleY(mask, 1, kRevealSeconds);
     _maskTween.SetPaused(true);
     tailEff->SetActive(false);
     SetAnimation(baby->baby, fmt::format("02_hide/hide_0{}", RandomHidingPose()), true);
+}
+
+void HideStage02::StandForTheLesson() {
+    PlaySound("hide_1_vovud_stop");
+    SetAnimation(vovud, "02_hide/radar_stop", true);
+    vovud->SetTimeScale(1);
 }
 
 void HideStage02::UpdateLessonHold() {
@@ -247,13 +249,15 @@ void HideStage02::AppearanceVovud(Action callback) {
     node->SetLocalScale({std::abs(node->LocalScale().x), node->LocalScale().y});
     SetAnimation(vovud, "02_hide/walk", true);
     vovud->SetTimeScale(kVovudWalkScale);
-    TurnGaze(false);
+    _walkingIn = true;
     Tweens::MoveX(node, kVovudStandX, vovudSpeed)
         .SetEase(Ease::Linear)
         .OnComplete(Bind([this, callback = std::move(callback)] {
+            _walkingIn = false;
             SetEffVovudEff(false);
             if (tutorial) {
                 vovud->SetTimeScale(1);
+                if (_lessonSweep) StandForTheLesson();
             } else if (callback) {
                 callback();
             }
@@ -261,9 +265,6 @@ void HideStage02::AppearanceVovud(Action callback) {
 }
 
 void HideStage02::StartRadar() {
-    // She has walked in looking ahead: whether she sees the baby already is told by the way she now faces.
-    TurnGaze(true);
-    for (FieldOfView* radar : radars) radar->DrawFOV();
     if (radars[0]->checkBaby || radars[1]->checkBaby || isTouch) {
         SetRadar();
         return;
@@ -273,7 +274,6 @@ void HideStage02::StartRadar() {
 }
 
 void HideStage02::SetRadar() {
-    TurnGaze(true);
     vovudCheck = true;
     ChangeVovudAni();
     PlaySound("hide_1_vovud_radar");
@@ -370,10 +370,6 @@ void HideStage02::ChangeBabyAni() {
         StopSound(BabyKey("hide_1_{0}_puddle"));
         SetAnimation(baby->baby, "02_hide/crawl_02", true);
     }
-}
-
-void HideStage02::TurnGaze(bool back) {
-    gaze->SetLocalRotation(back ? 0 : kGazeAhead);
 }
 
 void HideStage02::SetEffVovudEff(bool value) {

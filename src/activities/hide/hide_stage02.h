@@ -58,8 +58,6 @@ public:
     Ref<HideCountDown> countDown;
     /// Reveals the cones as its y scale grows from 0 to 1.
     Ref<Node> mask;
-    /// Carries the cones. It turns with Vovud: ahead while she walks in, back towards the baby as she looks.
-    Ref<Node> gaze;
     /// Where Vovud stands for the blanket, and where she walks to lift it.
     std::array<Ref<Node>, 2> vovudPos;
     Ref<HideGauge> gauge;
@@ -88,6 +86,7 @@ private:
 
     void UpdateLesson();
     void StartLessonSweep();
+    void StandForTheLesson();
     void UpdateLessonHold();
     void PassLesson();
     void UpdatePlay();
@@ -101,7 +100,6 @@ private:
     void DisappearanceVovud();
     void ChangeVovudAni();
     void ChangeBabyAni();
-    void TurnGaze(bool back);
     void SetEffVovudEff(bool value);
     void HideMask();
 
@@ -134,6 +132,7 @@ private:
     bool _lessonPassed = false;
     bool _atGoal = false;
     bool _watching = false;
+    bool _walkingIn = false;
     Tween _maskTween;
     RoutineHandle _findBaby;
 };

@@ -52,9 +52,10 @@ constexpr int kBoat = 20;
 /// A caught star that sinks into the shelf, and one that lies on it.
 constexpr int kSinkingStar = 23;
 constexpr int kShelvedStar = 25;
+/// Under the leaping stars, which often pass it at the right edge: a child sees and catches them there too.
+constexpr int kGauge = 30;
 constexpr int kStar = 38;
 constexpr int kDarkStar = 40;
-constexpr int kGauge = 50;
 constexpr int kHint = 60;
 }  // namespace SkyOrder
 

@@ -17,7 +17,10 @@ constexpr float kArrivalSeconds = 2;
 constexpr float kLessonDelay = 2;
 constexpr float kLaneSeconds = 0.3f;
 constexpr float kLongLaneSeconds = 0.6f;
+/// A lane change needs a move of more than this between two drag events a frame apart: a quick stroke.
 constexpr float kDragStep = 0.1f;
+/// Or this much of a slow stroke up or down, since the press or the last lane change.
+constexpr float kLaneDrag = 0.5f;
 constexpr float kFreeRoad = 15;
 constexpr float kHouseStopX = 3.7f;
 constexpr float kGaugeSlack = 3;
@@ -101,16 +104,25 @@ void Walk01Stage04::StartCountDown() {
 
 void Walk01Stage04::OnClick(Node* /*sender*/) {
     tempTouchPos = GetMouseWorldPosition(cam);
+    _pace.Begin();
+    _stroke = 0;
 }
 
 void Walk01Stage04::OnDrag(Node* /*sender*/) {
     tempDragPos = GetMouseWorldPosition(cam);
-    if (!isMoving && std::abs(tempDragPos.y - tempTouchPos.y) > kDragStep) {
-        if (tempDragPos.y > tempTouchPos.y) {
+    const float step = tempDragPos.y - tempTouchPos.y;
+    // The stroke so far in one direction; a turn back starts it again.
+    _stroke = step * _stroke < 0 ? step : _stroke + step;
+    const bool quick = std::abs(step) > kDragStep * _pace.Frames();
+    if (isMoving) {
+        _stroke = 0;
+    } else if (quick || std::abs(_stroke) > kLaneDrag) {
+        if (_stroke > 0) {
             MoveVovudUp();
         } else {
             MoveVovudDown();
         }
+        _stroke = 0;
         if (tutorial) {
             TendraGameData::Instance()->SetTutorial(kTutorialKey, 1);
             tutorial = false;

@@ -102,4 +102,7 @@ private:
     Walk04EnemyCommon* Pooled(int group, int child) const;
 
     Tween _camera;
+    DragPace _pace;
+    /// How far the finger has gone up (or down, below 0) since the press or the last lane change.
+    float _stroke = 0;
 };

@@ -26,6 +26,25 @@ const DrawList& FrameBuilder::Build() {
     return _list;
 }
 
+std::vector<Renderer*> FrameBuilder::SceneInDrawOrder() {
+    FrameBuilder builder;
+    builder.Collect(*Node::Top(), builder._scene);
+    Sort(builder._scene);
+    std::vector<Renderer*> renderers;
+    Flatten(builder._scene, renderers);
+    return renderers;
+}
+
+void FrameBuilder::Flatten(const std::vector<Item>& items, std::vector<Renderer*>& renderers) {
+    for (const Item& item : items) {
+        if (item.renderer) {
+            renderers.push_back(item.renderer);
+        } else {
+            Flatten(item.members, renderers);
+        }
+    }
+}
+
 void FrameBuilder::Sort(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });

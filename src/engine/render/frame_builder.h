@@ -16,6 +16,8 @@ class FrameBuilder {
 public:
     /// The list holds until the next call.
     const DrawList& Build();
+    /// The renderers of the world in the order they are drawn, the backmost first; overlays aside.
+    static std::vector<Renderer*> SceneInDrawOrder();
 
 private:
     /// A renderer, or else a sorting group with its members.
@@ -27,6 +29,7 @@ private:
 
     static void Sort(std::vector<Item>& items);
     void Collect(const Node& node, std::vector<Item>& items);
+    static void Flatten(const std::vector<Item>& items, std::vector<Renderer*>& renderers);
     void Draw(const std::vector<Item>& items);
     std::vector<MaskShape> MasksOf(const Renderer& renderer) const;
 

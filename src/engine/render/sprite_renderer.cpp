@@ -13,6 +13,10 @@ Rect SpriteRenderer::Bounds() const {
     return GetNode()->WorldTransform().Bounds(LocalBounds());
 }
 
+bool SpriteRenderer::Covers(Vec2 worldPoint) const {
+    return LocalBounds().Contains(GetNode()->ToLocal(worldPoint));
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
     const Affine transform = GetNode()->WorldTransform() * Flip();

@@ -20,10 +20,13 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     Vec2 size{1};
     Blend blend = Blend::Normal;
+    /// Takes a press on its picture from whatever is touchable behind it, as a popup's panel does.
+    bool catchesPointer = false;
 
     /// What it covers in its node's space, and in the world.
     Rect LocalBounds() const { return Flip().Bounds(Area()); }
     Rect Bounds() const;
+    bool Covers(Vec2 worldPoint) const;
 
     void Draw(DrawList& list) override;
 

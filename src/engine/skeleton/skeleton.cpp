@@ -67,7 +67,8 @@ void Skeleton::SetSkin(std::string_view skin) {
         _slots[i] = {.bone = {Vec2(rest[Channel::X], rest[Channel::Y]) / kPixelsPerUnit,
                               rest[Channel::Rotation], Vec2(rest[Channel::ScaleX], rest[Channel::ScaleY])}};
     }
-    PlayEmpty();
+    // What plays goes on in the new skin, unless it shows a guest in a skin of its own.
+    if (!_skinIsBorrowed) Wear(_skin);
 }
 
 void Skeleton::Wear(const std::string& skin) {

@@ -36,7 +36,7 @@ public:
     /// The named events of the animations.
     Event<const std::string&> onEvent;
 
-    /// Also drops the animation and whatever code has set on slots and bones.
+    /// Also drops whatever code has set on slots and bones; the animation and the queue play on.
     void SetSkin(std::string_view skin);
     const std::string& Skin() const { return _skin; }
 

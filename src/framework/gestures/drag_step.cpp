@@ -23,6 +23,7 @@ void DragStep::BringIn() {
 }
 
 void DragStep::Offer() {
+    restScale = obj->LocalScale();
     SetUserTouch(obj, true);
     StartSequence();
 }
@@ -35,11 +36,11 @@ void DragStep::OnClick(Node* /*sender*/) {
     PlaySound(selectSound);
     if (hand) hand->HandDown();
     if (shadow) ShowShadow(shadow, false);
-    SetScale(obj, heldScale);
+    obj->SetLocalScale(glm::sign(restScale) * heldScale);
 }
 
 void DragStep::OnRelease(Node* /*sender*/) {
-    SetScale(obj, 1);
+    obj->SetLocalScale(restScale);
     SetUserTouch(obj, false);
     if (IsInside(obj, target)) {
         OnPlaced();

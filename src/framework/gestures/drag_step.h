@@ -30,6 +30,7 @@ public:
     /// Optional: hidden while the prop is away from home.
     Ref<SpriteRenderer> shadow;
     std::string selectSound = "object_select";
+    /// Its scale while it is carried; a flipped prop stays flipped.
     float heldScale = 1.2f;
     float returnSeconds = 0.3f;
 
@@ -38,10 +39,13 @@ protected:
     void BringIn();
     /// The prop takes touches, and the guide starts.
     virtual void Offer();
-    /// The prop was dropped on the target. It is back at scale 1 and takes no more touches.
+    /// The prop was dropped on the target. It is back at its scale at rest and takes no more touches.
     virtual void OnPlaced() = 0;
     /// It was dropped elsewhere: it goes home and is offered again.
     virtual void OnMissed();
+
+    /// Its scale when it was last offered, which a release gives back.
+    Vec2 restScale{1};
 };
 
 /// A shadow vanishes at once when its prop is lifted, and fades back in when the prop is put down.

@@ -24,6 +24,8 @@ public:
     /// Stops it, and a guide shown once, and puts back what they were moving.
     virtual void StopSequence();
 
+    /// True while its guide is set to show a hesitating child what to do.
+    bool IsGuiding() const { return sequenceGuide.IsActive(); }
     /// True once the step has reported that it is finished.
     bool IsDone() const { return _done; }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/render/sprite_renderer.h"
+
 using Vorla::Module::Input::UserInputEvent;
 
 namespace {
@@ -26,7 +28,26 @@ private:
     std::optional<Vec2> _screenAtDrag;
 };
 
+/// The middle of the node's picture, in its own units.
+Vec2 PictureMiddle(const Node* node) {
+    const auto* picture = node->Get<SpriteRenderer>();
+    const Rect bounds = picture ? picture->LocalBounds() : Rect();
+    return bounds.Empty() ? Vec2(0) : bounds.Center();
+}
+
 }  // namespace
+
+UserInput* MakeTappable(Node* node, Vec2 size) {
+    return MakeTappable(node, size, PictureMiddle(node));
+}
+
+UserInput* MakeDraggable(Node* node, Vec2 size) {
+    return MakeDraggable(node, size, PictureMiddle(node));
+}
+
+UserInput* MakeSwipeable(Node* node, Vec2 size) {
+    return MakeSwipeable(node, size, PictureMiddle(node));
+}
 
 UserInput* MakeTappable(Node* node, Vec2 size, Vec2 offset) {
     auto* input = node->Add<UserInput>();

@@ -9,12 +9,18 @@
 
 using Vorla::Module::Input::UserInput;
 
+// The touch area is a box of `size` round the middle of the node's picture, where the child aims, unless an
+// `offset` from the node says where it lies.
+
 /// Can be pressed and released.
-UserInput* MakeTappable(Node* node, Vec2 size, Vec2 offset = Vec2(0));
+UserInput* MakeTappable(Node* node, Vec2 size);
+UserInput* MakeTappable(Node* node, Vec2 size, Vec2 offset);
 /// Follows the finger.
-UserInput* MakeDraggable(Node* node, Vec2 size, Vec2 offset = Vec2(0));
+UserInput* MakeDraggable(Node* node, Vec2 size);
+UserInput* MakeDraggable(Node* node, Vec2 size, Vec2 offset);
 /// Raises drags but stays where it is: for a swipe or a crank's handle.
-UserInput* MakeSwipeable(Node* node, Vec2 size, Vec2 offset = Vec2(0));
+UserInput* MakeSwipeable(Node* node, Vec2 size);
+UserInput* MakeSwipeable(Node* node, Vec2 size, Vec2 offset);
 
 /// An unseen box on a new node.
 BoxCollider* AddZone(Node* parent, std::string name, Vec2 position, Vec2 size, Vec2 offset = Vec2(0));

@@ -68,9 +68,14 @@ Node* AddHandHolder(Node* parent, std::string name, const ObjectHand* hand) {
 void FurnishPopup(CommonPopup* popup, int order) {
     Node* node = popup->GetNode();
     node->SetActive(false);
-    popup->background = AddPicture(node, "common/dim", Vec2(0), order);
-    popup->background->GetNode()->SetLocalScale(kDimScale);
-    popup->popup = AddPicture(node, "common/popup_panel", Vec2(0), order + 1)->GetNode();
+    // While it is open, nothing behind it can be touched.
+    SpriteRenderer* dim = AddPicture(node, "common/dim", Vec2(0), order);
+    dim->catchesPointer = true;
+    dim->GetNode()->SetLocalScale(kDimScale);
+    popup->background = dim;
+    SpriteRenderer* panel = AddPicture(node, "common/popup_panel", Vec2(0), order + 1);
+    panel->catchesPointer = true;
+    popup->popup = panel->GetNode();
 }
 
 Node* AddGaugeTrack(Node* parent, Vec2 shown, int order, const GaugeLook& look) {

@@ -9,10 +9,12 @@
 #include "engine/ui/slider.h"
 #include "module/localize/localize_resource_manager.h"
 #include "module/screen_effect/screen_effect_manager.h"
+#include "shell/popup/message_popups.h"
 #include "shell/popup/popup_manager.h"
 #include "shell/server/admob_controller.h"
 
 using Vorla::Module::Localize::LocalizeResourceManager;
+using Vorla::Module::Popup::Exception;
 using Vorla::Module::Popup::PopupManager;
 using Vorla::Module::ScreenEffect::ScreenEffectManager;
 
@@ -98,17 +100,23 @@ bool Util::IsInternetConnect() {
     return Use<Settings>().GetBool("network_reachable");
 }
 
-void Util::InternetErrorPopup() {
+void Util::InternetErrorPopup(Action onClosed) {
     LocalizeResourceManager* strings = LocalizeResourceManager::Instance();
-    auto* popup = PopupManager::Instance()->Extension()->CreateInternetExceptionOrNull(
+    Exception* popup = PopupManager::Instance()->Extension()->CreateInternetExceptionOrNull(
         strings->GetDefaultStringByKey("internet_error"), strings->GetDefaultStringByKey("confirm"),
-        [] { Application::Quit(); });
-    if (popup) popup->SetActiveExitButton(false);
+        [] { PopupManager::Instance()->DestroyPopup(); });
+    if (!popup) return;
+    // This one does not quit: its button is the way on.
+    popup->confirmButton->GetNode()->SetName("Confirm");
+    popup->HideExitButton();
+    popup->onDestroyed.Add(std::move(onClosed));
 }
 
 void Util::AfterInterstitial(Action next, const Action& hush) {
-    if (!IsInternetConnect()) {
-        InternetErrorPopup();
+    if (!IsInternetConnect() && AdmobController::IsInterstitialDue()) {
+        AdmobController::PassInterstitial();
+        hush();
+        InternetErrorPopup(std::move(next));
         return;
     }
     Use<Audio>().SetMasterVolume(0);

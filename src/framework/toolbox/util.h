@@ -22,10 +22,11 @@ public:
     RoutineHandle DelayCallback(float delay, Action cb);
 
     static bool IsInternetConnect();
-    /// A dialog whose only button quits the game.
-    static void InternetErrorPopup();
+    /// Says that there is no network. Its button, or the back key, closes it and runs `onClosed`.
+    static void InternetErrorPopup(Action onClosed);
     /// Mutes the game for an interstitial, if one is due, runs `next` and turns the sound back on. `hush`
-    /// runs before the ad. Without a network it shows the error dialog instead, and runs neither.
+    /// runs before the ad. An ad that is due without a network gives way to the error dialog, after which
+    /// the game goes on all the same: no child is kept from the play room for want of an ad.
     static void AfterInterstitial(Action next, const Action& hush = {});
 
     /// Up to `length` different numbers from `min` up to, but without, `max`.

@@ -6,6 +6,7 @@ using namespace TendraCommon;
 
 namespace {
 
+/// How much the icon swells on a change of the count.
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseLegSeconds = 0.3f;
 constexpr float kSlideSeconds = 0.8f;
@@ -16,10 +17,12 @@ void Gauge::SetCount(float newCount, float max, bool exact, float newSpeed) {
     setType = exact;
     if (newCount != count) {
         Node* icon = GetIconTransform();
+        // Rewinding gives the icon back its size at rest, which the pulse swells from and ends at.
         _seq.RewindAndKill();
+        const Vec2 rest = icon->LocalScale();
         _seq = Sequence(this)
-                   .Append(Tweens::Scale(icon, kPulseScale, kPulseLegSeconds).SetEase(Ease::Linear))
-                   .Append(Tweens::Scale(icon, 1, kPulseLegSeconds).SetEase(Ease::Linear));
+                   .Append(Tweens::Scale(icon, kPulseScale * rest, kPulseLegSeconds).SetEase(Ease::Linear))
+                   .Append(Tweens::Scale(icon, rest, kPulseLegSeconds).SetEase(Ease::Linear));
     }
     maxCount = max;
     count = newCount;

@@ -10,7 +10,8 @@ class Gauge : public Component {
 public:
     static constexpr float kDefaultSpeed = 0.15f;
 
-    /// With `exact` the icon jumps to its place; otherwise it covers `newSpeed` of the way in each frame.
+    /// With `exact` the icon jumps to its place; otherwise it covers `newSpeed` of the way in each frame. A
+    /// change of the count makes the icon pulse, from its size at rest and back.
     virtual void SetCount(float newCount, float max, bool exact = false, float newSpeed = kDefaultSpeed);
     void InitGaugeIconPos();
     Node* GetIconTransform() const { return gaugePos->Child(0); }

@@ -1,8 +1,11 @@
 #include "module/input/input_manager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 
 namespace Vorla::Module::Input {
@@ -21,6 +24,37 @@ bool TakesTouches(const UserInput* input) {
     if (!input || !input->Interactable() || !(input->useClick || input->useDrag)) return false;
     const Collider* collider = input->TouchCollider();
     return collider && !collider->Bounds().Empty();
+}
+
+using DrawRanks = std::unordered_map<const Renderer*, int>;
+constexpr int kUndrawn = -1;
+
+int FrontmostOwn(const Node* node, const DrawRanks& ranks) {
+    int front = kUndrawn;
+    for (const auto& component : node->Components()) {
+        const auto found = ranks.find(dynamic_cast<const Renderer*>(component.get()));
+        if (found != ranks.end()) front = std::max(front, found->second);
+    }
+    return front;
+}
+
+/// The frontmost of what is drawn on `node` and below, leaving out what belongs to touchables of their own.
+int FrontmostBelow(const Node* node, const Node* own, const DrawRanks& ranks) {
+    if (node != own && node->Get<UserInput>()) return kUndrawn;
+    int front = FrontmostOwn(node, ranks);
+    for (const Node* child : node->Children()) front = std::max(front, FrontmostBelow(child, own, ranks));
+    return front;
+}
+
+/// How near the front a touchable's picture is drawn. A touch area with no picture of its own stands where
+/// the nearest picture above it in the tree does.
+int DrawRankOf(const UserInput* input, const DrawRanks& ranks) {
+    const Node* node = input->GetNode();
+    if (const int rank = FrontmostBelow(node, node, ranks); rank != kUndrawn) return rank;
+    for (node = node->Parent(); node; node = node->Parent()) {
+        if (const int rank = FrontmostOwn(node, ranks); rank != kUndrawn) return rank;
+    }
+    return kUndrawn;
 }
 
 }  // namespace
@@ -50,17 +84,43 @@ void InputManager::CleanNullTargets() {
 }
 
 std::vector<UserInput*> InputManager::Touchables() const {
+    if (_pause) return {};
+    const Picking picking(*this);
     std::vector<UserInput*> touchables;
-    if (!_pause) {
-        std::copy_if(_inputTargetList.begin(), _inputTargetList.end(), std::back_inserter(touchables),
-                     TakesTouches);
-    }
+    for (const auto& [input, rank] : picking._touchables) touchables.push_back(input);
     return touchables;
 }
 
 UserInput* InputManager::TouchableAt(Vec2 point) const {
-    for (UserInput* input : Touchables()) {
-        if (input->TouchCollider()->OverlapPoint(point)) return input;
+    return Picking(*this).At(point);
+}
+
+InputManager::Picking::Picking(const InputManager& manager) : _paused(manager._pause) {
+    const std::vector<Renderer*> inDrawOrder = FrameBuilder::SceneInDrawOrder();
+    DrawRanks ranks;
+    for (int i = 0; i < static_cast<int>(std::ssize(inDrawOrder)); ++i) {
+        ranks.emplace(inDrawOrder[i], i);
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(inDrawOrder[i]);
+        if (sprite && sprite->catchesPointer) _catchers.emplace_back(sprite, i);
+    }
+    for (UserInput* input : manager._inputTargetList) {
+        if (TakesTouches(input)) _touchables.emplace_back(input, DrawRankOf(input, ranks));
+    }
+    std::ranges::stable_sort(_touchables, std::greater(),
+                             [](const auto& touchable) { return touchable.second; });
+}
+
+// What is drawn in front takes the press: the touchable whose picture is frontmost, unless a picture that
+// catches presses, such as a popup's panel, is drawn over it.
+UserInput* InputManager::Picking::At(Vec2 point) const {
+    if (_paused) return nullptr;
+    int catcher = kUndrawn;
+    for (const auto& [sprite, rank] : _catchers) {
+        if (rank > catcher && sprite->Covers(point)) catcher = rank;
+    }
+    // Frontmost first, so the first that is hit is the one.
+    for (const auto& [input, rank] : _touchables) {
+        if (input->TouchCollider()->OverlapPoint(point)) return rank >= catcher ? input : nullptr;
     }
     return nullptr;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "module/core/singleton.h"
 #include "module/input/user_input.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
 
 namespace Vorla::Module::Input {
 
@@ -29,6 +34,22 @@ public:
     std::vector<UserInput*> Touchables() const;
     /// The one of them that a press at this world point would go to, or null.
     UserInput* TouchableAt(Vec2 point) const;
+
+    /// Answers `TouchableAt` for many points, while nothing changes.
+    class Picking {
+    public:
+        explicit Picking(const InputManager& manager);
+        UserInput* At(Vec2 point) const;
+
+    private:
+        friend class InputManager;
+
+        bool _paused;
+        /// What takes touches, the frontmost picture first, with how near the front it is drawn.
+        std::vector<std::pair<UserInput*, int>> _touchables;
+        /// The pictures that take presses from what lies behind them, and how near the front each is drawn.
+        std::vector<std::pair<const SpriteRenderer*, int>> _catchers;
+    };
 
     State GetState() const;
     /// The mouse, or the finger that is being followed, in the world.

@@ -31,14 +31,20 @@ void HideBannerAds() {
     if (UseAdmobBanner()) Native::NativeManager::NativeBridge()->BannerAd("off");
 }
 
-void ShowInterstitialAds(Action onEnded) {
-    if (!UseAdmobInterstitial()) return onEnded();
-    const std::int64_t now = Time::UnixMillis();
+bool IsInterstitialDue() {
+    if (!UseAdmobInterstitial()) return false;
     const auto last = StoredTime(LAST_INTERSTITIAL_TIME);
-    if (last && now - *last < Switches().admob_interval) return onEnded();
+    return !last || Time::UnixMillis() - *last >= Switches().admob_interval;
+}
 
+void PassInterstitial() {
+    StoreTime(LAST_INTERSTITIAL_TIME, Time::UnixMillis());
+}
+
+void ShowInterstitialAds(Action onEnded) {
+    if (!IsInterstitialDue()) return onEnded();
     Native::NativeManager::NativeBridge()->InterstitialAd("on", std::move(onEnded));
-    StoreTime(LAST_INTERSTITIAL_TIME, now);
+    PassInterstitial();
 }
 
 }  // namespace AdmobController

@@ -9,6 +9,10 @@ inline constexpr char LAST_INTERSTITIAL_TIME[] = "last_interstitial_time";
 
 bool UseAdmobBanner();
 bool UseAdmobInterstitial();
+/// Whether `ShowInterstitialAds` would ask for an ad now.
+bool IsInterstitialDue();
+/// Counts an ad that could not be shown as shown, so that what stood in for it comes no more often.
+void PassInterstitial();
 
 void ShowBannerAds();
 void HideBannerAds();

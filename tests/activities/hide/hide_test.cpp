@@ -1,4 +1,5 @@
 #include "activities/hide/hide_stage02.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "support/activity_test.h"
 #include "support/visit.h"
@@ -33,6 +34,12 @@ protected:
     }
 
     void Press() { ActivityTest::Press(kAnywhere); }
+
+    /// Lets the game run, untouched, until `done` holds.
+    void StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1200 && !done(); ++frame) driver->Step();
+        ASSERT_TRUE(done());
+    }
 
     /// Brings that hiding place to stand over the baby.
     static void CoverTheBaby(HideStage02& chase, int place) {
@@ -154,6 +161,29 @@ TEST_F(HideTest, ABabyHidingInTheOpenIsSweptAtOnceWithoutALookRound) {
     driver->Release();
 }
 
+// A child hides when Vovud starts to sing or when her gaze first shows, a moment late: early in the course,
+// halfway and at the last sweep, where she also comes late and the crawl is at its fastest.
+TEST_F(HideTest, HidingAsVovudSingsOrAsHerGazeShowsKeepsTheBabyUnseen) {
+    constexpr float kReaction = 0.4f;
+    for (const int sweep : {0, 6, HideStage02::kSweeps - 1}) {
+        for (const bool atTheGaze : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "sweep " << sweep << (atTheGaze ? " at the gaze" : " at the song"));
+            HideStage02* chase = Reach(true, [sweep](const HideStage02& stage) {
+                return stage.TakesTouch() && stage.VovudIsCalled() && stage.SweepsDone() == sweep;
+            });
+            ASSERT_EQ(TimesHeard("hide_1_vovud_sing"), 0) << "she starts to sing as she is called";
+            if (atTheGaze) StepUntil([chase] { return chase->Sweeping(); });
+            driver->Wait(kReaction);
+            Press();
+            StepUntil([chase] { return !chase->VovudIsCalled() && !chase->Sweeping(); });
+            driver->Release();
+            EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 0);
+            EXPECT_EQ(TimesHeard("hide_1_vovud_happy"), 1);
+        }
+    }
+}
+
 TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {
     HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
     Press();
@@ -161,7 +191,6 @@ TEST_F(HideTest, EachHidingPlaceHidesTheBabyBehindItAndTheOpenFloorDoesNot) {
     Node* vovud = chase->vovud->GetNode();
     Tweens::Kill(vovud);
     vovud->SetPosition({-0.2f, vovud->Position().y});
-    chase->gaze->SetLocalRotation(0);
     const float baby = chase->BabyNode()->GetInChildren<BoxCollider>()->Center().x;
     const auto seen = [&](int place, float fromBaby) {
         const float x = chase->objs.at(place)->Get<BoxCollider>()->Center().x;
@@ -199,6 +228,28 @@ TEST_F(HideTest, APuddleHalvesTheCrawlAndHidingThereSwapsTheSplash) {
     driver->PlayUntil([chase] { return !chase->InPuddle() && chase->TakesTouch() && !chase->Hiding(); });
     EXPECT_NEAR(step(), 2 * inPuddle, 0.02f * inPuddle);
     EXPECT_FALSE(splash->ActiveSelf());
+}
+
+// Vovud stands beside the blanket for the ending, wholly in view at the narrowest and the widest screens.
+TEST_F(HideTest, VovudLiftsTheBlanketInView) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(2340, 1080)}) {
+        SCOPED_TRACE(size.x);
+        options.game.width = static_cast<int>(size.x);
+        options.game.height = static_cast<int>(size.y);
+        HideStage02* chase = Reach(
+            true, [](const HideStage02& stage) { return stage.vovud->AnimationName() == "02_hide/raise"; });
+        const Rect view = Camera::Main()->WorldBounds();
+        const Node* seeker = chase->vovud->GetNode();
+        for (int frame = 0; frame < 300; ++frame) {
+            driver->Step();
+            const Rect drawn = chase->vovud->LocalBounds();
+            for (const Vec2 corner : {drawn.min, drawn.max}) {
+                const float x = seeker->WorldTransform().Point(corner).x;
+                ASSERT_GT(x, view.min.x) << "frame " << frame;
+                ASSERT_LT(x, view.max.x) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(HideTest, MashingOrLeavingStrandsNobody) {

@@ -105,10 +105,18 @@ TEST_F(SkeletonTest, WhatCodeSetsOutlastsAnimationsButNotAChangeOfSkin) {
     EXPECT_EQ(crane->AttachmentName("base"), "hair");
     EXPECT_NEAR(HookHeight(), 4, 1e-3);
 
+    // What the animation shows, not what code set.
     crane->SetSkin("dano");
-    EXPECT_EQ(crane->AttachmentName("base"), "skull");
-    EXPECT_EQ(crane->BonePosition("hook"), Vec2(1, 0));
-    EXPECT_EQ(crane->AnimationName(), "");
+    EXPECT_EQ(crane->AttachmentName("base"), "nose");
+    EXPECT_NEAR(HookHeight(), 2, 1e-3);
+
+    // The animation plays on in the new skin, and its loops go on completing.
+    crane->Play("idle", true, Note("loop"));
+    RunFor(0.2f);
+    crane->SetSkin("tumo");
+    EXPECT_EQ(crane->AnimationName(), "idle");
+    RunFor(0.5f);
+    EXPECT_THAT(heard, testing::Contains("loop"));
 }
 
 TEST_F(SkeletonTest, FadesBetweenAnimationsCarriesFollowersAndRestsWhileInactive) {

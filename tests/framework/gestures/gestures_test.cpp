@@ -51,24 +51,42 @@ TEST_F(GesturesTest, AMissedPropGoesHomeAndIsOfferedAgain) {
             step->parent = byHand ? AddHandHolder(nullptr, "holder", step->hand)
                                   : AddSlidingHolder(nullptr, "holder", {4, -1});
             step->obj = step->parent->AddChild("prop");
+            // At rest it is smaller than when held, and it is flipped.
+            step->obj->SetLocalScale({-0.8f, 0.8f});
             step->target = AddZone(nullptr, "target", {-3, 0}, Vec2(2));
             WireTouch(MakeDraggable(step->obj, Vec2(1)), step);
         });
         step->BringIn();
         RunFor(1);
-        DragFromTo({4, -1}, {0, 2});
+        PressAt({4, -1});
+        EXPECT_THAT(step->obj->LocalScale(), IsAt(-1.2f, 1.2f));
+        MoveTo({0, 2});
+        Release();
         EXPECT_THAT(InputManager::Instance()->Touchables(), testing::IsEmpty());
         RunFor(1);
         EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
+        EXPECT_THAT(step->obj->LocalScale(), IsAt(-0.8f, 0.8f));
 
         reports.Clear();
         RunFor(kGuideDelay);
         DragFromTo({4, -1}, {-3, 0.5f});
         RunFor(10);
         EXPECT_EQ(step->placed, 1);
-        EXPECT_THAT(step->obj->WorldScale(), IsAt(1, 1));
+        EXPECT_THAT(step->obj->LocalScale(), IsAt(-0.8f, 0.8f));
         EXPECT_THAT(Sounds(), ElementsAre("object_guide", "object_select"));
     }
+}
+
+TEST_F(GesturesTest, ATouchAreaLiesOnItsPictureWhereverThePivotIs) {
+    // A bottle stands on its pivot, at the foot of its picture.
+    SpriteRenderer* bottle = AddPicture(nullptr, "walk/park/bottle", {1, -1});
+    UserInput* input = MakeDraggable(bottle->GetNode(), {1.4f, 1.6f});
+    const Rect picture = bottle->Bounds();
+    ASSERT_GT(picture.Center().y, -0.5f);
+    EXPECT_TRUE(input->TouchCollider()->OverlapPoint(picture.Center()));
+    EXPECT_FALSE(input->TouchCollider()->OverlapPoint({1, -1.6f})) << "the hand below it";
+    EXPECT_EQ(MakeTappable(Node::Create("area"), Vec2(1), {0.5f, 0})->TouchCollider()->Bounds().Center(),
+              Vec2(0.5f, 0));
 }
 
 TEST_F(GesturesTest, ASwipeCountsOnlyDistanceInItsDirection) {

@@ -1,9 +1,11 @@
 #include "engine/audio/audio.h"
+#include "engine/storage/preferences.h"
 #include "framework/toolbox/ui_setter.h"
 #include "module/screen_effect/loading_sprite.h"
 #include "module/screen_effect/screen_effect_manager.h"
 #include "shell/popup/popup_manager.h"
 #include "support/stage_test.h"
+#include "support/web_service.h"
 
 using testing::ElementsAre;
 using Vorla::Module::Popup::PopupManager;
@@ -131,16 +133,32 @@ TEST_F(StageManagerTest, AnAdFadeKeepsTouchesBlockedUntilItIsClear) {
     EXPECT_EQ(Use<Audio>().MasterVolume(), 1);
 }
 
-TEST_F(StageManagerTest, WithoutANetworkADialogTakesThePlaceOfTheChange) {
+TEST_F(StageManagerTest, WithoutANetworkTheStagesChangeAndTheEndEarnsItsPoint) {
     Use<Settings>().Set("network_reachable", "false");
     Open();
     manager->SetAdStageWithFade(1);
     RunFor(3);
-    EXPECT_EQ(manager->stage, 0);
-    manager->FinishGame();
+    EXPECT_EQ(manager->stage, 1);
+
+    // An ad that is due gives way to a word; the back key answers it, and the stage changes all the same.
+    WebService::SwitchInterstitialsOn(0);
+    manager->SetAdStageWithFade(2);
     RunFor(3);
-    EXPECT_EQ(Use<Scenes>().Current(), "test");
-    EXPECT_EQ(PopupManager::Instance()->ActiveCount(), 2);
+    EXPECT_EQ(manager->stage, 1);
+    EXPECT_EQ(PopupManager::Instance()->ActiveCount(), 1);
+    PressBack();
+    RunFor(3);
+    EXPECT_EQ(manager->stage, 2);
+    EXPECT_FALSE(IsBlocked());
+
+    TendraGameData::Instance()->addExp = 1;
+    manager->Complete()();
+    RunFor(3);
+    Click(CenterOfControl("Confirm"));
+    RunFor(5);
+    EXPECT_EQ(Use<Scenes>().Current(), "05.Lobby");
+    EXPECT_EQ(PopupManager::Instance()->ActiveCount(), 0);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
 }
 
 TEST_F(StageManagerTest, TheBackKeyLeavesOnceWhateverIsUnderWay) {

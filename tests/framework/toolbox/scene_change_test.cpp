@@ -1,10 +1,15 @@
 #include "engine/audio/audio.h"
+#include "engine/storage/preferences.h"
 #include "framework/toolbox/ui_setter.h"
 #include "module/screen_effect/screen_effect_manager.h"
+#include "shell/popup/popup_manager.h"
+#include "shell/server/admob_controller.h"
 #include "support/stage_test.h"
+#include "support/web_service.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using Vorla::Module::Popup::PopupManager;
 using Vorla::Module::ScreenEffect::ScreenEffectManager;
 using Effect = ScreenData::ScreenEffectType;
 
@@ -43,10 +48,34 @@ TEST_F(SceneChangeTest, EachTransitionArrivesAndSparesOnlyTheFadeTween) {
     }
 }
 
-TEST_F(SceneChangeTest, OnlyTheTitleCanBeFadedToWithoutANetwork) {
+TEST_F(SceneChangeTest, WithoutANetworkEveryChangeArrivesAndAnAdThatIsDueGivesWayToAWord) {
     Use<Settings>().Set("network_reachable", "false");
-    EXPECT_EQ(MoveToScene("3.Home", Effect::Fade), "3.Home");
-    EXPECT_EQ(MoveToScene("05.Lobby", Effect::Fade), "3.Home");
+    EXPECT_EQ(MoveToScene("05.Lobby", Effect::Fade), "05.Lobby");
+    EXPECT_FALSE(PopupManager::Instance()->Top());
+
+    // The word closes by its button or by the back key, and only the first change of the interval has it.
+    WebService::SwitchInterstitialsOn(60000);
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        Use<Preferences>().DeleteKey(AdmobController::LAST_INTERSTITIAL_TIME);
+        notes.clear();
+        const std::string from = Use<Scenes>().Current();
+        const std::string to = from == "05.Lobby" ? "06.Reward" : "05.Lobby";
+        EXPECT_EQ(MoveToScene(to, Effect::Fade), from);
+        ASSERT_TRUE(PopupManager::Instance()->Top());
+        if (byBackKey) {
+            PressBack();
+        } else {
+            Click(CenterOfControl("Confirm"));
+        }
+        RunFor(4);
+        EXPECT_EQ(Use<Scenes>().Current(), to);
+        EXPECT_THAT(notes, ElementsAre("end"));
+        EXPECT_EQ(MoveToScene(from, Effect::Fade), from);
+        EXPECT_FALSE(PopupManager::Instance()->Top());
+    }
+    EXPECT_THAT(reports.Values("plugin", "method"), testing::IsEmpty());
+    EXPECT_EQ(Use<Audio>().MasterVolume(), 1);
 }
 
 TEST_F(SceneChangeTest, AnUnknownSceneLeadsToThePlayRoom) {

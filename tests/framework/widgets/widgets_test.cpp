@@ -69,6 +69,23 @@ TEST_F(WidgetsTest, TheGaugeJumpsOrEasesAndAnEmptyRangeMeansItsStart) {
     EXPECT_EQ(share(), 0);
 }
 
+TEST_F(WidgetsTest, TheGaugesIconPulsesFromItsSizeAtRestAndBack) {
+    auto* gauge = Build([] { return AddGauge(nullptr, {0, 3}, 0); });
+    Node* icon = gauge->GetIconTransform();
+    icon->SetLocalScale(0.35f);
+    float largest = 0;
+    for (int change = 1; change <= 3; ++change) {
+        gauge->SetCount(static_cast<float>(change), 10);
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            largest = std::max(largest, icon->LocalScale().x);
+        }
+    }
+    RunFor(1);
+    EXPECT_NEAR(largest, 0.385f, 1e-3);
+    EXPECT_THAT(icon->LocalScale(), IsAt(0.35f, 0.35f));
+}
+
 TEST_F(WidgetsTest, ThePopupRunsWhatItKeptAndThenWhatClosedIt) {
     auto* popup = Build([] { return AddPopup(nullptr, 0); });
     popup->PopupIn(Note("kept"));
@@ -79,6 +96,23 @@ TEST_F(WidgetsTest, ThePopupRunsWhatItKeptAndThenWhatClosedIt) {
     RunFor(0.5f);
     EXPECT_THAT(notes, ElementsAre("kept", "closed"));
     EXPECT_FALSE(popup->GetNode()->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, AnOpenPopupShieldsWhatLiesBehindItButNotItsContent) {
+    auto* popup = Build([] { return AddPopup(nullptr, 10); });
+    Build([this, popup] {
+        Node* toy = AddPicture(nullptr, "common/star", {1, -1}, 5)->GetNode();
+        WireTouch(MakeTappable(toy, Vec2(1)), Note("toy"))->SetEnabled(true);
+        Node* paint = AddPicture(popup->popup, "common/star", {-1, 0}, 12)->GetNode();
+        WireTouch(MakeTappable(paint, Vec2(1)), Note("paint"))->SetEnabled(true);
+        return toy;
+    });
+    DragFromTo({1, -1}, {1, -1});
+    popup->PopupIn();
+    RunFor(1);
+    DragFromTo({1, -1}, {1, -1});
+    DragFromTo({-1, 0}, {-1, 0});
+    EXPECT_THAT(notes, ElementsAre("toy", "paint"));
 }
 
 TEST_F(WidgetsTest, TheDoneButtonDropsOnceAndTakesOnlyAReleaseOverIt) {

@@ -93,6 +93,38 @@ TEST_F(InputManagerTest, FollowsOneFingerAtATime) {
     EXPECT_THAT(Position(), IsAt(-1, 0));
 }
 
+TEST_F(InputManagerTest, WhatIsDrawnInFrontTakesThePress) {
+    // Raised after both were registered, and drawn in front by its group.
+    UserInput* other = AddBox("other", 3);
+    other->GetNode()->Get<SpriteRenderer>()->sortingOrder = 7;
+    PressAt({0, 0});
+    Release();
+    Node* group = Node::Create("group");
+    group->Add<SortingGroup>(9);
+    box->GetNode()->SetParent(group);
+    PressAt({0, 0});
+    Release();
+    EXPECT_THAT(notes, ElementsAre("press other", "lift on", "press box", "lift on"));
+}
+
+TEST_F(InputManagerTest, APanelThatCatchesPressesShieldsWhatLiesBehindIt) {
+    struct Case {
+        int order;
+        bool catches;
+        bool boxPressed;
+    };
+    for (const Case& test : {Case{6, true, false}, Case{6, false, true}, Case{4, true, true}}) {
+        notes.clear();
+        SpriteRenderer* panel = AddPicture(nullptr, "common/popup_panel", {0.5f, 0}, test.order);
+        panel->catchesPointer = test.catches;
+        PressAt({0, 0});
+        Release();
+        EXPECT_EQ(!notes.empty(), test.boxPressed) << test.order << " " << test.catches;
+        panel->GetNode()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(InputManagerTest, TheInterfaceShieldsWhatLiesBehindIt) {
     AddCover(AddCanvas()->GetNode(), "cover");
     Step();

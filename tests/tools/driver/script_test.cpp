@@ -8,7 +8,9 @@
 
 #include "engine/core/paths.h"
 #include "engine/render/texture.h"
+#include "engine/storage/files.h"
 #include "framework/data/tendra_game_data.h"
+#include "support/web_service.h"
 
 namespace {
 
@@ -120,9 +122,14 @@ TEST_F(ScriptTest, TheWindowCanChangeItsShapeInTheMiddleOfAStep) {
 }
 
 TEST_F(ScriptTest, AStuckPlayFailsAndShowsWhere) {
+    // The players answer no dialog, and offline, where an ad is due, a word about the network stands instead.
+    const TempFolder data;
+    ASSERT_FALSE(ReplaceFile(data.Path() / "server_data_init.json", WebService::InterstitialsEvery(0)));
+    options.game.dataDir = data.Path();
     options.game.settings.emplace_back("network_reachable=false");
-    EXPECT_EQ(Run(TendraGameData::Diaper, "play\nstats\n"), 1);
+    EXPECT_EQ(Run("", "play\nplay\nplay\nplay\nplay\nplay\nstats\n"), 1);
     EXPECT_EQ(lines.back().at("event"), "state");
+    EXPECT_EQ(lines.back().at("scene"), "05.Lobby");
     EXPECT_FALSE(lines.back().at("dialog").is_null());
 }
 

@@ -7,6 +7,7 @@ namespace {
 /// The whole screen takes the hold; this spot is clear of the back button.
 constexpr Vec2 kAnywhere{2.5f, -0.5f};
 constexpr float kHaltAfter = 1;
+constexpr float kReaction = 0.4f;
 constexpr float kSplashSeconds = 0.6f;
 /// How much of Vovud's look round a peeking baby lets pass.
 constexpr float kPeekSeconds = 0.3f;
@@ -39,7 +40,7 @@ void HidePlayer::Act() {
         PeekAtVovud(*stage);
         return;
     }
-    if ((stage->VovudIsCalled() || stage->Sweeping()) && Covered(*stage)) HideFromVovud(*stage);
+    if (stage->VovudIsCalled() || stage->Sweeping()) HideFromVovud(*stage);
 }
 
 void HidePlayer::PeekAtVovud(const HideStage02& stage) {
@@ -64,6 +65,8 @@ void HidePlayer::HoldThroughTheLesson(const HideStage02& stage) {
 }
 
 void HidePlayer::HideFromVovud(const HideStage02& stage) {
+    // As a child would, a moment after she starts to sing.
+    Wait(kReaction);
     Press(kAnywhere);
     // Holds on through the sweep: the baby crawls on by itself once Vovud has seen it or laughed.
     WaitUntil([&stage] { return !stage.VovudIsCalled() && !stage.Sweeping(); }, kLongest);
@@ -76,13 +79,4 @@ void HidePlayer::SplashInThePuddle(const HideStage02& stage) {
     Wait(kSplashSeconds);
     Release();
     if (stage.Sweeping()) Wait(kSplashSeconds);
-}
-
-bool HidePlayer::Covered(const HideStage02& stage) {
-    const Rect baby = stage.BabyNode()->GetInChildren<BoxCollider>()->Bounds();
-    for (int i = 0; i < HideStage02::kSweeps; ++i) {
-        const Rect place = stage.objs.at(i)->Get<BoxCollider>()->Bounds();
-        if (place.min.x <= baby.min.x && baby.max.x <= place.max.x) return true;
-    }
-    return false;
 }

@@ -7,11 +7,10 @@
 
 class HideStage02;
 
-/// Plays hide-and-seek. On the route "hide" it holds through the lesson, hides whenever Vovud comes and a
-/// hiding place stands in front of the baby, lets her look round, and presses once more on the way to the
-/// blanket. "crawl" never hides, "peek" hides as Vovud comes and lets go while she looks round, "puddle" also
-/// hides in each puddle and lets go there, and "halting" lets go in the middle of the lesson's hold and holds
-/// again.
+/// Plays hide-and-seek. On the route "hide" it holds through the lesson, hides a moment after Vovud starts to
+/// sing, lets her look round, and presses once more on the way to the blanket. "crawl" never hides, "peek"
+/// hides as Vovud comes and lets go while she looks round, "puddle" also hides in each puddle and lets go
+/// there, and "halting" lets go in the middle of the lesson's hold and holds again.
 class HidePlayer : public Player {
 public:
     using Player::Player;
@@ -25,8 +24,6 @@ private:
     /// Hides as Vovud walks in, and lets go while she looks round.
     void PeekAtVovud(const HideStage02& stage);
     void SplashInThePuddle(const HideStage02& stage);
-    /// The baby is wholly behind one of the hiding places.
-    static bool Covered(const HideStage02& stage);
 
     bool _halted = false;
     bool _pressedOnTheWayHome = false;

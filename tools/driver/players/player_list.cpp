@@ -55,6 +55,11 @@ std::unique_ptr<Player> MakePlayer(const std::string& scene, Driver& driver, con
     for (const Entry& entry : Players()) {
         if (entry.scene != scene) continue;
         if (route.empty()) return entry.make(driver, entry.routes.front());
+        if (route == kChildRoute) {
+            std::unique_ptr<Player> child = entry.make(driver, entry.routes.front());
+            child->UseHand(Player::Hand::Child);
+            return child;
+        }
         if (std::count(entry.routes.begin(), entry.routes.end(), route) == 0) {
             throw UsageError(fmt::format("{} has no route \"{}\"", scene, route));
         }

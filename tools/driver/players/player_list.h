@@ -5,6 +5,9 @@
 
 #include "driver/player.h"
 
-/// The player of a scene; an empty route is the scene's first. Throws `Stuck` for a scene that has no player,
-/// and `UsageError` for a route that it does not have.
+/// Every scene's first route, played by a small child's hand.
+inline constexpr const char* kChildRoute = "child";
+
+/// The player of a scene; an empty route is the scene's first, and `kChildRoute` is that played by a child.
+/// Throws `Stuck` for a scene that has no player, and `UsageError` for a route that it does not have.
 std::unique_ptr<Player> MakePlayer(const std::string& scene, Driver& driver, const std::string& route);

@@ -14,10 +14,14 @@ constexpr double kForwardEnd = 0.98;
 constexpr double kBackwardLook = 0.004;
 constexpr double kBackwardStep = -0.002;
 constexpr double kBackwardEnd = 0.02;
+/// The steps above are for a drag event in each frame; a slower picture counts up to this many frames in one.
+constexpr float kMostFramesAStep = 4;
 constexpr int kFallingSheetOrder = 18;
 constexpr int kSheetOrder = 5;
 constexpr float kPieceX = 2.2f;
 constexpr float kAboveView = 10;
+/// The share of the line that the guide's hand leads the scissors along.
+constexpr double kGuidedShare = 0.15;
 
 float DegreesBetween(Vec2 a, Vec2 b) {
     const auto unit = [](Vec2 v) { return glm::length(v) < 1e-5f ? Vec2(0) : glm::normalize(v); };
@@ -39,6 +43,8 @@ void Art04Scissors::Begin() {
     white->Get<SpriteRenderer>()->color = tint;
     _scratch = set->Child(1)->Child(0)->Get<Scratch>();
     if (!_scratch->sketchTexture) _scratch->sketchTexture = CopyTexture2D(cutLine.at(id));
+    // The sheet lies centred on its place, and the line's picture is not centred on its pivot.
+    _scratch->sketchLocalPos = cutLine.at(id).Bounds().Center();
     _scratch->SketchInit();
     _path = pathParent->Child(id)->Child(0)->Get<BezierPath>();
     Tweens::Fade(set->Child(1)->Get<SpriteRenderer>(), 1, 0.5f).From(0.f);
@@ -63,13 +69,24 @@ Routine Art04Scissors::Offer() {
 }
 
 void Art04Scissors::StartSequence() {
-    if (state == kCutting) {
-        SetGuide(NewGuide(this, "", kGuideDelay, kForever).AppendCallback(obj->Bind([this] {
-            obj->Play("scissors");
-        })));
-    } else {
+    if (state != kCutting) {
         GuideTo(obj->GetNode());
+        return;
     }
+    // Until a cut has its direction it goes the way the line sets off.
+    const double from = dir == -1 ? 0 : ratio;
+    const double to = dir == 1 ? from - kGuidedShare : from + kGuidedShare;
+    cutGuide->startSpot->SetPosition(P(from));
+    cutGuide->endSpot->SetPosition(P(to));
+    SetGuide(ShowingHand(NewGuide(this, "", kGuideDelay, kForever).AppendCallback(obj->Bind([this] {
+        obj->Play("scissors");
+    })),
+                         cutGuide->GetNode()));
+}
+
+void Art04Scissors::StopSequence() {
+    if (cutGuide) cutGuide->GetNode()->SetActive(false);
+    BaseLifeCycle::StopSequence();
 }
 
 void Art04Scissors::SetParticle(bool value) const {
@@ -93,6 +110,7 @@ void Art04Scissors::OnClick(Node* sender) {
         PlaySound("object_select");
         _scratch->isTouchReady = true;
         _prePos = GetMouseWorldPosition();
+        _pace.Begin();
         obj->Play("scissors", true);
         PlaySound("doll_1_scissors");
         StopSequence();
@@ -114,6 +132,7 @@ void Art04Scissors::Place(Node* scissors) {
 
 void Art04Scissors::OnDrag(Node* sender) {
     const Vec2 now = GetMouseWorldPosition();
+    const float frames = _pace.Frames(kMostFramesAStep);
     if (state != kCutting) return;
     if (glm::distance(now, sender->Position()) >= kReach) return;
     if (dir == -1) {
@@ -134,7 +153,7 @@ void Art04Scissors::OnDrag(Node* sender) {
     const Vec2 ahead = P(ratio + (forward ? kForwardLook : -kBackwardLook));
     const Vec2 here = P(ratio);
     if (DegreesBetween(ahead - here, now - _prePos) >= 90) return;
-    Advance(forward ? kForwardStep : kBackwardStep, ahead, here, now);
+    Advance(frames * (forward ? kForwardStep : kBackwardStep), ahead, here, now);
     if (forward ? ratio > kForwardEnd : ratio < kBackwardEnd) {
         SetUserTouch(sender, false);
         OnComplete();
