@@ -8,7 +8,7 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 pangocairo libcurl libzip libzstd stb)
 pkg_check_modules(formats REQUIRED IMPORTED_TARGET pugixml tomlplusplus)
-pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo fluidsynth sndfile samplerate libzip libzstd stb)
+pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo fluidsynth sndfile samplerate libebur128 libzip libzstd stb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(data_formats INTERFACE)

@@ -10,3 +10,5 @@ target_precompile_headers(tendra-tests PRIVATE ${library_headers} <gmock/gmock.h
 # Test bodies gain nothing from the optimiser, and take twice as long to compile with it.
 target_compile_options(tendra-tests PRIVATE -O0)
 gtest_discover_tests(tendra-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+# The real window, on a display of its own.
+add_test(NAME WindowEndsCleanly COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_exit.sh $<TARGET_FILE:tendra>)

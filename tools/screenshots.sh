@@ -33,28 +33,6 @@ else
 fi
 mkdir -p "$out"
 
-# The journeys: a name, the experience of the saved game ("new" for an empty folder), the baby, the first scene and
-# the commands, with \n between them. The start of the game runs from the logo into the play room's first lesson.
-journeys() {
-    cat <<'EOF'
-a-start new 0 1.Logo play\nplay\nplay\nplay\nwait 4
-b-lobby 30 0 05.Lobby wait 3\nplay reward\nwait 4\nplay
-c-diaper 0 3 102Diaper play clean
-d-milk 0 0 101Eating play milk
-e-food 0 1 101Eating play baby-food
-f-puree 0 2 101Eating play apple+banana
-g-puree 0 2 101Eating play avocado+lemon
-h-bath 0 1 105Bath play paint
-i-bath 0 3 105Bath play fishing
-j-art 0 0 106Art play wreath
-k-art 0 2 106Art play doll-rabbit-pink
-l-walk 0 3 104Walk play neat
-m-train 0 1 103Train play crank+crane
-n-hide 0 2 107Hideandseek play hide
-o-sleep 0 3 108Sleep play tidy
-EOF
-}
-
 # film NAME EXPERIENCE BABY SCENE COMMANDS: a frame every quarter second in $work/NAME/, the events in
 # $work/NAME.json.
 film() {

@@ -2,7 +2,8 @@
 # The long runs, on the sanitized build: tools/soak.sh [SEEDS [KILLS]].
 # For every scene, route and seed, a monkey mashes (and now and then resizes the window, or storms the back key)
 # and the player must then finish. After that, journeys are
-# killed at random moments, and must lose nothing that they had saved. A failure prints how to repeat it.
+# killed at random moments, and must lose nothing that they had saved. Half of each is played offline. A failure
+# prints how to repeat it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
@@ -62,11 +63,17 @@ walk_places() {
     echo "${places[$1 % ${#places[@]}]}"
 }
 
-# mash SEED SCENE [ROUTE]. The seed also chooses the baby, the screen and how far the game has come.
+# network NUMBER: whether the game takes the network to be there; an odd number plays offline.
+network() {
+    if (($1 % 2)); then echo false; else echo true; fi
+}
+
+# mash SEED SCENE [ROUTE]. The seed also chooses the baby, the screen, the network and how far the game has come.
 mash() {
     local seed=$1 scene=$2 route=${3:-} sizes=(1280x720 1024x768 2340x1080) levels=(3 4 9 17 30) seconds=60
     local data=$work/$scene-$route-$seed exp=${levels[$1 % 5]}
-    local options=(--set language=english --scene "$scene" --seed "$seed" --size "${sizes[seed % 3]}") before=''
+    local options=(--set language=english --scene "$scene" --seed "$seed" --size "${sizes[seed % 3]}"
+        --set "network_reachable=$(network "$seed")") before=''
     case $scene in
         101*) options+=(--baby $((seed % 4)) --set "eating_start=$(eating_start "$route" "$seed")") ;;
         102*) options+=(--baby $((seed % 4))) ;;
@@ -125,7 +132,8 @@ kill_journeys() {
     for ((i = 0; i < $2; i++)); do
         if ((exp == 30)); then rm -rf "$data" && mkdir "$data" && exp=0; fi
         before=$exp
-        (yes play | timeout -s KILL "$((RANDOM % 8)).$((RANDOM % 90 + 10))" "${game[@]}" --seed $RANDOM) &> "$data/log" || true
+        (yes play | timeout -s KILL "$((RANDOM % 8)).$((RANDOM % 90 + 10))" "${game[@]}" --seed $RANDOM \
+            --set "network_reachable=$(network "$i")") &> "$data/log" || true
         [ -f "$data/preferences.json" ] || continue
         read -r saved _ < <(progress "$data")
         echo 'wait 1' | "${game[@]}" &>> "$data/log" || echo '"error"' >> "$data/log"
@@ -147,7 +155,7 @@ for ((seed = 1; seed <= seeds; seed++)); do
     while read -r scene route; do in_parallel mash $seed "$scene" "$route"; done < <(cases)
 done
 wait
-echo "mashed: $((seeds * $(cases | wc -l))) runs"
+echo "mashed: $((seeds * $(cases | wc -l))) runs, $(((seeds + 1) / 2 * $(cases | wc -l))) of them offline"
 
 per_journey=25
 for ((left = kills; left > 0; left -= per_journey)); do

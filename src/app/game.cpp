@@ -10,7 +10,22 @@
 #include "module/native/firebase_manager.h"
 #include "shell/scenes/shell_scenes.h"
 
-Game::Game(const GameOptions& options) : _firstScene(options.scene.empty() ? kLogoScene : options.scene) {
+namespace {
+
+std::unique_ptr<FolderLock> TakeFolder(const std::filesystem::path& folder) {
+    auto lock = std::make_unique<FolderLock>(folder);
+    if (lock->IsHeldElsewhere()) {
+        throw AlreadyRunning(
+            fmt::format("Tendra is already running, and keeps its progress in {}. Play on in that game.",
+                        folder.string()));
+    }
+    return lock;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : _lock(TakeFolder(options.dataDir)), _firstScene(options.scene.empty() ? kLogoScene : options.scene) {
     // Left to itself, the allocator learns to keep blocks the size of a picture after they are freed.
     constexpr int kLargeBlockBytes = 512 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);

@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
         if (options->dataDir.empty()) options->dataDir = DefaultDataDir();
         Run(*options);
         return 0;
+    } catch (const AlreadyRunning& error) {
+        // Started from a menu, it has no terminal to say so on.
+        ShowMessageWindow("Tendra", error.what());
+        return ExitCodeFor("tendra", error);
     } catch (const std::exception& error) {
         return ExitCodeFor("tendra", error);
     }

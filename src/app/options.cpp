@@ -52,6 +52,8 @@ std::optional<GameOptions> ParseOptions(int argc, const char* const* argv, const
         if (int* const* number = std::get_if<int*>(&extra.value)) {
             CLI::Option* option = app.add_option(extra.name, **number, extra.help)->type_name("N");
             if (extra.range) option->check(CLI::Range(extra.range->first, extra.range->second));
+        } else if (std::string* const* text = std::get_if<std::string*>(&extra.value)) {
+            app.add_option(extra.name, **text, extra.help)->type_name("FILE");
         } else {
             app.add_flag(extra.name, *std::get<bool*>(extra.value), extra.help);
         }

@@ -29,7 +29,7 @@ struct GameOptions {
 struct ExtraOption {
     std::string name;
     std::string help;
-    std::variant<bool*, int*> value;
+    std::variant<bool*, int*, std::string*> value;
     /// The smallest and largest number it takes, when it takes a number.
     std::optional<std::pair<int, int>> range = {};
 };

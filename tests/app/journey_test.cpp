@@ -26,16 +26,16 @@ protected:
     /// The last level's gauge has gone.
     bool AtTheLastLevel() const { return Heard("narr_babysitter_08_2"); }
 
-    /// Every scene played to its end, the babies' wishes chosen by the play room's player, until the last
-    /// level. A dialog that comes on the way is answered by its button, and counted.
-    int PlayToTheLastLevel() {
+    /// Every scene played to its end, the babies' wishes chosen by the play room's player, until `enough`. A
+    /// dialog that comes on the way is answered by its button, and counted.
+    int PlayUntil(const std::function<bool()>& enough) {
         int dialogs = 0;
-        for (int scenes = 0; !AtTheLastLevel(); ++scenes) {
+        for (int scenes = 0; !enough(); ++scenes) {
             if (scenes >= 160) {
                 ADD_FAILURE() << "stuck at experience " << Saved("ExpData") << " in " << Scene();
                 break;
             }
-            driver->PlayUntil([this] { return AtTheLastLevel() || TopDialog(); });
+            driver->PlayUntil([&enough] { return enough() || TopDialog(); });
             if (!TopDialog()) continue;
             ++dialogs;
             driver->Wait(kDialogGrowsSeconds);
@@ -44,6 +44,15 @@ protected:
             }
         }
         return dialogs;
+    }
+
+    /// The activities entered so far, each as often as it was.
+    std::vector<std::string> Activities() const {
+        std::vector<std::string> scenes = reports.Values("scene", "name");
+        std::erase_if(scenes, [](const std::string& scene) {
+            return std::ranges::count(TendraGameData::GameName, scene) == 0;
+        });
+        return scenes;
     }
 
     std::set<std::string> VisitedScenes() const {
@@ -77,7 +86,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
         return room ? room->lobbyGauge->GetNode()->ActiveSelf()
                     : throw std::logic_error("not in the play room");
     };
-    EXPECT_EQ(PlayToTheLastLevel(), 0);
+    EXPECT_EQ(PlayUntil([this] { return AtTheLastLevel(); }), 0);
     driver->Wait(4);
     EXPECT_FALSE(gaugeShown()) << Scene();
     EXPECT_EQ(saved("RewardCamPos"), 14) << "the reward room is not told to show the final reward";
@@ -112,6 +121,17 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     EXPECT_EQ(Scene(), "06.Reward");
 }
 
+TEST_F(JourneyTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
+    Start("05.Lobby", [] { Use<Preferences>().SetInt("ExpData", 5); });
+    EXPECT_THAT([this] { const Game second(options.game); },
+                testing::ThrowsMessage<AlreadyRunning>(testing::HasSubstr("already running")));
+    driver->Wait(1);
+    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 5);
+
+    driver.reset();
+    EXPECT_NO_THROW(const Game next(options.game));
+}
+
 // On a plane: the service's last answer asked for interstitials, and there is no network. Every activity
 // still ends and earns its heart; where an ad was due, a word about the network comes instead, and its button
 // goes on.
@@ -120,10 +140,15 @@ TEST_F(JourneyTest, OfflineEveryActivityEndsAndEveryHeartIsEarned) {
     ASSERT_FALSE(
         ReplaceFile(dataFolder.Path() / "server_data_init.json", WebService::InterstitialsEvery(60000)));
     Start("");
-    EXPECT_GT(PlayToTheLastLevel(), 0);
-    const std::set<std::string> visited = VisitedScenes();
-    for (const char* activity : TendraGameData::GameName) EXPECT_THAT(visited, Contains(activity));
-    EXPECT_EQ(Saved("ExpData"), TendraGameData::MaxExp);
+    const auto everyOneIsDone = [this] {
+        const std::vector<std::string> entered = Activities();
+        return std::set(entered.begin(), entered.end()).size() == std::size(TendraGameData::GameName) &&
+               Scene() == TendraGameData::Lobby;
+    };
+    EXPECT_GT(PlayUntil(everyOneIsDone), 0);
+    // Each visit was a wish that the play room's player granted.
+    driver->Wait(1);
+    EXPECT_EQ(Saved("ExpData"), std::ssize(Activities()));
     EXPECT_THAT(reports.Values("plugin", "method"), testing::Not(Contains("showInterstitial")));
 }
 

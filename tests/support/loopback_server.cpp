@@ -39,12 +39,19 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
         if (!reply.location.empty()) out.set_header("Location", reply.location);
         if (reply.bytesPerSecond > 0) {
             const auto pause = std::chrono::microseconds(1'000'000 / reply.bytesPerSecond);
-            out.set_content_provider(
-                reply.body.size(), "application/octet-stream",
-                [body = reply.body, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(pause);
-                    return sink.write(body.data() + offset, 1);
-                });
+            const auto drip = [body = reply.body, pause](std::size_t offset, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(pause);
+                return sink.write(body.data() + offset % body.size(), 1);
+            };
+            const std::size_t size = reply.announcedSize.value_or(reply.body.size());
+            if (size == 0) {
+                out.set_chunked_content_provider("application/octet-stream", drip);
+            } else {
+                out.set_content_provider(size, "application/octet-stream",
+                                         [drip](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             return drip(offset, sink);
+                                         });
+            }
             return;
         }
         if (!reply.isCutOff) {

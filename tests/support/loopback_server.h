@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
         bool isCutOff = false;
         /// Sends the body a byte at a time, this many a second. 0 for all at once.
         int bytesPerSecond = 0;
+        /// With `bytesPerSecond`: the size announced, when it is not the body's, which then repeats; 0
+        /// announces none.
+        std::optional<std::size_t> announcedSize = {};
     };
 
     LoopbackServer();

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -6,6 +7,7 @@
 #include "bake/picture_jobs.h"
 #include "bake/runner.h"
 #include "bake/sheet_preview.h"
+#include "bake/sound/journey_report.h"
 #include "bake/sound/mix_report.h"
 #include "bake/sound/sound_jobs.h"
 
@@ -50,10 +52,24 @@ int Run(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingDirectory);
 
+    std::string capture;
+    std::string events;
+    CLI::App* journey = app.add_subcommand(
+        "journey", "Measure each scene of a journey that the driver recorded with --record-sound");
+    journey->add_option("capture", capture, "The WAV file of the whole mix")
+        ->required()
+        ->check(CLI::ExistingFile);
+    journey->add_option("events", events, "What the driver printed")->required()->check(CLI::ExistingFile);
+
     try {
         app.parse(argc, argv);
         if (mix->parsed())
             return Bake::ReportMix(Bake::MeasureMix(out, narration), std::cout).empty() ? 0 : kBadSource;
+        if (journey->parsed()) {
+            std::ifstream printed(events);
+            const auto levels = Bake::MeasureJourney(Bake::ReadCapture(capture), Bake::ReadScenes(printed));
+            return Bake::ReportJourney(levels, std::cout).empty() ? 0 : kBadSource;
+        }
         if (!sheet->parsed() && (source.empty() || out.empty() || cache.empty())) {
             throw CLI::RequiredError("Each of --source, --out and --cache");
         }

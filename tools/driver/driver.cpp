@@ -5,6 +5,8 @@
 #include "app/drawing_tolerance.h"
 #include "driver/monkey.h"
 #include "driver/players/player_list.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/capture_output.h"
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_builder.h"
@@ -55,6 +57,7 @@ Driver::Driver(DriverOptions options, const std::function<void()>& prepare)
     }
     if (_options.game.dataDir.empty()) _options.game.dataDir = _tempData.emplace().Path();
     _game = std::make_unique<Game>(_options.game);
+    if (!_options.recordSound.empty()) Use<Audio>().SetOutput(OpenCaptureOutput(_options.recordSound));
     Random::Seed(_options.seed);
     if (prepare) prepare();
     _game->Begin();

@@ -21,6 +21,8 @@ struct DriverOptions {
     int baby = -1;
     /// Draws every frame, not only those that are saved.
     bool render = false;
+    /// Where to write what the game plays, as the device would play it; empty for nowhere.
+    std::string recordSound;
 };
 
 int FramesIn(float seconds);

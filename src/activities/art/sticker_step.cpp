@@ -5,8 +5,8 @@ namespace {
 constexpr float kFallDistance = 10;
 constexpr float kFallDegrees = -20;
 constexpr float kSpotPulseSeconds = 0.3f;
-/// The done button's slide out of view.
-constexpr float kDoneLeaves = 0.5f;
+/// The strip's and the done button's slide out of view, after which the step goes on.
+constexpr float kDoneLeaves = 0.8f;
 
 }  // namespace
 

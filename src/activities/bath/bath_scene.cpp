@@ -47,4 +47,5 @@ void BuildBathScene() {
     AddBathFishingStage(manager);
     AddBathCareStage(manager);
     ApplyStartSetting(manager, "bath_start");
+    ArrangeWashingStart(manager);
 }

@@ -31,6 +31,8 @@ public:
     /// The primary of the pass's first (0) or second (1) paint. The first pass's set is drawn here or in
     /// `NewTexture2D`, whichever comes first.
     int GetColor(int index);
+    /// The pass's colour set, drawn now if no step before has drawn it: a pass may be begun in any step.
+    int DrawColorSet();
     /// Paints the picture as a puddle of the pass's mixed colour, making it when there is none.
     void NewTexture2D();
     /// Gives the picture to the mixing sheet.
@@ -61,7 +63,6 @@ public:
     int loopCount = 0;
 
 private:
-    int DrawColorSet();
     /// Twice quietly, then the sound with two livelier rounds, then `then`.
     void PlayRound(Skeleton* baby, const std::string& sound, Action then);
 

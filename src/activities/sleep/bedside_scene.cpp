@@ -41,7 +41,8 @@ void AddDollStep(SleepStage01* stage, SpriteRenderer* pillow) {
         AddPicture(step->parent, "sleep/bedside/doll@tumo", Vec2(0), BedsideOrder::kCarried)->GetNode();
     step->obj->SetLocalScale(0.9f);
     WireTouch(MakeDraggable(step->obj, {1.7f, 2.7f}, {0, -0.2f}), step);
-    step->target = AddZone(step->GetNode(), "pillow", kPillowPlace, {4.8f, 3.2f}, {0, -0.3f});
+    // The pillow, and the baby lying on the glow of the sheet below it: wherever the bunny is shown to her.
+    step->target = AddZone(step->GetNode(), "pillow", kPillowPlace, {4.8f, 5.6f}, {0, -1.35f});
 }
 
 void AddBlanketStep(SleepStage01* stage) {

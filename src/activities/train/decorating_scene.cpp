@@ -80,7 +80,9 @@ Node* AddDollTray(TrainStage02* stage) {
         Node* holder = strip->objectParent->AddChild("holder");
         Node* doll = holder->AddChild(std::to_string(design));
         doll->Add<SortingGroup>(TrainOrder::kItem);
-        AddPicture(doll, fmt::format("train/doll_{}", design), {0, -0.5f})->ShowInside({strip->window});
+        // Its group draws it; its own order puts its touch before that of the strip's background.
+        AddPicture(doll, fmt::format("train/doll_{}", design), {0, -0.5f}, TrainOrder::kItem)
+            ->ShowInside({strip->window});
         UserInput* input = MakeDraggable(doll, {1.1f, 1.3f});
         input->allowXAxis = false;
         input->allowYAxis = false;
@@ -149,4 +151,5 @@ void AddDecoratingStage(StageManager* manager) {
     for (Node* tray : stage->barObject) tray->SetActive(false);
 
     stage->doneButton = AddDoneButton(node, kDoneButtonPlace, TrainOrder::kDoneButton);
+    stage->doneButton->guideSound.clear();
 }

@@ -27,8 +27,14 @@ constexpr std::array<float, kWindStreaks> kWindY{2.6f, -0.2f, 1.8f, 3.1f, 0.6f, 
 constexpr Vec2 kObstacle{1.2f, 0};
 constexpr Vec2 kCrankHub{3.6f, 2.5f};
 constexpr float kCrankReach = 1.15f;
+/// The guide's hand goes once round in a cycle of the guide, at the pace of a small child.
+constexpr float kCrankGuideRound = 2;
 constexpr Vec2 kWinch{2.75f, 3.65f};
-constexpr Vec2 kCraneButton{3.4f, -1.05f};
+/// The crane and its button are drawn smaller than the other tasks' things, so that the close-up shows them
+/// whole: the mast with the boom at the top of its swing, and the button on the floor in front.
+constexpr float kCraneScale = 0.85f;
+constexpr Vec2 kCraneButton{3.6f, -0.45f};
+constexpr float kCraneButtonScale = 0.8f;
 constexpr Vec2 kBarrier{2.6f, 0};
 constexpr Vec2 kSignal{1.85f, 2.7f};
 constexpr Vec2 kLeverPivot{3.7f, 2.55f};
@@ -47,10 +53,14 @@ Train03Obstacle00* AddCrankTask(Node* design, int order) {
     task->sk[1] = AddSkeleton(design, "train/winch", kWinch, order + 2);
     task->center = AddPicture(design, "train/crank_hub", kCrankHub, order + 1)->GetNode();
     AddPicture(task->center, "train/crank_arm", Vec2(0), order);
-    task->stick = AddPicture(task->center, "train/crank_grip", {0, kCrankReach}, order + 2)->GetNode();
+    // Over the arrows that go round it.
+    task->stick = AddPicture(task->center, "train/crank_grip", {0, kCrankReach}, order + 4)->GetNode();
     Node* mirrored = design->AddChild("counter-clockwise", kCrankHub);
     mirrored->SetLocalScale({-1, 1});
     task->arrows = AddTurnArrows(mirrored, Vec2(0), order + 3);
+    task->hand = AddCirclingGuide(design, kCrankHub, kCrankReach, order + 5);
+    task->hand->rotateAngle = -360;
+    task->hand->rotateDuration = kCrankGuideRound;
     WireTouch(MakeSwipeable(task->stick, {1.3f, 1.3f}), task->Bind([task](Node*) { task->OnClick(); }),
               task->Bind([task](Node*) { task->OnDrag(); }),
               task->Bind([task](Node*) { task->OnRelease(); }));
@@ -59,15 +69,21 @@ Train03Obstacle00* AddCrankTask(Node* design, int order) {
 
 Train03Obstacle01* AddCraneTask(Node* design, int order) {
     Skeleton* crane = AddSkeleton(design, "train/crane", kObstacle, order);
+    crane->GetNode()->SetLocalScale(kCraneScale);
     crane->GetNode()->Add<Train03SetObstacle01>()->sk = crane;
     Node* button = design->AddChild("crane button", kCraneButton);
     auto* task = button->Add<Train03Obstacle01>();
     task->sk = crane;
-    AddPicture(button, "train/button_stand", Vec2(0), order + 1);
-    task->spriteObject = {AddPicture(button, "train/button_down", {0, 0.2f}, order + 2)->GetNode(),
-                          AddPicture(button, "train/button_up", {0, 0.2f}, order + 2)->GetNode()};
+    // The task grows the button's own node from nothing to its size, so the pictures carry the scale.
+    Node* pictures = button->AddChild("pictures");
+    pictures->SetLocalScale(kCraneButtonScale);
+    AddPicture(pictures, "train/button_stand", Vec2(0), order + 1);
+    task->spriteObject = {AddPicture(pictures, "train/button_down", {0, 0.2f}, order + 2)->GetNode(),
+                          AddPicture(pictures, "train/button_up", {0, 0.2f}, order + 2)->GetNode()};
     task->spriteObject[0]->SetActive(false);
-    WireTouch(MakeTappable(button, {2, 1.8f}, {0, 0.1f}), task->Bind([task](Node*) { task->OnClick(); }), {},
+    task->hand = AddHoldGuide(button, {0.15f, 0.4f}, order + 4);
+    WireTouch(MakeTappable(button, Vec2(2, 1.8f) * kCraneButtonScale, {0, 0.1f}),
+              task->Bind([task](Node*) { task->OnClick(); }), {},
               task->Bind([task](Node*) { task->OnRelease(); }));
     button->SetActive(false);
     return task;

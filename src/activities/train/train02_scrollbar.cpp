@@ -33,6 +33,8 @@ void Train02Scrollbar::Start() {
         holders[i]->SetLocalPosition({spacingX * static_cast<float>(i) + kFirstHolderX, kHolderY});
     }
     mask->SetEnabled(true);
+    // The strip can be dragged by its background too, between and round the dolls.
+    SetUserTouch(mask->GetNode(), true);
 }
 
 void Train02Scrollbar::Update() {
@@ -57,6 +59,7 @@ void Train02Scrollbar::SetTempMousePos() {
     _isClick = true;
     _isScroll = true;
     _tempMousePos = GetMouseWorldPosition();
+    _lastPointer = _tempMousePos;
     _tempRootPos = objectParent->Position();
 }
 
@@ -71,21 +74,35 @@ void Train02Scrollbar::OnClick(Node* sender) {
     sender->SetLocalScale(kPulledScale);
 }
 
+// A quick finger can be far above the strip at its first drag event: the doll comes out where its path went
+// far enough up or down while it was still in the strip, and the strip follows it only that far.
 void Train02Scrollbar::OnDrag(Node* sender) {
     if (!_isScroll) return;
     const Vec2 pointer = GetMouseWorldPosition();
-    MoveRoot(pointer);
-    if (!mask->Bounds().Contains(pointer) || std::abs(pointer.y - _tempMousePos.y) <= kPullOut) return;
+    const std::optional<Vec2> pulled =
+        FirstPointOnTheWay(std::exchange(_lastPointer, pointer), pointer, [this](Vec2 point) {
+            return mask->Bounds().Contains(point) && std::abs(point.y - _tempMousePos.y) > kPullOut;
+        });
+    MoveRoot(pulled.value_or(pointer));
+    if (!pulled) return;
     _isScroll = false;
     stage->OnClick(sender);
     InputOf(sender)->allowXAxis = true;
     InputOf(sender)->allowYAxis = true;
+    // From here on it goes with the finger, which may already be well on its way.
+    InputOf(sender)->Move(sender->Position() + pointer - *pulled);
     PictureOf(sender)->maskInteraction = MaskInteraction::None;
 }
 
 void Train02Scrollbar::OnRelease(Node* sender) {
-    stage->SetBarTouch(false);
     sender->SetLocalScale(1);
+    if (!_isScroll && TrainStage02::LetGoOnTheWayOut()) {
+        sender->SetLocalPosition(Vec2(0));
+        Settle(sender);
+        _isClick = false;
+        return;
+    }
+    stage->SetBarTouch(false);
     if (_isScroll) {
         stage->SetBarTouch(true);
         _isClick = false;
@@ -130,7 +147,8 @@ void Train02Scrollbar::OnClickMask() {
 }
 
 void Train02Scrollbar::OnDragMask() {
-    MoveRoot(GetMouseWorldPosition());
+    _lastPointer = GetMouseWorldPosition();
+    MoveRoot(_lastPointer);
 }
 
 void Train02Scrollbar::OnReleaseMask() {

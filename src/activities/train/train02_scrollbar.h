@@ -49,4 +49,6 @@ private:
     bool _isScroll = true;
     Vec2 _tempMousePos{0};
     Vec2 _tempRootPos{0};
+    /// The pointer at the press or the last drag.
+    Vec2 _lastPointer{0};
 };

@@ -57,18 +57,27 @@ void Train03Obstacle00::Init(Action act) {
     StartIdle();
 }
 
+// The hand's circle starts at the handle, and the hand itself stays upright.
 Sequence Train03Obstacle00::SetTouchGuide(const std::string& soundId, float delay, int loop) const {
-    return arrows->CrankGuide(center, kCrankNudge, soundId, delay, loop);
+    const float handle = center->LocalRotation();
+    hand->GetNode()->SetLocalRotation(handle);
+    hand->handle->SetLocalRotation(-handle);
+    return ShowingHand(arrows->CrankGuide(center, kCrankNudge, soundId, delay, loop), hand->GetNode());
 }
 
 void Train03Obstacle00::StartIdle() {
-    _sequence.RewindAndKill();
+    StopIdle();
     _sequence = SetTouchGuide(kGuideSound, kGuideDelay, kForever);
+}
+
+void Train03Obstacle00::StopIdle() {
+    _sequence.RewindAndKill();
+    hand->GetNode()->SetActive(false);
 }
 
 void Train03Obstacle00::OnClick() {
     PlaySound("object_select");
-    _sequence.RewindAndKill();
+    StopIdle();
     SetScale(center, kPressedScale);
     _crank.Grip();
 }
@@ -80,7 +89,7 @@ void Train03Obstacle00::OnDrag() {
     ShowProgress({sk[0], sk[1]});
     if (value < 1) return;
     SetUserTouch(stick, false);
-    _sequence.RewindAndKill();
+    StopIdle();
     SetScale(center, 1);
     Complete("train_4_door_down", sk[0]->GetNode()->Position());
 }
@@ -108,6 +117,7 @@ void Train03Obstacle01::Init(Action act) {
 }
 
 void Train03Obstacle01::Disable() {
+    StopGuide();
     Tweens::Scale(GetNode(), 0, kGrowSeconds).SetEase(Ease::InBack).OnComplete(Bind([this] {
         GetNode()->SetActive(false);
     }));
@@ -122,7 +132,12 @@ void Train03Obstacle01::StartSwing() {
 }
 
 Sequence Train03Obstacle01::SetTouchGuide(const std::string& soundId) const {
-    return ObjectTouchGuideWaitScaleWave(GetNode(), soundId);
+    return ShowingHand(ObjectTouchGuideWaitScaleWave(GetNode(), soundId), hand->GetNode());
+}
+
+void Train03Obstacle01::StopGuide() {
+    _sequence.RewindAndKill();
+    hand->GetNode()->SetActive(false);
 }
 
 void Train03Obstacle01::SetButton(int shown) const {
@@ -130,7 +145,7 @@ void Train03Obstacle01::SetButton(int shown) const {
 }
 
 void Train03Obstacle01::OnClick() {
-    _sequence.RewindAndKill();
+    StopGuide();
     PlaySound("object_select");
     PlaySound("train_6_crane");
     _swing.Kill();
@@ -146,7 +161,7 @@ void Train03Obstacle01::Update() {
     ShowProgress({sk});
     if (value < 1) return;
     _isClick = false;
-    _sequence.RewindAndKill();
+    StopGuide();
     StopSound("train_6_crane");
     SetUserTouch(GetNode(), false);
     SetButton(1);
@@ -155,7 +170,7 @@ void Train03Obstacle01::Update() {
 
 void Train03Obstacle01::OnRelease() {
     if (value >= 1) return;
-    _sequence.RewindAndKill();
+    StopGuide();
     _sequence = SetTouchGuide(kGuideSound);
     StopSound("train_6_crane");
     StartSwing();

@@ -4,6 +4,8 @@
 
 #include "activities/train/train.h"
 #include "framework/gestures/crank.h"
+#include "module/hands_guide/circling_guides.h"
+#include "module/hands_guide/pressing_guides.h"
 
 /// The task that clears the track at a stop. The ride starts it with `Init` and, once it has called back,
 /// ends it with `Disable`.
@@ -37,11 +39,14 @@ public:
     std::array<Ref<Skeleton>, 2> sk;
     /// Shown counter-clockwise, since they lie under a mirrored holder.
     Ref<TurnArrows> arrows;
+    /// With the arrows, a hand takes the handle round the way that it turns, from where it stands.
+    Ref<Vorla::Module::HandsGuide::Scripts::HandsGuideAllSide> hand;
     float sumAngleMax = 1080;
 
 private:
     Sequence SetTouchGuide(const std::string& soundId, float delay, int loop) const;
     void StartIdle();
+    void StopIdle();
 
     /// Turning back winds the gate down again.
     Crank _crank{sumAngleMax, Crank::Way::CounterClockwise, Crank::Back::Unwinds};
@@ -59,6 +64,8 @@ public:
     /// The button's pictures: pressed, and up.
     std::array<Ref<Node>, 2> spriteObject;
     Ref<Skeleton> sk;
+    /// With the pulse, a hand holds the button down, since a tap does little.
+    Ref<Vorla::Module::HandsGuide::Scripts::HandsGuideHold> hand;
     float timer = 0;
 
 protected:
@@ -68,6 +75,7 @@ private:
     void StartSwing();
     void SetButton(int shown) const;
     Sequence SetTouchGuide(const std::string& soundId) const;
+    void StopGuide();
     void HandleEvent(const std::string& event);
 
     Bone* _bone = nullptr;

@@ -43,7 +43,8 @@ constexpr float kWallObjectSpacing = 10;
 constexpr float kWallObjectStart = -6.418f;
 constexpr float kWallObjectWrapX = -13;
 constexpr float kWallObjectY = 0.35f;
-/// The locomotive, and the three cars behind it, as offsets along the track.
-constexpr float kEngineX = 1.45f;
-constexpr std::array<float, 3> kCarX{-0.8f, -2.95f, -5.1f};
+/// The locomotive, and the three cars behind it, as offsets along the track: each car clear of the one in
+/// front and of the locomotive's big wheel, with room for a coupling between.
+constexpr float kEngineX = 1.8f;
+constexpr std::array<float, 3> kCarX{-1.02f, -3.65f, -6.28f};
 }  // namespace TrainPlace

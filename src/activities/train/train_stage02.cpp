@@ -150,10 +150,22 @@ void TrainStage02::OnClick(Node* sender) {
     Blink(kind);
 }
 
+bool TrainStage02::LetGoOnTheWayOut() {
+    return Engine::Input::BackDown();
+}
+
 void TrainStage02::OnRelease(Node* sender) {
+    const int kind = CurrentKind();
+    if (kind <= kLastCarTray && LetGoOnTheWayOut()) {
+        StopBlink(kind);
+        Spot(kind)->color.a = 1;
+        sender->SetLocalPosition(Vec2(0));
+        sender->SetLocalScale(1);
+        SetOrder(sender, true);
+        return;
+    }
     SetBarTouch(false);
     SetUserTouch(sender, false);
-    const int kind = CurrentKind();
     if (kind > kLastCarTray) return;
     StopBlink(kind);
     if (IsInside(sender, targets[kind])) {

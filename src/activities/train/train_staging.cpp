@@ -8,10 +8,12 @@ using namespace TrainPlace;
 
 namespace {
 
-constexpr int kRails = 14;
+/// Enough for the track to reach past both edges of the widest screen wherever it has scrolled to, and past
+/// the right one in the ride's close-ups of its tasks.
+constexpr int kRails = 17;
 constexpr std::array<const char*, 4> kWallObjects{"train/window", "train/shelf", "train/frames",
                                                   "train/plant"};
-constexpr float kTrainScale = 0.85f;
+constexpr float kTrainScale = 0.8f;
 constexpr Vec2 kChimneyTop{0.7f, 2.45f};
 
 }  // namespace

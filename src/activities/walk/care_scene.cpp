@@ -18,6 +18,12 @@ constexpr float kBabyScale = 1.1f;
 /// Round the baby's middle, where things are given to it.
 constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 1.85f);
 constexpr Vec2 kBabySize{2.8f, 3.7f};
+/// The baby and what it holds out in its hand, which reaches past its side.
+constexpr Vec2 kHoldingOut = kOnTheBaby + Vec2(0.25f, 0);
+constexpr Vec2 kHoldingOutSize = kBabySize + Vec2(0.5f, 0);
+/// In the park the bag stands this far right of its place in the hall, clear of the baby and of what the baby
+/// holds out: a tap on that takes it out of the hand and puts it back, and only a carry packs it.
+constexpr float kBagInThePark = 2.3f;
 constexpr Vec2 kRaisedHand{1.4f, -1.3f};
 constexpr Vec2 kBoxPlace{3.4f, -3.0f};
 constexpr Vec2 kIceBoxPlace{5.1f, -3.2f};
@@ -43,6 +49,18 @@ constexpr float kWaitingX = 9;
 constexpr int kPropOrder = 12;
 constexpr int kFlyingOrder = 25;
 
+/// While the care stage is shown, the bag, with its places and the curve into it, stands in the park.
+class BagInThePark : public Component {
+public:
+    explicit BagInThePark(Walk01Bag* bag) : _bag(bag) {}
+
+protected:
+    void OnEnable() override { _bag->GetNode()->SetX(kBagInThePark); }
+
+private:
+    Ref<Walk01Bag> _bag;
+};
+
 struct Prop {
     ObjectHand* hand;
     Node* holder;
@@ -65,8 +83,8 @@ void AddFeedingStep(Walk03Feeding* step, Node* view, Walk01Bag* bag, const std::
     step->bag = bag;
     step->target = AddZone(step->GetNode(), "baby zone", kOnTheBaby, kBabySize);
     WireTouch(MakeDraggable(prop.obj, {1.4f, 1.6f}), step);
-    Node* zone = view->AddChild("holding out", kOnTheBaby);
-    step->babyTouch = MakeSwipeable(zone, kBabySize);
+    Node* zone = view->AddChild("holding out", kHoldingOut);
+    step->babyTouch = MakeSwipeable(zone, kHoldingOutSize);
     zone->SetParent(step->GetNode());
 }
 
@@ -197,6 +215,7 @@ Skeleton* AddTouchingProp(Node* view, const std::string& rig, Vec2 place,
 
 void AddCareStage(StageManager* manager, Walk01Bag* bag, WalkStageData* data) {
     auto* stage = AddStage<Walk01Stage03>(manager);
+    stage->GetNode()->Add<BagInThePark>(bag);
     Node* view = stage->GetNode()->AddChild("view");
     AddPicture(view, "walk/park/park", Vec2(0), WalkOrder::kRoom);
     stage->baby = AddChosenBaby(view, "walk/care_baby", kBabyPlace, WalkOrder::kBaby, kBabyScale);

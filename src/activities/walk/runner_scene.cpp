@@ -7,21 +7,32 @@
 
 namespace {
 
-constexpr std::array kLaneY{-1.0f, -2.2f, -3.4f};
+/// The bottom lane, with what lies in it, stays in the view that the camera zooms to in mud and water.
+constexpr std::array kLaneY{-0.8f, -1.9f, -3.0f};
 constexpr float kLaneX = -4.16f;
-constexpr Vec2 kVovudWaits{-9, -2.2f};
+/// From Vovud's lane anchor, where the lesson's hand drags.
+constexpr float kLessonHandX = 4.8f;
+constexpr Vec2 kVovudWaits{-9, kLaneY[1]};
 constexpr float kVovudScale = 0.5f;
+/// Where the rig draws her, from her node: the stroller's handle.
+constexpr float kVovudFeet = -1.4f;
 constexpr float kMiddleY = 0.4f;
-constexpr float kNearFrontY = -4.3f;
+/// On the grass below the road, so that the tallest bush ends below what stands in the bottom lane: only a
+/// screen as tall as 4:3 shows them.
+constexpr float kNearFrontY = -4.7f;
 constexpr float kNearBackY = 0.1f;
-constexpr float kMaskStartX = 9;
-constexpr float kGateOffset = 1.6f;
+/// The town begins right of the passage's edge, which the gate's right pillar hides. The gate waits beyond
+/// the widest screen, and when the passage stops, past the left of the widest screen, zoomed in or not, it is
+/// gone.
+constexpr float kMaskStartX = 11.5f;
+constexpr float kGateOffset = -1.35f;
 /// Far enough out that every obstacle and boost is over when Vovud reaches the door.
 constexpr float kGoalStartX = 42;
 /// The house's door comes to a stop beside Vovud.
 constexpr Vec2 kHouseOnGoal{-6.5f, 0.2f};
 constexpr float kHouseScale = 0.8f;
-constexpr Vec2 kGaugePlace{0.8f, 3.0f};
+/// Low enough to stay whole in the view that the camera zooms to.
+constexpr Vec2 kGaugePlace{0.8f, 2.8f};
 constexpr float kPoolX = 30;
 
 constexpr int kDistantOrder = -30;
@@ -130,15 +141,15 @@ void AddVovud(Walk01Stage04* stage, Node* node) {
     Node* vovud = stage->vovud->GetNode();
     vovud->SetLocalScale(kVovudScale);
     // Her shape on the road: her feet and the stroller's wheels.
-    AddZone(vovud, "Char", {1.8f, 0.4f}, {5.6f, 1.0f});
-    Node* glow = AddPicture(vovud, "walk/runner/glow", {2, 2.2f}, 23)->GetNode();
+    AddZone(vovud, "Char", {kVovudFeet + 1.8f, 0.4f}, {5.6f, 1.0f});
+    Node* glow = AddPicture(vovud, "walk/runner/glow", {kVovudFeet + 2, 2.2f}, 23)->GetNode();
     glow->SetLocalScale(2.4f);
-    Node* lines = AddPicture(vovud, "walk/runner/speed_lines", {-2.6f, 2.0f}, 23)->GetNode();
+    Node* lines = AddPicture(vovud, "walk/runner/speed_lines", {kVovudFeet - 2.6f, 2.0f}, 23)->GetNode();
     for (Node* boost : {glow, lines}) {
         boost->SetActive(false);
         stage->boostEff.push_back(boost);
     }
-    stage->particle = AddParticles(vovud, "walk/stroller_dust", {3.2f, 0.2f}, 23);
+    stage->particle = AddParticles(vovud, "walk/stroller_dust", {kVovudFeet + 3.2f, 0.2f}, 23);
 }
 
 }  // namespace
@@ -157,9 +168,10 @@ void AddRunnerStage(StageManager* manager) {
     WireTouch(stage->input, stage);
     stage->countDown = AddCountDown(node, {0, 0.8f}, kInterfaceOrder);
 
-    // The lesson: a hand that drags up and down beside Vovud, shown while the road waits for the first drag.
-    stage->tutorialObj = AddBackAndForthGuide(node, {kLaneX + 3.5f, kLaneY[0] + 0.8f},
-                                              {kLaneX + 3.5f, kLaneY[2] + 0.8f}, kInterfaceOrder)
+    // The lesson: a hand that drags up and down ahead of Vovud while the road waits for the first drag. It
+    // passes right of the lesson's peel, so that the peel stays in sight.
+    stage->tutorialObj = AddBackAndForthGuide(node, {kLaneX + kLessonHandX, kLaneY[0] + 0.8f},
+                                              {kLaneX + kLessonHandX, kLaneY[2] + 0.8f}, kInterfaceOrder)
                              ->GetNode();
 
     Node* gaugePlace = node->AddChild("gauge place", kGaugePlace);

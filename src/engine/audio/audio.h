@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/service.h"
@@ -12,6 +14,9 @@ class Audio : public Service {
 public:
     float MasterVolume() const { return _masterVolume; }
     void SetMasterVolume(float volume) { _masterVolume = volume; }
+    /// A gain on every source of one bus (see `AudioSource::SetBus`), over its own volume; 1 unless set.
+    float BusGain(const std::string& bus) const;
+    void SetBusGain(const std::string& bus, float gain) { _busGains[bus] = gain; }
 
     /// Null while there is none.
     AudioOutput* Output() const { return _output.get(); }
@@ -22,6 +27,7 @@ public:
 
 private:
     float _masterVolume = 1;
+    std::map<std::string, float> _busGains;
     std::unique_ptr<AudioOutput> _output;
 };
 

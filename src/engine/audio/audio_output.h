@@ -18,10 +18,14 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    virtual VoiceId Start(const AudioClip& clip, bool loop, float volume) = 0;
+    /// `bus` names what the sound is part of, such as the music or speech; the device does not care.
+    virtual VoiceId Start(const AudioClip& clip, bool loop, float volume, const std::string& bus) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
     virtual void Stop(VoiceId voice) = 0;
+
+    /// Called once a frame, after the sources have had their say.
+    virtual void EndFrame() {}
 
     /// What has gone wrong since the last call, for the log.
     virtual std::vector<std::string> TakeWarnings() { return {}; }

@@ -55,11 +55,12 @@ void AudioSource::UpdateVoice() {
     AudioOutput* output = audio.Output();
     if (!output || HasEnded() || Position() < -Time::kTolerance) return;
 
-    const float volume = _mute ? 0 : std::clamp(_volume * audio.MasterVolume(), 0.f, 1.f);
+    const float volume =
+        _mute ? 0 : std::clamp(_volume * audio.MasterVolume() * audio.BusGain(_bus), 0.f, 1.f);
     const bool paused = _pauseTime || Application::IsPaused();
     if (_voice == 0) {
         if (paused) return;
-        _voice = output->Start(*_clip, _loop, volume);
+        _voice = output->Start(*_clip, _loop, volume, _bus);
         _voiceVolume = volume;
         _voicePaused = false;
     }

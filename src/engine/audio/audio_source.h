@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
@@ -20,6 +21,9 @@ public:
     void SetLoop(bool loop) { _loop = loop; }
     float Volume() const { return _volume; }
     void SetVolume(float volume) { _volume = volume; }
+    /// What the sound is part of, such as the music or speech, for an output that records them apart.
+    const std::string& Bus() const { return _bus; }
+    void SetBus(std::string bus) { _bus = std::move(bus); }
     bool Mute() const { return _mute; }
     void SetMute(bool mute) { _mute = mute; }
 
@@ -47,6 +51,7 @@ private:
     bool _loop = false;
     float _volume = 1;
     bool _mute = false;
+    std::string _bus;
     std::optional<double> _startTime;
     std::optional<double> _pauseTime;
 

@@ -15,7 +15,7 @@ namespace {
 /// Hands each call to a thread that owns the mixer.
 class DeviceOutput : public AudioOutput {
 public:
-    VoiceId Start(const AudioClip& clip, bool loop, float volume) override {
+    VoiceId Start(const AudioClip& clip, bool loop, float volume, const std::string& /*bus*/) override {
         const VoiceId voice = ++_lastVoice;
         Mixer::Sound sound{clip.Name(), clip.Length(), clip.File(), clip.ReadBytes(), loop};
         Send([voice, volume, sound = std::move(sound)](Mixer& mixer) { mixer.Start(voice, sound, volume); });

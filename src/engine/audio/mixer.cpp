@@ -15,6 +15,7 @@ constexpr float kStreamFromSeconds = 15;
 constexpr std::size_t kDecodedBudgetBytes = 6 << 20;
 // Cutting a sound off dead would click.
 constexpr int kStopFadeMillis = 60;
+constexpr int kFadePollMillis = 2;
 // Speech, an effect and the music can peak together, and their sum must not clip.
 constexpr float kHeadroom = 0.75f;
 
@@ -102,8 +103,12 @@ void Mixer::Stop(VoiceId voice) {
 
 void Mixer::Stream(VoiceId voice, const Sound& sound, float volume) {
     _streamVoice = 0;
-    _stream.reset(Mix_LoadMUS(sound.file.c_str()));
-    if (!_stream) throw Failure("cannot play " + sound.name);
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> next(Mix_LoadMUS(sound.file.c_str()), Mix_FreeMusic);
+    if (!next) throw Failure("cannot play " + sound.name);
+    // The mixer would hold a new tune back until the last has faded, and then for up to a tenth of a second
+    // more, in silence. The new one is opened first and waits here for the fade alone, to follow straight on.
+    while (Mix_PlayingMusic() && Mix_FadingMusic() == MIX_FADING_OUT) SDL_Delay(kFadePollMillis);
+    _stream = std::move(next);
     _streamVoice = voice;
     Mix_VolumeMusic(ToMixVolume(volume));
     Mix_PlayMusic(_stream.get(), sound.loop ? -1 : 1);

@@ -35,10 +35,10 @@ void Paths::SetData(std::filesystem::path folder) {
     Use<Folders>().data = std::move(folder);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t largest) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
+    if (error || size > largest) return std::nullopt;
     std::string content(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
     return content;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -18,7 +20,8 @@ void SetData(std::filesystem::path folder);
 
 }  // namespace Paths
 
-/// All of a file, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// All of a file, or nothing when it cannot be read or holds more than `largest` bytes.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 }  // namespace Engine

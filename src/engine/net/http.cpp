@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <curl/curl.h>
 
@@ -47,6 +48,8 @@ public:
         _multi = multi;
         _easy = curl_easy_init();
         _largestAnswer = request.largestAnswer;
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
+                                           _largestAnswer, std::numeric_limits<curl_off_t>::max())));
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -84,7 +87,8 @@ public:
     }
 
     void Finish(CURLcode result) {
-        if (result == CURLE_WRITE_ERROR) return Fail("The answer is too large");
+        if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
+            return Fail("The answer is too large");
         if (result == CURLE_ABORTED_BY_CALLBACK) return Fail("The answer came too slowly");
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         long status = 0;
@@ -126,10 +130,12 @@ private:
         return count;
     }
 
-    /// Gives up once the answer has taken longer than its announced size allows.
+    /// Gives up once the answer has taken longer than its announced size allows. No size is taken to be
+    /// larger than the largest answer, whatever the server says.
     static int KeepPace(void* receiver, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
         const Job& job = *static_cast<Job*>(receiver);
-        const double size = total > 0 ? static_cast<double>(total) : static_cast<double>(job._largestAnswer);
+        const auto largest = static_cast<double>(job._largestAnswer);
+        const double size = total > 0 ? std::min(static_cast<double>(total), largest) : largest;
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - job._startedAt;
         return taken.count() > kPaceGraceSeconds + size / job._slowestPace ? 1 : 0;
     }

@@ -39,10 +39,10 @@ struct HttpRequest {
     std::string body;
     /// Real seconds for the whole request. With 0 it fails only when it stalls.
     float timeout = 0;
-    /// A longer answer fails the request.
+    /// A longer answer fails the request, and so does one that announces more, as soon as it does.
     std::size_t largestAnswer = std::size_t{8} << 20;
     /// Bytes a second that the answer must average, after a few seconds' grace, or it fails: the time it may
-    /// take fits the size it announces. 0 for no such limit.
+    /// take fits the size it announces, or the largest answer when it announces none. 0 for no such limit.
     std::size_t slowestPace = 0;
 };
 

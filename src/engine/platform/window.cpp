@@ -162,4 +162,8 @@ void Window::PublishSize() const {
     Screen::SetSize(width, height);
 }
 
+void ShowMessageWindow(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace Engine

@@ -66,4 +66,8 @@ private:
     bool _exposed = true;
 };
 
+/// Tells the user something in a small window of its own, and waits until it is closed. Where no window can
+/// open, nothing is shown.
+void ShowMessageWindow(const std::string& title, const std::string& message);
+
 }  // namespace Engine

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-FileStore::FileStore(const Disk& disk) : _disk(disk), _folder(Paths::Data()) {}
+FileStore::FileStore(const Disk& disk) : _disk(disk), _folder(Paths::Data()) {
+    RemoveAbandonedDrafts(_folder);
+}
 
 FileStore::~FileStore() {
     Flush();
@@ -17,12 +19,12 @@ FileStore::~FileStore() {
     if (_writer.joinable()) _writer.join();
 }
 
-std::optional<std::string> FileStore::Read(const std::string& name) {
+std::optional<std::string> FileStore::Read(const std::string& name, std::uintmax_t largest) {
     {
         const std::lock_guard lock(_mutex);
         if (const auto waiting = _waiting.find(name); waiting != _waiting.end()) return *waiting->second;
     }
-    return ReadFile(_folder / name);
+    return ReadFile(_folder / name, largest);
 }
 
 void FileStore::Write(const std::string& name, std::string bytes) {
@@ -73,7 +75,7 @@ void FileStore::WriteUntilStopped() {
         if (_waiting.empty()) return;
         for (const auto& [name, bytes] : decltype(_waiting)(_waiting)) {
             lock.unlock();
-            const std::error_code error = ReplaceFile(_folder / name, *bytes, _disk);
+            const std::error_code error = ReplaceFileBelow(_folder, name, *bytes, _disk);
             lock.lock();
             _outcomes.emplace_back(name, error);
             // Newer bytes may have come meanwhile.

@@ -20,8 +20,10 @@ public:
     /// Finishes the writes that are waiting.
     ~FileStore() override;
 
-    /// Sees what `Write` was given even before that is on the disk.
-    std::optional<std::string> Read(const std::string& name);
+    /// Sees what `Write` was given even before that is on the disk. A file larger than `largest` bytes is
+    /// not read.
+    std::optional<std::string> Read(const std::string& name,
+                                    std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
     /// Replaces the file as a whole. A failure is logged, and leaves the old file.
     void Write(const std::string& name, std::string bytes);
     /// Moves a file that makes no sense out of the way, as "<name>.damaged", and logs it.

@@ -16,6 +16,9 @@ using Json = nlohmann::json;
 constexpr char kFile[] = "preferences.json";
 // Saved with the file, and read only when that is damaged: deleting the file still starts afresh.
 constexpr char kSpareCopy[] = "preferences.json.bak";
+/// Far more than any game saves. A larger file is no save of ours, and is set aside as damaged: it would
+/// take seconds and hundreds of megabytes to read, and be written whole again at every change.
+constexpr std::uintmax_t kLargestSave = 1 << 20;
 
 bool Exists(const char* name) {
     std::error_code ignored;
@@ -32,7 +35,7 @@ bool IsInt(const Json& value) {
 Preferences::Preferences() {
     FileStore& files = Use<FileStore>();
     for (const char* name : {kFile, kSpareCopy}) {
-        const std::optional<std::string> text = files.Read(name);
+        const std::optional<std::string> text = files.Read(name, kLargestSave);
         if (text ? Parse(*text) : !Exists(name)) break;
         files.SetAside(name);
         _hasChanged = true;

@@ -8,13 +8,6 @@
 #include "engine/platform/system_language.h"
 #include "engine/text/unicode.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its caches for good and links them by offsets, which the leak check cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
-}
-#endif
-
 namespace Engine {
 namespace {
 

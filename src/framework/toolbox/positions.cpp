@@ -45,6 +45,16 @@ bool IsInside(const Node* node, const Collider* zone) {
     return zone->OverlapPoint(node->Position());
 }
 
+std::optional<Vec2> FirstPointOnTheWay(Vec2 from, Vec2 to, const std::function<bool(Vec2)>& wanted,
+                                       float step) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / step)));
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 point = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
+        if (wanted(point)) return point;
+    }
+    return std::nullopt;
+}
+
 float GetAngle(Vec2 from, Vec2 to) {
     return from == to ? 0 : std::fmod(AngleOf(to - from) + 270, 360.f);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/prelude.h"
 
 namespace Engine {
@@ -18,6 +21,10 @@ Vec2 ViewportToWorldPoint(const Camera* cam, Vec2 pos);
 
 /// The drop test: does the node's position lie in the zone?
 bool IsInside(const Node* node, const Collider* zone);
+/// The first point, going from `from` to `to` in steps of `step`, at which `wanted` holds; `to` is the last.
+/// A quick finger's drag events lie far apart, and what it went over between them counts too.
+std::optional<Vec2> FirstPointOnTheWay(Vec2 from, Vec2 to, const std::function<bool(Vec2)>& wanted,
+                                       float step = 0.05f);
 
 /// From 0 up to 360 degrees, counter-clockwise from up.
 float GetAngle(Vec2 from, Vec2 to);

@@ -25,7 +25,7 @@ void CommonDoneButton::ShowDoneButton() {
     SetUserTouch(Face(), true);
     Tweens::LocalMoveY(doneButton, 0, kDropSeconds).SetEase(Ease::OutBack);
     Tweens::Scale(Face(), kBreathScale, kBreathSeconds).From(1.f).SetEase(curve).SetLoops(kForever);
-    sequenceDone = ObjectTouchGuideWaitScaleWave(Face());
+    sequenceDone = ObjectTouchGuideWaitScaleWave(Face(), guideSound);
 }
 
 void CommonDoneButton::OnClickDone(Node* /*sender*/) {
@@ -37,7 +37,7 @@ void CommonDoneButton::OnClickDone(Node* /*sender*/) {
 void CommonDoneButton::OnReleaseDone(Node* sender) {
     Tweens::LocalMoveY(doneButton, 0, kMoveSeconds);
     if (!sender->Child(0)->Get<Collider>()->Bounds().Contains(GetMouseWorldPosition())) {
-        sequenceDone = ObjectTouchGuideWaitScaleWave(Face());
+        sequenceDone = ObjectTouchGuideWaitScaleWave(Face(), guideSound);
         return;
     }
     act();

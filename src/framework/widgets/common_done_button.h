@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/prelude.h"
+#include "framework/toolbox/touch_guides.h"
 
 /// The button that drops in from above when a step of free play may end.
 class CommonDoneButton : public Component {
@@ -15,6 +18,8 @@ public:
     /// The ease of the face's breathing.
     Curve curve{{0, 0}, {0.5f, 1}, {1, 0}};
     Action act;
+    /// What its guide plays with each pulse; empty for a silent one.
+    std::string guideSound = TendraCommon::kGuideSound;
 
 protected:
     Sequence sequenceDone;

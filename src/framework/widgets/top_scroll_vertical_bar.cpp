@@ -60,6 +60,7 @@ void TopScrollVerticalBar::Hold() {
     _isClick = true;
     _isScroll = true;
     _pressPoint = GetMouseWorldPosition();
+    _lastPointer = _pressPoint;
     _pressRootY = objectParent->Position().y;
 }
 
@@ -73,9 +74,23 @@ void TopScrollVerticalBar::OnClick(Node* sender) {
 
 void TopScrollVerticalBar::OnDrag(Node* sender) {
     if (!_isClick || !_isScroll) return;
-    OnDragMask();
     const Vec2 pointer = GetMouseWorldPosition();
-    if (mask->OverlapPoint(pointer) && std::abs(pointer.x - _pressPoint.x) > kPullDistance) PullOut(sender);
+    const std::optional<Vec2> pulled = PullPoint(std::exchange(_lastPointer, pointer), pointer);
+    Follow(pulled.value_or(pointer));
+    if (pulled) PullOut(sender);
+}
+
+// A quick finger is already far beyond the strip at its first drag event; what counts is where its path went
+// sideways far enough while it was still in the strip, and there the strip stops following it.
+std::optional<Vec2> TopScrollVerticalBar::PullPoint(Vec2 from, Vec2 to) const {
+    return FirstPointOnTheWay(from, to, [this](Vec2 point) {
+        return mask->OverlapPoint(point) && std::abs(point.x - _pressPoint.x) > kPullDistance;
+    });
+}
+
+void TopScrollVerticalBar::Follow(Vec2 pointer) const {
+    objectParent->SetY(_pressRootY + pointer.y - _pressPoint.y);
+    WrapAround();
 }
 
 void TopScrollVerticalBar::PullOut(Node* sticker) {
@@ -104,8 +119,8 @@ void TopScrollVerticalBar::OnClickMask() {
 
 void TopScrollVerticalBar::OnDragMask() {
     if (!_isClick) return;
-    objectParent->SetY(_pressRootY + GetMouseWorldPosition().y - _pressPoint.y);
-    WrapAround();
+    _lastPointer = GetMouseWorldPosition();
+    Follow(_lastPointer);
 }
 
 void TopScrollVerticalBar::OnReleaseMask() {

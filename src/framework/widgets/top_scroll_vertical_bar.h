@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/stage/user_input_interface.h"
@@ -48,11 +49,16 @@ protected:
 private:
     void Hold();
     void PullOut(Node* sticker);
+    /// The first point between two positions of the finger at which a sticker comes out.
+    std::optional<Vec2> PullPoint(Vec2 from, Vec2 to) const;
+    /// The strip follows the finger up and down.
+    void Follow(Vec2 pointer) const;
     void WrapAround() const;
 
     bool _isClick = false;
     bool _isScroll = true;
     Ref<Node> _lastCopy;
     Vec2 _pressPoint{0};
+    Vec2 _lastPointer{0};
     float _pressRootY = 0;
 };

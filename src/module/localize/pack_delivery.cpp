@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_check.h"
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/net/http.h"
@@ -23,12 +25,17 @@ constexpr float kSizeTimeout = 10;
 constexpr char kReferencePack[] = "english";
 constexpr long kMostEntriesPerExpected = 4;
 constexpr std::size_t kLargestPack = std::size_t{128} << 20;
+/// Real seconds that a download may take in all, so that the splash gives way to the title in good time
+/// whatever the server does. A pack that takes longer is fetched again at the next start.
+constexpr float kMostPackSeconds = 15;
 /// Bytes a second. A server slower than this on average, which may be one that holds the splash on purpose,
 /// fails the download.
 constexpr std::size_t kSlowestPackPace = std::size_t{8} << 10;
 
+constexpr char kPacks[] = "packs";
+
 std::string PackFile(const std::string& name) {
-    return "packs/" + name + ".zip";
+    return std::string(kPacks) + "/" + name + ".zip";
 }
 
 // Empty when the packs ship with the game.
@@ -61,9 +68,30 @@ bool HoldsWhatTheGameUses(const ZipArchive& pack) {
     return std::ranges::includes(TableKeys(pack), TableKeys(*reference));
 }
 
-AssetBundle OpenIntact(const fs::path& file) {
+// Every clip that the game may ask for plays as long as the pack's index says: a clip that does not decode
+// would go unheard for good, since its pack is kept.
+bool ClipsDecode(const ZipArchive& pack) {
+    const AssetBundle reference = ZipArchive::Open(Paths::Assets() / PackFile(kReferencePack));
+    const ClipIndex lengths = ParseClipIndex(pack.Read(kClipIndexPath).value_or(""));
+    if (reference) {
+        for (const auto& entry : ParseClipIndex(reference->Read(kClipIndexPath).value_or(""))) {
+            if (!lengths.contains(entry.first)) return false;
+        }
+    }
+    return std::ranges::all_of(lengths, [&pack](const auto& entry) {
+        const auto bytes = pack.Read(ClipPath(entry.first));
+        return bytes && DecodesWhole(*bytes, entry.second);
+    });
+}
+
+// A pack that the game fetched is also played through before it is used.
+bool IsUsable(const ZipArchive& pack, bool isFetched) {
+    return pack.IsIntact() && HoldsWhatTheGameUses(pack) && (!isFetched || ClipsDecode(pack));
+}
+
+AssetBundle OpenIntact(const fs::path& file, bool isFetched) {
     AssetBundle bundle = ZipArchive::Open(file);
-    return bundle && bundle->IsIntact() && HoldsWhatTheGameUses(*bundle) ? bundle : nullptr;
+    return bundle && IsUsable(*bundle, isFetched) ? bundle : nullptr;
 }
 
 void Finish(PackRequest& request, AssetBundle bundle, EDeliveryError errorWithoutIt) {
@@ -73,28 +101,31 @@ void Finish(PackRequest& request, AssetBundle bundle, EDeliveryError errorWithou
 }
 
 // Only a pack that has been read through is stored.
-EDeliveryError Install(const HttpResponse& response, const fs::path& file) {
+EDeliveryError Install(const HttpResponse& response, const std::string& file) {
     if (response.status == 404 || response.status == 410) return BundleUnavailable;
     if (response.status == 401 || response.status == 403) return AccessDenied;
     if (!response.Ok()) return NetworkError;
-    if (const auto pack = ZipArchive::View(response.body);
-        !pack || !pack->IsIntact() || !HoldsWhatTheGameUses(*pack))
+    if (const auto pack = ZipArchive::View(response.body); !pack || !IsUsable(*pack, true))
         return AssetBundleLoadingError;
 
-    const std::error_code error = ReplaceFile(file, response.body);
+    const std::error_code error = ReplaceFileBelow(Paths::Data(), file, response.body);
     if (!error) return NoError;
-    Log::Error("cannot save {}: {}", file.string(), error.message());
+    Log::Error("cannot save {}: {}", (Paths::Data() / file).string(), error.message());
     return error == std::errc::no_space_on_device ? InsufficientStorage : InternalError;
 }
 
 }  // namespace
+
+PackDelivery::PackDelivery() {
+    RemoveAbandonedDrafts(Paths::Data(), kPacks);
+}
 
 float PackRequest::Progress() const {
     return download ? download->progress : 0;
 }
 
 AssetBundle PackDelivery::OpenShipped(const std::string& name) {
-    return OpenIntact(Paths::Assets() / PackFile(name));
+    return OpenIntact(Paths::Assets() / PackFile(name), false);
 }
 
 std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& name) {
@@ -109,7 +140,7 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
 
     const fs::path file = Paths::Data() / PackFile(name);
     if (IsDownloaded(name)) {
-        if (AssetBundle stored = OpenIntact(file)) {
+        if (AssetBundle stored = OpenIntact(file, true)) {
             Finish(*request, std::move(stored), NoError);
             return request;
         }
@@ -117,12 +148,12 @@ std::shared_ptr<const PackRequest> PackDelivery::Retrieve(const std::string& nam
         Remove(name);
     }
 
-    HttpRequest download = HttpRequest::Get(url, 0);
+    HttpRequest download = HttpRequest::Get(url, kMostPackSeconds);
     download.largestAnswer = kLargestPack;
     download.slowestPace = kSlowestPackPace;
     request->download =
-        Use<Http>().Send(download, Bind([request, file](const HttpResponse& response) {
-                             const EDeliveryError error = Install(response, file);
+        Use<Http>().Send(download, Bind([request, name, file](const HttpResponse& response) {
+                             const EDeliveryError error = Install(response, PackFile(name));
                              if (error != NoError) return Finish(*request, nullptr, error);
                              Finish(*request, ZipArchive::Open(file), AssetBundleLoadingError);
                          }));
@@ -135,9 +166,7 @@ bool PackDelivery::IsDownloaded(const std::string& name) const {
 }
 
 bool PackDelivery::Remove(const std::string& name) const {
-    std::error_code error;
-    if (IsDownloaded(name)) fs::remove(Paths::Data() / PackFile(name), error);
-    return !error;
+    return !IsLanguageName(name) || !RemoveFileBelow(Paths::Data(), PackFile(name));
 }
 
 void PackDelivery::GetDownloadSize(const std::string& name, Callback<long> onSize) {

@@ -29,6 +29,9 @@ struct PackRequest {
 /// Hands out the packs that ship with the game or, when `pack_url` is set, downloads and keeps them.
 class PackDelivery : public Engine::Service {
 public:
+    /// Clears away what a download that was cut short by a kill left.
+    PackDelivery();
+
     /// Null when the pack is missing or damaged.
     static AssetBundle OpenShipped(const std::string& name);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
+
 namespace Vorla::Module::Sound {
 namespace {
 
@@ -30,6 +32,7 @@ void SoundManager::Awake() {
 
 void SoundManager::Update() {
     HushAllButNewest(SourcesOf(ESoundType::Narration));
+    StepBackForSpeech();
     for (const ESoundType type : kAllTypes) {
         NameRoot(type);
         for (SourceObject* source : SourcesOf(type)) {
@@ -40,6 +43,22 @@ void SoundManager::Update() {
             DestroyAudioSource(source);
         }
     }
+}
+
+// The music and the effects step back while a line is spoken, so that the child hears it over a busy scene.
+void SoundManager::StepBackForSpeech() {
+    constexpr float kBackGain = 0.25f;  // 12 dB
+    constexpr float kBackSeconds = 0.05f;
+    constexpr float kForwardSeconds = 0.5f;
+    const bool speaking =
+        std::ranges::any_of(SourcesOf(ESoundType::Narration), [](const SourceObject* source) {
+            return !source->removed && source->audioSource->IsPlaying() && !source->audioSource->Mute();
+        });
+    const float full = 1 - kBackGain;
+    _stepBack = speaking ? std::max(kBackGain, _stepBack - full * Time::kStep / kBackSeconds)
+                         : std::min(1.f, _stepBack + full * Time::kStep / kForwardSeconds);
+    for (const ESoundType type : {ESoundType::Bgm, ESoundType::Effect, ESoundType::UI})
+        Use<Audio>().SetBusGain(ToString(type), _stepBack);
 }
 
 void SoundManager::InitSoundSourceData(std::shared_ptr<SoundSourceData> table) {
@@ -112,6 +131,7 @@ SourceData SoundManager::PlayRow(const SoundSource* row, ESoundType type, bool l
 
     audio->SetClip(clip);
     audio->SetLoop(loop);
+    audio->SetBus(ToString(type));
     audio->SetMute(channel.mute);
     audio->SetVolume(channel.volume * row->volume);
     if (!CanPlayCustomCondition()) {

@@ -130,12 +130,15 @@ private:
     void Stop(Types types);
     void SetMute(Types types, bool mute);
     void SetState(Types types, EAudioState state);
+    void StepBackForSpeech();
 
     Ref<Sound::Extension> _extension;
     std::array<Channel, 4> _channels;
     Event<bool&> _playableConditionFunc;
     std::map<std::string, int> _effectOverlapCountDic;
     std::shared_ptr<SoundSourceData> _soundSourceData;
+    /// The gain of the other channels while speech is heard, going back to 1 after it.
+    float _stepBack = 1;
 };
 
 }  // namespace Vorla::Module::Sound

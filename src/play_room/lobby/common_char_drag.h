@@ -31,8 +31,6 @@ public:
     bool IsInView(float margin) const;
     Skeleton* GetSk() const { return sk; }
     virtual void SetOrder(int order) { sk->sortingOrder = order; }
-    /// Drawn in front of those that are not, whatever their places.
-    virtual bool IsInFront() const { return false; }
 
     Ref<LobbyManager> manager;
     /// It is coming back into view or leaving for an activity, and does not wander.

@@ -15,7 +15,6 @@ public:
     void Land() override;
     void SetAni() override;
     void SetOrder(int order) override;
-    bool IsInFront() const override { return IsWishing(); }
     /// While its bubble is up, it stays in view and keeps its bubble clear of the others'.
     bool MayStandAt(Vec2 point) const override;
 

@@ -98,6 +98,8 @@ void LobbyManager::SendGift(int rewardCode) {
     const LobbyGauge::Icon icon =
         lobbyGauge->icons.at(data->saveExp % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1);
     icon.trail->emitting = true;
+    // Earned: it opens its lock and flies off to the reward room.
+    Tweens::Fade(icon.lock, 0, kSquashSeconds);
     Sequence(this)
         .Append(Tweens::Scale(icon.node, {1.1f, 0.9f}, kSquashSeconds))
         .Append(Tweens::Scale(icon.node, 1, kSquashSeconds))

@@ -29,6 +29,9 @@ void LobbyGauge::ShowReward(const Icon& icon, int heart) {
     icon.picture->sprite =
         Rewards::IsGift(code) ? boxSprite.at((code - 1) % boxSprite.size()) : otherSprite.at(code % 10 - 1);
     icon.picture->GetNode()->SetLocalScale(kIconHeight / icon.picture->sprite.Size().y);
+    Tweens::Kill(icon.lock);
+    icon.lock->color.a = 1;
+    icon.lock->GetNode()->SetActive(Rewards::IsGift(code));
     Tweens::Scale(icon.node, 1, kGrowSeconds).SetEase(Ease::OutBack);
 }
 

@@ -12,6 +12,8 @@ public:
     struct Icon {
         Ref<Node> node;
         Ref<SpriteRenderer> picture;
+        /// Hangs on a gift until the hearts have earned it.
+        Ref<SpriteRenderer> lock;
         Ref<ParticleSystem> trail;
     };
 

@@ -158,11 +158,10 @@ void LobbyManager::HintWhenIdle() {
 void LobbyManager::SortByDepth() {
     bool changed = false;
     for (CommonCharDrag* character : _charList) {
-        // A baby that shows its wish comes before the others, so that nobody walks in front of her bubble.
+        // The nearer is drawn in front. Every bubble is drawn over all of them, so none needs to come
+        // forward.
         const auto behind = std::ranges::count_if(_charList, [character](const CommonCharDrag* other) {
-            if (other == character) return false;
-            if (other->IsInFront() != character->IsInFront()) return character->IsInFront();
-            return other->Position().y >= character->Position().y;
+            return other != character && other->Position().y >= character->Position().y;
         });
         const int order =
             character->isClick ? LobbyOrder::kHeld : LobbyOrder::kCharacters + static_cast<int>(behind);

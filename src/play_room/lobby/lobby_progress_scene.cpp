@@ -13,6 +13,9 @@ namespace {
 constexpr float kRowY = -0.66f;
 constexpr float kGaugeScale = 0.76f;
 constexpr float kCardPitch = 234;
+/// A gift that is still to be earned wears a padlock at its foot.
+constexpr Vec2 kLockOnGift{0.3f, -0.3f};
+constexpr float kLockScale = 0.75f;
 
 std::string Portrait(int babyIndex) {
     return fmt::format("cast/portrait@{}", TendraGameData::babyName.at(babyIndex));
@@ -22,7 +25,11 @@ LobbyGauge::Icon AddRewardIcon(Node* gauge, int heart) {
     Node* node = gauge->AddChild("reward", {LobbyGauge::HeartX(heart - 1), 0.03f})->AddChild("icon");
     ParticleSystem* trail = AddParticles(node, "lobby/tail", Vec2(0), LobbyOrder::kGauge + 2);
     trail->emitting = false;
-    return {node, node->AddChild("picture")->Add<SpriteRenderer>(Sprite(), LobbyOrder::kGauge + 3), trail};
+    SpriteRenderer* picture =
+        node->AddChild("picture")->Add<SpriteRenderer>(Sprite(), LobbyOrder::kGauge + 3);
+    SpriteRenderer* lock = AddPicture(node, "lobby/padlock", kLockOnGift, LobbyOrder::kGauge + 4);
+    lock->GetNode()->SetLocalScale(kLockScale);
+    return {node, picture, lock, trail};
 }
 
 void StageGauge(LobbyManager* manager) {

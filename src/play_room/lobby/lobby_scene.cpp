@@ -19,8 +19,13 @@ constexpr std::array<Vec2, TendraGameData::kBabyCount> kBabyPlaces{
     {{1.3f, -2.9f}, {-2.6f, -2.5f}, {3.9f, -3.1f}, {7.6f, -2.8f}}};
 constexpr Vec2 kVovudPlace{5.9f, -2.4f};
 constexpr Vec2 kBubbleTip{0.62f, 1.62f};
-constexpr Vec2 kBubbleMiddle{0.34f, 0.86f};
-constexpr float kBubbleTouchSide = 1.6f;
+/// The round of the bubble, from its tip, in the figure's units.
+constexpr Rect kBubbleInk{{-0.35f, 0.21f}, {1.03f, 1.51f}};
+/// A tap that misses the bubble by a finger's width is the bubble's; below it, where the baby is, by less.
+constexpr float kFingerWidth = 0.5f / kCastScale;
+constexpr float kBelowTheBubble = 0.2f / kCastScale;
+constexpr Rect kBubbleTouch{kBubbleInk.min - Vec2(kFingerWidth, kBelowTheBubble),
+                            kBubbleInk.max + Vec2(kFingerWidth)};
 /// A tap that comes this long after the child looked still meets the bubble of a crawling baby.
 constexpr float kBubbleTrailSeconds = 2;
 constexpr float kTutorialDim = 0.5f;
@@ -43,9 +48,10 @@ void AddBubble(LobbyManager* manager, LobbyBaby* baby) {
         AddPicture(baby->Figure(), "lobby/talk_bubble", kBubbleTip, LobbyOrder::kBubbles)->GetNode();
     bubble->SetName("EnterWish");
     bubble->SetLocalScale(0);
-    baby->talk = bubble->AddChild("wish", kBubbleMiddle)->Add<SpriteRenderer>(Sprite(), LobbyOrder::kBubbles);
+    baby->talk =
+        bubble->AddChild("wish", kBubbleInk.Center())->Add<SpriteRenderer>(Sprite(), LobbyOrder::kBubbles);
     const int index = baby->babyIndex;
-    UserInput* touch = MakeTappable(bubble, Vec2(kBubbleTouchSide), kBubbleMiddle);
+    UserInput* touch = MakeTappable(bubble, kBubbleTouch.Size(), kBubbleTouch.Center());
     bubble->Add<TrailingTouch>(touch->GetNode()->Get<BoxCollider>(), kBubbleTrailSeconds);
     WireTouch(touch, manager->Bind([manager, index] { manager->OnClickBabyTalk(index); }), {},
               manager->Bind([manager, index] { manager->OnReleaseBabyTalk(index); }))
@@ -87,7 +93,7 @@ void StageBubbleTutorial(LobbyManager* manager) {
     manager->tuto01 = AddOverlay("tuto01");
     AddLobbyDim(manager->tuto01, kTutorialDim);
     AddPicture(manager->tuto01, "lobby/halo", both, 1)->GetNode()->SetLocalScale(1.5f);
-    AddTapGuide(manager->tuto01, baby + kBubbleTip + kBubbleMiddle + Vec2(0.35f, -0.3f), kHandOrder)
+    AddTapGuide(manager->tuto01, baby + kBubbleTip + kBubbleInk.Center() + Vec2(0.35f, -0.3f), kHandOrder)
         ->GetNode()
         ->SetActive(true);
     manager->tuto01Button =

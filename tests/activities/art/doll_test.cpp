@@ -1,6 +1,7 @@
 #include "activities/art/art_test.h"
 #include "activities/art/doll/art04_cotton.h"
 #include "activities/art/doll/art04_scissors.h"
+#include "framework/scratch/scratch.h"
 #include "framework/widgets/curve_lines.h"
 
 namespace {
@@ -39,6 +40,81 @@ TEST_F(DollTest, EveryCutLineIsClosedAndStartsHeadingLeft) {
         EXPECT_TRUE(path->closed);
         EXPECT_LT(path->At(0).tangent.x, -0.95f);
         EXPECT_GT(path->Length(), 8) << "round the whole doll";
+    }
+}
+
+// The cut shows only what its picture has under the brush, so the picture must lie along the line.
+TEST_F(DollTest, TheCutsPictureLiesAlongTheLineOfEveryDoll) {
+    for (int id = 0; id < std::ssize(ArtStageData::kDollNames); ++id) {
+        SCOPED_TRACE(ArtStageData::kDollNames.at(id));
+        const auto* step = Reach<Art04Scissors>(fmt::format("3 2 {} 0", id));
+        const auto* path = step->pathParent->Child(id)->Child(0)->Get<BezierPath>();
+        const auto* scratch = step->meterial->Child(id)->Child(1)->Child(0)->Get<Scratch>();
+        const Node* sheet = scratch->GetNode()->Child(0);
+        const Texture& picture = *scratch->sketchTexture;
+        const glm::ivec2 size(picture.Width(), picture.Height());
+        const int reach = scratch->brushRadius;
+        const auto withinReach = [&](glm::ivec2 at) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const glm::ivec2 pixel = at + glm::ivec2(dx, dy);
+                    if (dx * dx + dy * dy > reach * reach || glm::any(glm::lessThan(pixel, glm::ivec2(0))) ||
+                        glm::any(glm::greaterThanEqual(pixel, size))) {
+                        continue;
+                    }
+                    if (picture.At(pixel.x, pixel.y).a > 0) return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 100; ++i) {
+            const Vec2 point = path->At(static_cast<float>(i) / 100).point;
+            const Vec2 pixel = sheet->ToLocal(point) * 100.f + Vec2(size) / 2.f;
+            EXPECT_TRUE(withinReach(glm::ivec2(pixel))) << "at " << i << "% of the line";
+        }
+    }
+}
+
+TEST_F(DollTest, AFingerThatRanAheadIsShownTheScissorsAndAStrokeThatCuts) {
+    auto* step = Reach<Art04Scissors>("3 2 1 3");
+    const Node* scissors = step->obj->GetNode();
+    Press(scissors->Position());
+    driver->Release();
+    driver->Wait(1);
+    ASSERT_EQ(step->state, Art04Scissors::kCutting);
+
+    const Vec2 start = scissors->Position();
+    Press(start);
+    MoveTo(start + Vec2(-0.3f, 0), 0.1f);
+    MoveTo(start + Vec2(-4, -2), 0.05f);
+    driver->Release();
+    const double left = step->ratio;
+    EXPECT_LT(left, 0.1) << "the scissors stayed behind";
+    const Node* hand = step->cutGuide->GetNode();
+    EXPECT_FALSE(hand->ActiveSelf());
+    driver->Wait(4.5f);
+    ASSERT_TRUE(hand->ActiveSelf()) << "the guide shows where to go on";
+    const Vec2 from = step->cutGuide->startSpot->Position();
+    const Vec2 to = step->cutGuide->endSpot->Position();
+    EXPECT_LT(glm::distance(from, scissors->Position()), 0.01f);
+    EXPECT_GT(glm::distance(from, to), 0.5f);
+
+    Press(from);
+    MoveTo(to, 0.8f);
+    EXPECT_FALSE(hand->ActiveSelf()) << "a press puts the hand away";
+    driver->Release();
+    EXPECT_GT(step->ratio, left + 0.03) << "the stroke that the hand shows cuts";
+}
+
+// The rabbit is the tallest, from its ears to its feet.
+TEST_F(DollTest, TheCloseUpOfTheStuffingShowsTheWholeDoll) {
+    for (const int id : {0, 2}) {
+        SCOPED_TRACE(ArtStageData::kDollNames.at(id));
+        const auto* step = Reach<Art04Cotton>(fmt::format("3 3 {} 1", id));
+        const Node* fabric = step->doll->Child(id)->Child(ArtData()->dollColor);
+        const Rect shown = fabric->Child(0)->Get<SpriteRenderer>()->Bounds();
+        EXPECT_LT(shown.max.y, 3.6f);
+        EXPECT_GT(shown.min.y, -3.6f);
     }
 }
 

@@ -16,6 +16,19 @@ Node* LyingFlower(const Art02Discriminate* step, bool fresh) {
     return nullptr;
 }
 
+// Every screen is at least 12.8 wide.
+TEST_F(FlowersTest, TheBinAndTheBasketStandWithinTheNarrowestView) {
+    const auto* step = Reach<Art02Discriminate>("1");
+    driver->Wait(1);
+    for (const Collider* container : step->basket) {
+        for (const SpriteRenderer* picture : container->GetNode()->GetAllInChildren<SpriteRenderer>()) {
+            SCOPED_TRACE(picture->sprite.Name());
+            EXPECT_GT(picture->Bounds().min.x, -6.4f);
+            EXPECT_LT(picture->Bounds().max.x, 6.4f);
+        }
+    }
+}
+
 TEST_F(FlowersTest, AFlowerInTheWrongContainerComesBackAndCanBeSortedAgain) {
     auto* step = Reach<Art02Discriminate>("1");
     for (const bool fresh : {true, false}) {

@@ -54,6 +54,9 @@ TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     driver->PlayUntil([&] { return step->target[2]->Enabled(); }, "wreath");
     EXPECT_EQ(step->count, Art03Popup::kFirstTies);
     EXPECT_THAT(shown(), testing::Each(true)) << "two tied, three open";
+
+    driver->PlayUntil([] { return RunningStepName() == "Art03Sticker"; }, "wreath");
+    EXPECT_GE(step->obj->GetNode()->Position().x, kAwayX - 0.01f) << "the pliers left the view";
 }
 
 TEST_F(WreathTest, AStickerOffBothSpotsFallsAndDoneOpensTheResultStraightAway) {
@@ -61,6 +64,21 @@ TEST_F(WreathTest, AStickerOffBothSpotsFallsAndDoneOpensTheResultStraightAway) {
     driver->PlayUntil([] { return RunningStepName() == "ArtStage06"; }, "wreath");
     EXPECT_EQ(TimesHeard("flower_3_sticker_stick"), 2) << "one sticker fell off both spots";
     EXPECT_THAT(reports.Values("step", "name"), testing::Not(testing::Contains("Art04Popup")));
+}
+
+// The strip and the button leave in 0.8 s, and 2 s later the fade of 0.8 s to the result begins.
+TEST_F(WreathTest, TheResultFadesIn2Point8SecondsAfterDone) {
+    const auto* step = Reach<Art03Sticker>("2 4");
+    const Node* face = step->doneButton->doneButton->Child(0);
+    driver->PlayUntil([&] { return !step->value && !Tweens::IsTweening(step->doneButton->doneButton); },
+                      "wreath");
+    Press(face->Position());
+    driver->Release();
+    ASSERT_FALSE(step->finish);
+    driver->Wait(3.5f);
+    EXPECT_EQ(RunningStepName(), "Art03Sticker");
+    driver->Wait(0.2f);
+    EXPECT_EQ(RunningStepName(), "ArtStage06");
 }
 
 }  // namespace

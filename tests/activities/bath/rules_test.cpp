@@ -1,4 +1,5 @@
 #include "activities/bath/bath_test.h"
+#include "activities/bath/fishing/bath03_finish.h"
 #include "activities/bath/fishing/bath03_stage.h"
 #include "activities/bath/paint/bath02_popup.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
@@ -107,6 +108,36 @@ TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
     EXPECT_EQ(Scene(), "05.Lobby");
 }
 
+TEST_F(BathTest, TheCaughtToysGoWhereTheBasketGoesToTheEnd) {
+    Enter(true, "2 0");
+    const auto* stage = FindFirst<Bath03Stage>();
+    const Node* basket = stage->basketPos;
+    const auto inBasket = [&] {
+        std::vector<Vec2> figures;
+        for (const Node* figure : stage->basketObj->Children()) {
+            if (figure->LocalScale().x > 0.5f && figure->ActiveInHierarchy())
+                figures.push_back(figure->Position() - basket->Position());
+        }
+        return figures;
+    };
+    driver->PlayUntil([&] { return stage->Count() == Bath03Stage::kBasketFigures + 1; }, "fishing");
+    driver->Wait(1);
+    const std::vector<Vec2> caught = inBasket();
+    ASSERT_EQ(caught.size(), Bath03Stage::kBasketFigures);
+
+    driver->PlayUntil([] { return FindFirst<Bath03Finish>() != nullptr; }, "fishing");
+    driver->Wait(2);
+    const auto* ending = FindFirst<Bath03Finish>();
+    EXPECT_TRUE(ending->basket->GetNode()->ActiveInHierarchy()) << "the ending shows the play's basket";
+    EXPECT_LT(glm::distance(basket->Position(), ending->basketPos->Position()), 0.01f);
+    const std::vector<Vec2> shown = inBasket();
+    ASSERT_EQ(shown.size(), caught.size()) << "every toy caught is still in the basket";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_LT(glm::distance(shown[i], caught[i]), 0.05f)
+            << "toy " << i << " keeps its place in the basket";
+    }
+}
+
 TEST_F(BathTest, MashingInAnyStepStrandsNobody) {
     const std::vector<std::pair<std::string, std::string>> places{
         {"0 0", "Bath01ShowerBall"}, {"0 0", "Bath01PopupFaucet"}, {"0 0", "Bath01Finish"},
@@ -120,6 +151,19 @@ TEST_F(BathTest, MashingInAnyStepStrandsNobody) {
         for (int seconds = 0; seconds < 20 && Scene() == TendraGameData::Bath; seconds += 5)
             driver->Monkey(5);
         if (Scene() == TendraGameData::Bath) driver->Play();
+        EXPECT_EQ(Scene(), "05.Lobby");
+        EXPECT_THAT(reports.Problems(), testing::IsEmpty());
+        reports.Clear();
+    }
+}
+
+TEST_F(BathTest, ADeveloperMayStartAtAnyStepAndPlayOnToTheEnd) {
+    // Each step of the washing, each of a paint pass, and the diaper: the scene is as the steps before would
+    // have left it, in view and ready.
+    for (const char* start : {"0 1", "0 2", "0 3", "0 4", "0 5", "1 1", "1 2", "1 3", "3 1"}) {
+        SCOPED_TRACE(start);
+        Enter(true, start);
+        driver->Play("paint");
         EXPECT_EQ(Scene(), "05.Lobby");
         EXPECT_THAT(reports.Problems(), testing::IsEmpty());
         reports.Clear();

@@ -94,6 +94,20 @@ TEST_F(EatingCutting, APeelingStrokeKeepsItsProgressAndTheCarrotTurnsOverAfterTh
     EXPECT_TRUE(carrot->IsCuttable(0));
 }
 
+TEST_F(EatingCutting, AStrokeThatStopsOnTheCarrotsTipCounts) {
+    const auto* carrot = Reach<Eating0302Carrot>("8");
+    const Node* peeler = carrot->peeler;
+    const Node* whole = carrot->pieces[0];
+    const SpriteRenderer* picture = whole->GetInChildren<SpriteRenderer>();
+    const float tip = whole->ToWorld(picture->GetNode()->LocalPosition() + picture->sprite.Bounds().max).x;
+    Drag(peeler->Position(), peeler->Position());
+    for (int stroke = 0; stroke < Eating0302Carrot::kLanes; ++stroke) {
+        // A finger that comes to rest on the tip's last stretch, as it is drawn.
+        Drag(peeler->Position(), {tip - 0.15f, peeler->Position().y}, 1.5f);
+        EXPECT_EQ(carrot->PeelerCount(), stroke + 1) << "stroke " << stroke;
+    }
+}
+
 TEST_F(EatingCutting, AFloretComesOffOnlyWhenPulledFarEnoughOutwards) {
     const auto* broccoli = Reach<Eating0302Broccoli>("8 1");
     const Node* top = broccoli->broccolis[3];

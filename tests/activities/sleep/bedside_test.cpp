@@ -60,6 +60,24 @@ TEST_F(SleepTest, TheBlanketAndTheMusicBoxStayInViewOnceTheirTurnHasCome) {
     EXPECT_THAT(shown(), ElementsAre(false, true, true, true));
 }
 
+// The child shows the bunny to the baby: on the pillow, on her face or on the glow of the sheet round her.
+TEST_F(SleepTest, TheBunnyIsTakenWhereverItIsGivenToTheBaby) {
+    for (const auto& [at, taken] : std::vector<std::pair<Vec2, bool>>{{{0, 1.5f}, true},
+                                                                      {{0, -0.2f}, true},
+                                                                      {{0, -0.8f}, true},
+                                                                      {{0, -1.4f}, true},
+                                                                      {{-4.5f, -0.5f}, false}}) {
+        SCOPED_TRACE(testing::PrintToString(std::vector{at.x, at.y}));
+        auto* step = Reach<SleepDoll>();
+        const int before = TimesHeard("object_stick");
+        Press(TouchCentre(step->obj));
+        MoveTo(at);
+        driver->Release();
+        driver->Wait(0.1f);
+        EXPECT_EQ(TimesHeard("object_stick") - before, taken ? 1 : 0);
+    }
+}
+
 TEST_F(SleepTest, TheTableStopsPulsingAtEveryRelease) {
     const auto* step = Reach<SleepOrgel>();
     const Node* table = step->table;

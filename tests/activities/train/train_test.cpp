@@ -1,7 +1,9 @@
+#include "activities/train/train02_scrollbar.h"
 #include "activities/train/train03_obstacle.h"
 #include "activities/train/train03_popup.h"
 #include "activities/train/train_stage02.h"
 #include "activities/train/train_stage03.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "support/activity_test.h"
 #include "support/visit.h"
@@ -53,6 +55,29 @@ protected:
         return heard;
     }
     static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
+
+    /// Plays until the doll strip waits for its first doll, with the strip held still.
+    TrainStage02* ReachDolls() {
+        Enter();
+        driver->PlayUntil([] {
+            const TrainStage02* decorating = Decorating();
+            return decorating && decorating->CurrentKind() == TrainStage02::kDollTray &&
+                   !Tweens::IsTweening(decorating->bar) && decorating->strip->mask->Enabled();
+        });
+        driver->Wait(1);
+        Decorating()->strip->speed = 0;
+        reports.Clear();
+        return Decorating();
+    }
+
+    /// A doll of the strip that lies well inside its window.
+    static Node* DollInView(const TrainStage02* decorating) {
+        const Rect window = decorating->strip->mask->Bounds();
+        for (Node* holder : decorating->strip->objectParent->Children()) {
+            if (std::abs(holder->Position().x - window.Center().x) < 1.5f) return holder->Child(0);
+        }
+        return nullptr;
+    }
 };
 
 struct TrainCase : Visit {
@@ -135,6 +160,126 @@ TEST_F(TrainTest, LeavingInTheMiddleEarnsNothing) {
     }
 }
 
+// In the close-ups of the tasks the view reaches far to the right of the track's middle.
+TEST_F(TrainTest, TheTrackRunsPastBothEdgesOfAWideScreenInATasksCloseUp) {
+    options.game.width = 2340;
+    options.game.height = 1080;
+    ReachTask<Train03Obstacle00>("crank+crane");
+    const Rect view = Camera::Main()->WorldBounds();
+    Rect track = view;
+    track.min.x = track.max.x = 0;
+    for (const Node* rail : Ride()->scenery->railParent->Children()) {
+        const Rect bounds = rail->Get<SpriteRenderer>()->Bounds();
+        track.min.x = std::min(track.min.x, bounds.min.x);
+        track.max.x = std::max(track.max.x, bounds.max.x);
+    }
+    EXPECT_LT(track.min.x, view.min.x);
+    EXPECT_GT(track.max.x, view.max.x);
+}
+
+TEST_F(TrainTest, EachCarStandsClearOfTheOneInFrontAndOfTheLocomotive) {
+    const TrainStage03* ride = ReachDepartureLever()->GetNode() ? Ride() : nullptr;
+    const auto along = [](const Skeleton* skeleton) {
+        const Rect bounds = skeleton->LocalBounds();
+        const float x = skeleton->GetNode()->LocalPosition().x;
+        return std::pair(bounds.min.x + x, bounds.max.x + x);
+    };
+    float front = along(ride->engine).first;
+    for (const Skeleton* car : ride->trains) {
+        const auto [back, nose] = along(car);
+        EXPECT_LT(nose, front);
+        front = back;
+    }
+}
+
+// The back key lets go of the finger's press on its way out of the scene.
+TEST_F(TrainTest, LeavingWithAFingerOnAStickerOrADollPlacesNothing) {
+    for (const bool doll : {false, true}) {
+        SCOPED_TRACE(doll ? "doll" : "sticker");
+        Node* item = nullptr;
+        Vec2 target{0};
+        if (doll) {
+            const TrainStage02* decorating = ReachDolls();
+            item = DollInView(decorating);
+            target = decorating->targets[TrainStage02::kFirstSeat]->Center();
+        } else {
+            Enter();
+            driver->PlayUntil([] {
+                const TrainStage02* decorating = Decorating();
+                return decorating && decorating->curIndex == 0 &&
+                       decorating->barObject[0]->Child(0)->Child(0)->Get<UserInput>()->IsActiveAndEnabled();
+            });
+            reports.Clear();
+            item = Decorating()->barObject[0]->Child(0)->Child(0);
+            target = Decorating()->targets[0]->Center();
+        }
+        Press(item->Position());
+        MoveTo(item->Position() + Vec2(0, 0.6f), 0.2f);
+        MoveTo(target, 0.4f);
+        driver->Back();
+        driver->Wait(3);
+        EXPECT_EQ(Scene(), TendraGameData::Lobby);
+        EXPECT_THAT(SoundsWith("train_1_"), IsEmpty());
+        reports.Clear();
+    }
+}
+
+// A finger held on the strip's background keeps the strip's own guide still.
+TEST_F(TrainTest, TheDoneButtonsGuidePulsesWithoutASound) {
+    const TrainStage02* decorating = ReachDolls();
+    const Node* doll = DollInView(decorating);
+    Press(doll->Position());
+    MoveTo(doll->Position() + Vec2(0, 0.6f), 0.2f);
+    MoveTo(decorating->targets[TrainStage02::kFirstSeat]->Center(), 0.4f);
+    driver->Release();
+    ASSERT_EQ(TimesHeard("train_1_doll_stick"), 1);
+    Press(decorating->strip->mask->Bounds().min + Vec2(0.3f));
+    reports.Clear();
+    driver->Wait(10);
+    driver->Release();
+    EXPECT_EQ(TimesHeard("object_guide"), 0);
+}
+
+TEST_F(TrainTest, TheDollStripCanBeDraggedByItsBackground) {
+    const TrainStage02* decorating = ReachDolls();
+    const float stripX = decorating->strip->objectParent->Position().x;
+    const Vec2 corner = decorating->strip->mask->Bounds().min + Vec2(0.3f);
+    Press(corner);
+    MoveTo(corner + Vec2(2, 0), 0.5f);
+    driver->Release();
+    EXPECT_NEAR(decorating->strip->objectParent->Position().x, stripX + 2, 0.05f);
+}
+
+// The finger is far above the strip at its first drag event.
+TEST_F(TrainTest, AQuickFlickPullsADollOutOfTheStripIntoACar) {
+    const TrainStage02* decorating = ReachDolls();
+    const Node* doll = DollInView(decorating);
+    const float stripX = decorating->strip->objectParent->Position().x;
+    Press(doll->Position());
+    MoveTo(decorating->targets[TrainStage02::kFirstSeat + 1]->Center(), 0.02f);
+    driver->Release();
+    driver->Wait(1);
+    EXPECT_EQ(TimesHeard("train_1_doll_stick"), 1);
+    EXPECT_NEAR(decorating->strip->objectParent->Position().x, stripX, 0.5f) << "the strip hardly moved";
+}
+
+// The panels stand 15.55 apart and overlap by a pixel, whose column each of them draws.
+TEST_F(TrainTest, TheWallpaperRunsOnAcrossTheJoinOfTwoPanels) {
+    Enter();
+    const TexturePtr panel = Sprite::Find("train/panel").ReadPixels();
+    const int last = static_cast<int>(std::lround(TrainPlace::kPanelWidth * 100));
+    ASSERT_LT(last, panel->Width());
+    int differing = 0;
+    for (int y = 0; y < panel->Height(); ++y) {
+        const Pixel left = panel->At(0, y);
+        const Pixel right = panel->At(last, y);
+        if (std::max({std::abs(left.r - right.r), std::abs(left.g - right.g), std::abs(left.b - right.b)}) >
+            12)
+            ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 struct Release {
     float share;
     float notch;
@@ -195,6 +340,37 @@ TEST_F(TrainTest, TheCrankCountsOnlyCounterClockwiseTurnsNearTheHandle) {
     EXPECT_EQ(Ride()->CurrentTask(), nullptr) << "the ride went on";
 }
 
+// After a part of a turn the guide's hand starts at the handle, wherever that is, and goes the right way.
+TEST_F(TrainTest, TheCranksGuideTakesAHandRoundFromTheHandleTheWayItTurns) {
+    Train03Obstacle00* crank = ReachTask<Train03Obstacle00>("crank+crane");
+    const Vec2 hub = crank->center->Position();
+    Press(crank->stick->Position());
+    Turn(hub, crank->stick->Position(), 100);
+    driver->Release();
+    const Node* hand = crank->hand->GetNode();
+    EXPECT_FALSE(hand->ActiveSelf());
+    const auto angleOf = [hub](Vec2 point) { return Degrees(std::atan2(point.y - hub.y, point.x - hub.x)); };
+    for (int tenth = 0; tenth < 60 && !hand->ActiveSelf(); ++tenth) driver->Wait(0.1f);
+    const Node* finger = crank->hand->handle;
+    EXPECT_LT(glm::distance(finger->Position(), crank->stick->Position()), 0.2f);
+    const float start = angleOf(finger->Position());
+    driver->Wait(0.3f);
+    EXPECT_GT(DeltaAngle(start, angleOf(finger->Position())), 20) << "counter-clockwise";
+    Press(crank->stick->Position());
+    EXPECT_FALSE(hand->ActiveSelf());
+    driver->Release();
+}
+
+TEST_F(TrainTest, TheCranesGuideHoldsTheButtonDown) {
+    Train03Obstacle01* crane = ReachTask<Train03Obstacle01>("crane+lever");
+    const Node* hand = crane->hand->GetNode();
+    for (int tenth = 0; tenth < 60 && !hand->ActiveSelf(); ++tenth) driver->Wait(0.1f);
+    EXPECT_LT(glm::distance(hand->Position(), crane->GetNode()->Position()), 0.6f);
+    Press(crane->GetNode()->Position());
+    EXPECT_FALSE(hand->ActiveSelf());
+    driver->Release();
+}
+
 TEST_F(TrainTest, TheCraneCountsTheSecondsHeldOverSeveralPresses) {
     Train03Obstacle01* crane = ReachTask<Train03Obstacle01>("crane+lever");
     const Vec2 button = crane->GetNode()->Position();
@@ -209,6 +385,20 @@ TEST_F(TrainTest, TheCraneCountsTheSecondsHeldOverSeveralPresses) {
     EXPECT_FLOAT_EQ(crane->value, 1);
     EXPECT_EQ(TimesHeard("train_6_crane_hold"), 1) << "the hook picks the block up once";
     EXPECT_EQ(TimesHeard(kCrane), 1);
+}
+
+TEST_F(TrainTest, TheCraneStaysInViewFromItsStandToTheTopOfItsSwing) {
+    Train03Obstacle01* crane = ReachTask<Train03Obstacle01>("crane+lever");
+    const Rect view = Camera::Main()->WorldBounds();
+    for (const SpriteRenderer* picture : crane->GetNode()->GetAllInChildren<SpriteRenderer>()) {
+        EXPECT_GT(picture->Bounds().min.y, view.min.y) << picture->sprite.Name();
+    }
+    Press(crane->GetNode()->Position());
+    driver->Wait(4.5f);
+    driver->Release();
+    ASSERT_FLOAT_EQ(crane->value, 1);
+    const Node* node = crane->sk->GetNode();
+    EXPECT_LT(node->WorldTransform().Bounds(crane->sk->LocalBounds()).max.y, view.max.y);
 }
 
 TEST_F(TrainTest, TheLeverFollowsTheFingerSlowlyAndStopsAtTheEndOfItsArc) {

@@ -1,4 +1,7 @@
+#include "activities/walk/walk01_stage03.h"
+#include "activities/walk/walk03_feeding.h"
 #include "activities/walk/walk03_mosquito.h"
+#include "activities/walk/walk03_ointment.h"
 #include "activities/walk/walk_test.h"
 #include "framework/widgets/curve_lines.h"
 
@@ -62,6 +65,63 @@ TEST_F(CareTest, EveryPathReachesBothSidesFromEveryBiteSpotAndEveryBiteFitsItsFi
                 EXPECT_LT(glm::distance(corner, spot->Position()) * 0.25f + bite, 5);
             }
         }
+    }
+}
+
+// Each mark takes the tube's tip where it is drawn, though the crying baby rubs its eyes and waves its arms.
+TEST_F(CareTest, EveryBiteMarkTakesTheTubeWhereItIsDrawn) {
+    for (int visit = 0; visit < 4; ++visit) {
+        ++options.seed;
+        auto* mosquitoes = ReachTheMosquitoes();
+        driver->PlayUntil([] { return RunningStepName() == "Walk03Ointment"; }, "bitten");
+        ASSERT_GE(mosquitoes->BiteCount, 3);
+        auto* step = dynamic_cast<Walk03Ointment*>(BaseLifeCycle::Running());
+        const Skeleton* baby = FindFirst<Walk01Stage03>()->baby.Get();
+        const Node* areas = step->targetParent[TendraGameData::Instance()->ChosenBaby()];
+        for (int check = 0; check < 32; ++check) {
+            driver->Wait(0.25f);
+            for (int spot = 0; spot < 3; ++spot) {
+                const auto* area = areas->Child(spot)->Get<Collider>();
+                if (!area->Enabled()) continue;
+                const Vec2 mark = baby->BonePosition(fmt::format("scar{}", spot));
+                EXPECT_TRUE(area->OverlapPoint(mark)) << "spot " << spot << " at " << Time::Now();
+            }
+        }
+    }
+}
+
+// The bag stands clear of the baby: a tap on the wrapper or the bottle in the baby's hand takes it and gives
+// it back, and only a carry into the bag packs it.
+TEST_F(CareTest, ATapOnWhatTheBabyHoldsOutPacksNothingAndACarryIntoTheBagDoes) {
+    options.game.settings.push_back("walk_start=2");
+    Enter();
+    for (const std::string kind : {"Walk03Snack", "Walk03Water"}) {
+        SCOPED_TRACE(kind);
+        driver->PlayUntil(
+            [&kind] {
+                const auto* step = dynamic_cast<Walk03Feeding*>(BaseLifeCycle::Running());
+                return RunningStepName() == kind && step->IsHoldingOut();
+            },
+            "neat");
+        auto* step = dynamic_cast<Walk03Feeding*>(BaseLifeCycle::Running());
+        const Skeleton* baby = FindFirst<Walk01Stage03>()->baby.Get();
+        const std::string slot = kind == "Walk03Snack" ? "snack" : "bottle";
+        const std::string held = baby->AttachmentName(slot);
+        ASSERT_FALSE(held.empty());
+        reports.Clear();
+
+        driver->Tap(ToPixel(baby->BonePosition(slot)));
+        driver->Wait(1);
+        EXPECT_EQ(TimesHeard("object_select"), 1) << "the tap takes it";
+        EXPECT_EQ(TimesHeard("object_put_in_01"), 0);
+        EXPECT_TRUE(step->IsHoldingOut());
+        EXPECT_EQ(baby->AttachmentName(slot), held);
+
+        Press(baby->BonePosition(slot));
+        MoveTo(step->bag->collider->Center());
+        driver->Release();
+        driver->Wait(0.5f);
+        EXPECT_EQ(TimesHeard("object_put_in_01"), 1);
     }
 }
 

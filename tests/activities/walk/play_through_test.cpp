@@ -38,6 +38,9 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
     EXPECT_THAT(reports.Values("analytics", "name"), Contains("contents_click_walk_" + visit.Name()));
     EXPECT_THAT(SoundsWith("walk_1_" + visit.Name()), IsSupersetOf({"walk_1_" + visit.Name() + "_joy"}));
     EXPECT_EQ(SoundsWith("_reject").size(), visit.route == "clumsy" ? 2 : 0);
+    const int propsPlayed = visit.route == "wardrobe" ? 1 : 0;
+    EXPECT_EQ(TimesHeard("walk_3_box"), propsPlayed);
+    EXPECT_EQ(TimesHeard("walk_3_ice_box"), propsPlayed);
     EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
 }
 

@@ -1,5 +1,9 @@
 #include "activities/walk/walk01_stage04.h"
+#include "activities/walk/walk04_background.h"
+#include "activities/walk/walk04_enemy.h"
+#include "activities/walk/walk04_gauge.h"
 #include "activities/walk/walk_test.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -7,9 +11,7 @@ class RunnerTest : public WalkTest {
 protected:
     Walk01Stage04* Reach(bool lessonDone) {
         options.game.settings.push_back("walk_start=3");
-        Enter([lessonDone] {
-            if (lessonDone) TendraGameData::Instance()->SetTutorial("Walk01Stage04", 1);
-        });
+        Enter([lessonDone] { TendraGameData::Instance()->SetTutorial("Walk01Stage04", lessonDone ? 1 : 0); });
         driver->PlayUntil([] { return RunningStepName() == "Walk01Stage04"; });
         return dynamic_cast<Walk01Stage04*>(BaseLifeCycle::Running());
     }
@@ -22,6 +24,11 @@ protected:
             MoveTo({0, from + step * static_cast<float>(i)}, 1 / 60.f);
         }
         driver->Release();
+    }
+
+    void WaitUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 1200 && !condition(); ++frame) driver->Wait(Time::kStep);
+        ASSERT_TRUE(condition());
     }
 };
 
@@ -70,6 +77,86 @@ TEST_F(RunnerTest, AQuickOrALongStrokeChangesLanesAtAnyPictureRate) {
     Drag(0.5f, 40, -0.12f);
     driver->Wait(0.5f);
     EXPECT_EQ(stage->vovudPosIndex, 2);
+}
+
+// The change of lane that the hand shows, a quick drag of 80 pixels, takes Vovud past the lesson's peel,
+// up and down alike.
+TEST_F(RunnerTest, TheTaughtLaneChangeClearsTheLessonsPeel) {
+    for (const float way : {1.f, -1.f}) {
+        SCOPED_TRACE(way);
+        auto* stage = Reach(false);
+        WaitUntil([stage] { return stage->IsWaitingForTheLesson(); });
+        reports.Clear();
+        Drag(-1.5f, 6, way * 0.8f / 6);
+        driver->Wait(2);
+        EXPECT_EQ(stage->vovudPosIndex, way > 0 ? 0 : 2);
+        EXPECT_EQ(TimesHeard("walk_9_stroller_slip"), 0);
+        EXPECT_EQ(stage->vovudState & Walk01Stage04::Slipping, 0);
+    }
+}
+
+// A walker's top comes down over its legs, and its feet stay near the ground, all through its run.
+TEST_F(RunnerTest, AWalkerIsInOnePieceAsItRuns) {
+    auto* stage = Reach(true);
+    for (const Node* walker : stage->enemyParent->Child(Walk01Stage04::Walkers)->Children()) {
+        auto* look = walker->Child(0)->Get<Skeleton>();
+        const auto boundsOf = [look](std::initializer_list<std::string_view> shown) {
+            std::vector<std::pair<std::string, std::string>> kept;
+            for (const std::string_view slot : {"shadow", "body", "arm_l", "arm_r", "leg_l", "leg_r"}) {
+                kept.emplace_back(slot, look->AttachmentName(slot));
+                if (std::ranges::find(shown, slot) == shown.end()) look->SetAttachment(slot, "");
+            }
+            const Rect bounds = look->LocalBounds();
+            for (const auto& [slot, attachment] : kept) look->SetAttachment(slot, attachment);
+            return bounds;
+        };
+        for (int i = 0; i <= 8; ++i) {
+            look->Seek("run", static_cast<float>(i) / 8);
+            const Rect top = boundsOf({"body"});
+            const Rect legs = boundsOf({"leg_l", "leg_r"});
+            EXPECT_LT(top.min.y, legs.max.y) << walker->Name() << " at " << i << "/8";
+            EXPECT_LT(legs.min.y, 0.15f) << walker->Name() << " at " << i << "/8";
+        }
+    }
+}
+
+// The gate from the park into the town comes in from beyond the widest screen, and when its passage stops it
+// is beyond that screen's left edge, with the camera zoomed in on mud or not. The zoom keeps the bottom lane,
+// with mud in it, and the gauge in view.
+TEST_F(RunnerTest, TheGateLeavesTheWidestScreenForGoodAndTheZoomKeepsTheRoadAndTheGauge) {
+    options.game.width = 1560;
+    options.game.height = 720;
+    auto* stage = Reach(true);
+    const auto* gate = stage->background->mask->Find("gate")->Get<SpriteRenderer>();
+    const Camera* cam = stage->cam;
+    EXPECT_GT(gate->Bounds().min.x, cam->WorldBounds().max.x);
+
+    driver->PlayUntil(
+        [stage] { return stage->background->loopIndex == 3 && stage->vovudState == 0 && !stage->isMoving; },
+        "neat");
+    driver->Wait(0.5f);
+    EXPECT_LT(gate->Bounds().max.x, cam->WorldBounds().min.x);
+    stage->VovudEvent(WalkEvent::MudIn, nullptr);
+    driver->Wait(0.5f);
+    const Rect zoomed = cam->WorldBounds();
+    ASSERT_LT(cam->orthographicSize, stage->cameraSize);
+    EXPECT_LT(gate->Bounds().max.x, zoomed.min.x) << "zoomed in";
+    Node* mud = stage->enemyParent->Child(Walk01Stage04::Mud)->Child(0);
+    mud->Get<Walk04EnemyCommon>()->Init(0, 2, {});
+    EXPECT_GT(mud->Child(0)->Get<SpriteRenderer>()->Bounds().min.y, zoomed.min.y);
+    for (const SpriteRenderer* part : stage->gauge->GetNode()->GetAllInChildren<SpriteRenderer>())
+        EXPECT_LT(part->Bounds().max.y, zoomed.max.y) << part->sprite.Name();
+    stage->VovudEvent(WalkEvent::MudOut, nullptr);
+}
+
+// The bushes, fences, flowers and rocks in front of the road stand below everything in the bottom lane: what
+// lies there reaches 0.2 below that lane's line.
+TEST_F(RunnerTest, WhatGrowsInFrontOfTheRoadHidesNothingInTheBottomLane) {
+    auto* stage = Reach(true);
+    const float bottomLane = stage->charPos[2]->Position().y;
+    for (const Ref<SpriteRenderer>& near : stage->background->near00) {
+        EXPECT_LT(near->Bounds().max.y, bottomLane - 0.2f) << near->sprite.Name();
+    }
 }
 
 }  // namespace

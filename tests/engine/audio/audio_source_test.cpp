@@ -15,7 +15,7 @@ class RecordingOutput : public AudioOutput {
 public:
     explicit RecordingOutput(std::vector<std::string>& calls) : _calls(calls) {}
 
-    VoiceId Start(const AudioClip& clip, bool /*loop*/, float volume) override {
+    VoiceId Start(const AudioClip& clip, bool /*loop*/, float volume, const std::string& /*bus*/) override {
         _calls.push_back(fmt::format("start {} {}", clip.Name(), volume));
         return 1;
     }

@@ -15,13 +15,15 @@ namespace {
 // Lets a number of calls through and fails all the rest, as a full disk or a power cut would.
 class FailingDisk : public Disk {
 public:
-    int Open(const char* path, int flags) const override { return Fails() ? -1 : Disk::Open(path, flags); }
+    int Open(int folder, const char* name, int flags) const override {
+        return Fails() ? -1 : Disk::Open(folder, name, flags);
+    }
     long Write(int file, std::string_view bytes) const override {
         return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 16));
     }
     int Sync(int file) const override { return Fails() ? -1 : Disk::Sync(file); }
-    int Rename(const char* from, const char* to) const override {
-        return Fails() ? -1 : Disk::Rename(from, to);
+    int Rename(int folder, const char* from, const char* to) const override {
+        return Fails() ? -1 : Disk::Rename(folder, from, to);
     }
 
     mutable std::atomic<int> callsLeft = 1000;
@@ -107,21 +109,58 @@ TEST_F(StorageTest, PreferencesSurviveAFailureAtEachStepOfASave) {
     EXPECT_GT(step, 10);
 }
 
-TEST_F(StorageTest, ASaveClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
-    const std::string abandoned = "preferences.json.99999999.tmp";
+TEST_F(StorageTest, ANewRunClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
+    const std::string abandoned[] = {"preferences.json.99999999.tmp", "server_data_init.json.99999999.tmp"};
     const std::string others[] = {"preferences.json." + std::to_string(::getppid()) + ".tmp",
-                                  "preferences.json.mine.tmp", "letter.99999999.tmp"};
-    ReplaceFile(File(abandoned), "{");
+                                  "preferences.json.mine.tmp", "letter.tmp"};
+    for (const std::string& name : abandoned) ReplaceFile(File(name), "{");
     for (const std::string& name : others) ReplaceFile(File(name), "{");
-    Save(1);
-    Use<FileStore>().Flush();
-    EXPECT_FALSE(fs::exists(File(abandoned)));
+    Provide<FileStore>();
+    for (const std::string& name : abandoned) EXPECT_FALSE(fs::exists(File(name))) << name;
     for (const std::string& name : others) EXPECT_TRUE(fs::exists(File(name))) << name;
 }
 
+TEST_F(StorageTest, ASaveNeitherFollowsNorReusesWhatWasPlantedAtItsDraftsName) {
+    const TempFolder outside;
+    const fs::path target = outside.Path() / "letter";
+    const fs::path draft = File("preferences.json." + std::to_string(::getpid()) + ".tmp");
+    const std::function<void()> plants[] = {
+        [&] { fs::create_symlink(target, draft); },
+        [&] { fs::create_hard_link(target, draft); },
+    };
+    int experience = 0;
+    for (const auto& plant : plants) {
+        ASSERT_FALSE(ReplaceFile(target, "keep me"));
+        plant();
+        Save(++experience);
+        EXPECT_EQ(Reopen()->GetInt("exp"), experience);
+        EXPECT_EQ(ReadFile(target), "keep me");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    }
+}
+
+TEST_F(StorageTest, NothingIsWrittenOrRemovedThroughALinkBelowTheFolder) {
+    const TempFolder outside;
+    ASSERT_FALSE(ReplaceFile(outside.Path() / "pack.zip", "theirs"));
+    fs::create_directory_symlink(outside.Path(), File("packs"));
+    EXPECT_TRUE(ReplaceFileBelow(dataFolder.Path(), "packs/pack.zip", "ours"));
+    EXPECT_TRUE(ReplaceFileBelow(dataFolder.Path(), "packs/new.zip", "ours"));
+    EXPECT_TRUE(RemoveFileBelow(dataFolder.Path(), "packs/pack.zip"));
+    EXPECT_THAT(ReadFile(outside.Path() / "pack.zip"), Optional(std::string("theirs")));
+    EXPECT_FALSE(fs::exists(outside.Path() / "new.zip"));
+
+    // The folder itself may be a link: that is the player's own choice.
+    const fs::path linked = File("linked");
+    fs::create_directory_symlink(outside.Path(), linked);
+    EXPECT_FALSE(ReplaceFileBelow(linked, "letter", "ours"));
+    EXPECT_EQ(ReadFile(outside.Path() / "letter"), "ours");
+}
+
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    // Whole, but far too large for a save of ours: what unknown keys were piled into it is no save.
+    const std::string bloated = R"({"exp": 1, "junk": ")" + std::string(std::size_t{2} << 20, 'x') + "\"}";
     for (const std::string& damage :
-         {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0')}) {
+         {std::string(), std::string("{\"exp\": 1"), std::string("[1]"), std::string(64, '\0'), bloated}) {
         Save(5);
         Use<FileStore>().Flush();
         reports.Clear();

@@ -55,6 +55,15 @@ TEST_F(StickerStripTest, FollowsTheFingerUntilASidewaysPullTakesOneCopy) {
     EXPECT_THAT(notes, ElementsAre("pull 2", "drop"));
 }
 
+// Its first drag event finds the finger far beyond the strip, which it left going sideways.
+TEST_F(StickerStripTest, AQuickFingerPullsTheStickerOutWhereItLeftTheStrip) {
+    PressAt({0, 0});
+    MoveTo({-4, 1.6f});
+    Release();
+    EXPECT_THAT(notes, ElementsAre("pull 2", "drop"));
+    EXPECT_NEAR(HeightOf(2), -0.16f + 0.28f, 0.03f) << "the strip followed as far as the pull";
+}
+
 TEST_F(StickerStripTest, ADragFromOutsideTheMaskDoesNothing) {
     DragFromTo({0, -2.5f}, {0.9f, 1});
     EXPECT_NEAR(HeightOf(0), -2.5f, 1e-3);

@@ -19,6 +19,13 @@ std::string ShippedPack(const std::string& language) {
     return ReadFile(Paths::Assets() / "packs" / (language + ".zip")).value();
 }
 
+constexpr char kClip[] = "sounds/eating/narr_babysitter_09.ogg";
+
+std::string ClipOf(const std::string& language, const std::string& clip) {
+    const std::string pack = ShippedPack(language);
+    return ZipArchive::View(pack)->Read(clip).value();
+}
+
 std::string Truncated(const std::string& pack) {
     return pack.substr(0, pack.size() / 2);
 }
@@ -118,7 +125,11 @@ TEST_F(PackDeliveryTest, TheDevicesLanguageChoosesAShippedPack) {
 
 TEST_F(PackDeliveryTest, APackIsDownloadedOnceAndAgainOnlyWhenItIsDamaged) {
     Serve("korean");
+    // What a download that was killed left is cleared away.
+    const fs::path abandoned = dataFolder.Path() / "packs/korean.zip.99999999.tmp";
+    ReplaceFile(abandoned, Truncated(ShippedPack("korean")));
     Load("korean");
+    EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_THAT(progress, testing::Not(IsEmpty()));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     Load("korean");
@@ -128,6 +139,18 @@ TEST_F(PackDeliveryTest, APackIsDownloadedOnceAndAgainOnlyWhenItIsDamaged) {
     Load("korean");
     EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(2));
     EXPECT_EQ(Word(), "노란색");
+}
+
+TEST_F(PackDeliveryTest, APacksFolderThatIsALinkNeitherTakesAPackNorLosesAFile) {
+    const TempFolder outside;
+    ReplaceFile(outside.Path() / "korean.zip", "theirs");
+    fs::create_directory_symlink(outside.Path(), dataFolder.Path() / "packs");
+    Serve("korean");
+    EXPECT_EQ(Load("korean").code, EDeliveryError::InternalError);
+    EXPECT_EQ(Word(), "yellow");
+    EXPECT_EQ(ReadFile(outside.Path() / "korean.zip"), "theirs");
+    EXPECT_THAT(reports.Logged("error"), testing::Contains(testing::HasSubstr("cannot save")));
+    reports.Clear();
 }
 
 TEST_F(PackDeliveryTest, ANewLanguageRemovesTheSavedPack) {
@@ -152,6 +175,10 @@ TEST_F(PackDeliveryTest, AFailedDownloadGivesItsCodeAndEnglishAndLeavesNoFile) {
         {{""}, EDeliveryError::AssetBundleLoadingError},
         // Slow on purpose: 64 bytes would take half a minute.
         {{.body = pack.substr(0, 64), .bytesPerSecond = 2}, EDeliveryError::NetworkError},
+        // A byte a second of a size far beyond any pack, or of no size at all: the wait has its bounds.
+        {{.body = pack, .bytesPerSecond = 1, .announcedSize = std::size_t{100} << 30},
+         EDeliveryError::NetworkError},
+        {{.body = pack, .bytesPerSecond = 1, .announcedSize = 0}, EDeliveryError::NetworkError},
     };
     for (const auto& failure : cases) {
         server.AnswerWith("/packs/korean.zip", [&](const auto&) { return failure.first; });
@@ -174,6 +201,9 @@ TEST_F(PackDeliveryTest, AWholeZipThatIsNoPackOfOursIsNeitherKeptNorUsed) {
         Altered("korean", {{"nubari_text.xml", "<data><yellow>노란색</yellow></data>"}}),
         Altered("korean", {{"sounds/eating/narr_babysitter_09.ogg", ""}}),
         Zipped(emptyEntries),
+        // The names are right, but a clip would not be heard.
+        Altered("korean", {{kClip, "OggS, but no clip"}}),
+        Altered("korean", {{kClip, Truncated(ClipOf("korean", kClip))}}),
     };
     for (const std::string& wrong : wrongPacks) {
         server.Answer("/packs/korean.zip", wrong);
@@ -183,12 +213,14 @@ TEST_F(PackDeliveryTest, AWholeZipThatIsNoPackOfOursIsNeitherKeptNorUsed) {
         EXPECT_THAT(StoredPacks(), IsEmpty());
     }
 
-    // One that was stored before this check is fetched again, and the good one from the server is used.
-    ReplaceFile(dataFolder.Path() / "packs/korean.zip", wrongPacks[2]);
+    // One that was stored before these checks is fetched again, and the good one from the server is used.
     server.Answer("/packs/korean.zip", ShippedPack("korean"));
-    Load("korean");
-    EXPECT_EQ(Word(), "노란색");
-    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(std::size(wrongPacks) + 1));
+    for (const std::string& stored : {wrongPacks[2], wrongPacks[std::size(wrongPacks) - 1]}) {
+        ReplaceFile(dataFolder.Path() / "packs/korean.zip", stored);
+        Load("korean");
+        EXPECT_EQ(Word(), "노란색");
+    }
+    EXPECT_THAT(server.Requests("/packs/korean.zip"), SizeIs(std::size(wrongPacks) + 2));
     reports.Clear();
 }
 

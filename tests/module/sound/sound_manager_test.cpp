@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/audio.h"
 #include "support/world_test.h"
 
 using namespace Vorla::Module::Sound;
@@ -222,3 +223,24 @@ TEST_F(SoundManagerTest, WhatCannotPlayIsReportedAndStartsNothing) {
 }
 
 }  // namespace
+
+TEST_F(SoundManagerTest, MusicAndEffectsStepBackWhileALineIsSpokenAndComeBackAfter) {
+    Row("music", ESoundType::Bgm).loop = true;
+    Row("line", ESoundType::Narration);
+    Row("pop", ESoundType::Effect);
+    Play("music");
+    Step(10);
+    const Audio& audio = Use<Audio>();
+    EXPECT_EQ(audio.BusGain("Bgm"), 1);
+
+    Play("line");
+    RunFor(0.5);
+    for (const char* bus : {"Bgm", "Effect", "UI"}) EXPECT_NEAR(audio.BusGain(bus), 0.25, 0.01) << bus;
+    EXPECT_EQ(audio.BusGain("Narration"), 1);
+
+    RunFor(0.7);  // the line of a second is over, and the music is on its way back
+    EXPECT_GT(audio.BusGain("Bgm"), 0.25);
+    EXPECT_LT(audio.BusGain("Bgm"), 1);
+    RunFor(1);
+    EXPECT_EQ(audio.BusGain("Bgm"), 1);
+}

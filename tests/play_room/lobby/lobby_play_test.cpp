@@ -90,6 +90,33 @@ TEST_F(LobbyPlayTest, ASlowTapOnACrawlingBabysBubbleStillEntersHerWish) {
     }
 }
 
+TEST_F(LobbyPlayTest, AWishingBabyBehindVovudIsDrawnBehindHerAndAFingerBesideTheBubbleTakesTheWish) {
+    Open({{"BabyLock", kAllBabies}});
+    LobbyBaby* asker = nullptr;
+    for (int look = 0; look < 80 && !asker; ++look) {
+        for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
+            if (Baby(index)->IsWishing()) asker = Baby(index);
+        }
+        if (!asker) driver->Wait(0.25f);
+    }
+    ASSERT_NE(asker, nullptr);
+    LobbyVovud* vovud = Room()->vovud;
+    Park(vovud, {CameraX(), -3.2f});
+    Park(asker, {CameraX() + 0.3f, -2.6f});
+    driver->Wait(0.1f);
+    EXPECT_LT(asker->sk->sortingOrder, vovud->sk->sortingOrder) << "she is farther back";
+    const SpriteRenderer* bubble = asker->Bubble()->Get<SpriteRenderer>();
+    EXPECT_GT(bubble->sortingOrder, vovud->sk->sortingOrder);
+
+    // Half a unit beside the round of the bubble, over the room behind it.
+    const int wish = asker->Wish();
+    const int index = asker->babyIndex;
+    const Rect round = bubble->Bounds();
+    driver->Tap(ToPixel({round.max.x + 0.4f, round.Center().y + 0.1f}));
+    EXPECT_EQ(Data()->babyIndex, index);
+    EXPECT_EQ(Data()->gameId, wish);
+}
+
 TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) {
     Start(TendraGameData::Lobby, [] { Use<Preferences>().SetInt("LobbyTuto0", 1); });
     const auto dragUp = [this](float height) {

@@ -85,12 +85,17 @@ TEST_F(LobbyRewardsTest, ANewBabyJoinsWithAWishAndTheGaugeStartsTheNextLevel) {
     EXPECT_EQ(gauge->iconHeart->LocalScale(), Vec2(1));
     EXPECT_EQ(gauge->icons[0].picture->sprite.Name(), "lobby/gift@1");
     EXPECT_EQ(gauge->icons[1].picture->sprite.Name(), "cast/portrait@mipa");
+    EXPECT_TRUE(gauge->icons[0].lock->GetNode()->ActiveSelf()) << "the gift still to be earned is locked";
+    EXPECT_FALSE(gauge->icons[1].lock->GetNode()->ActiveSelf()) << "a baby is not";
 }
 
 TEST_F(LobbyRewardsTest, TheFirstGiftKeepsTheRoomBlockedUntilTheDoorIsUsed) {
     Open({{"ExpData", 2}});
+    const SpriteRenderer* lock = Room()->lobbyGauge->icons[0].lock;
+    EXPECT_TRUE(lock->GetNode()->ActiveInHierarchy() && lock->color.a == 1) << "locked until it is earned";
     ComeBack(true);
     driver->Wait(kCeremonySeconds);
+    EXPECT_EQ(Room()->lobbyGauge->icons[0].lock->color.a, 0) << "earned, it lost its lock on the way";
     EXPECT_TRUE(IsBlocked());
     EXPECT_EQ(Heard("narr_babysitter_07"), 1);
     EXPECT_EQ(Stored("LobbyRewardTuto"), 1);

@@ -4,10 +4,10 @@
 
 namespace Bake {
 
-void WriteClip(const Wave& wave, const Path& jobFolder, const std::string& name) {
+void WriteClip(const Wave& wave, const Path& jobFolder, const std::string& name, bool turnsOften) {
     const Path file = jobFolder / "sounds" / (name + ".ogg");
     std::filesystem::create_directories(file.parent_path());
-    WriteOgg(wave, file);
+    WriteOgg(wave, file, turnsOften ? kFineOggQuality : kOggQuality);
 }
 
 std::string MakeClipIndex(const std::vector<Path>& jobFolders) {

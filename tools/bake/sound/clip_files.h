@@ -9,10 +9,11 @@
 namespace Bake {
 
 /// Begins the recipe of every job that makes a clip; raise the number when the code changes how clips sound.
-inline constexpr const char* kSoundVersion = "sound 3 ";
+inline constexpr const char* kSoundVersion = "sound 7 ";
 inline constexpr const char* kClipIndexFile = "sounds/index.json";
 
-void WriteClip(const Wave& wave, const Path& jobFolder, const std::string& name);
+/// `turnsOften` for a short loop, which is encoded more finely.
+void WriteClip(const Wave& wave, const Path& jobFolder, const std::string& name, bool turnsOften = false);
 
 /// The JSON object that gives the length in seconds of each clip that those jobs wrote.
 std::string MakeClipIndex(const std::vector<Path>& jobFolders);

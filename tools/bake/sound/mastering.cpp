@@ -14,23 +14,20 @@ constexpr float kSilentPeak = 0.001F;
 constexpr double kStuckOffset = 0.25;
 // Leaves room for the encoder's overshoot and for speech, an effect and music at once.
 constexpr double kPeakCeiling = 0.7;
-// Speech has a few sharp peaks; they are limited so that the rest of it can stand above the music.
-constexpr double kSpeechHeadroom = 2;
+// A short effect is heard by its peaks; it is sharp beside its loudness, and may come nearer full scale.
+constexpr double kEffectPeakCeiling = 0.89;
+// Levelling a clip that has been limited again comes nearer its target each time.
+constexpr int kLevellingRounds = 8;
+constexpr double kNearEnough = 0.2;
 constexpr double kLimiterSeconds = 0.06;
 constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.012;
 
-double TargetLoudness(std::string_view channel) {
-    if (channel == "Narration") return -12;
-    if (channel == "Bgm") return -23;
-    return channel == "UI" ? -20 : -18;
-}
-
 /// Turns the level down smoothly around each sample that is above the ceiling.
-void LimitPeaks(Wave& wave) {
+void LimitPeaks(Wave& wave, double ceiling) {
     std::vector<double> gains;
     for (const float sample : wave.samples)
-        gains.push_back(kPeakCeiling / std::max<double>(std::abs(sample), kPeakCeiling));
+        gains.push_back(ceiling / std::max<double>(std::abs(sample), ceiling));
     const double slope = 1 / static_cast<double>(wave.IndexAt(kLimiterSeconds));
     for (std::size_t i = 1; i < gains.size(); ++i) gains[i] = std::min(gains[i], gains[i - 1] + slope);
     for (std::size_t i = gains.size() - 1; i > 0; --i)
@@ -39,6 +36,12 @@ void LimitPeaks(Wave& wave) {
 }
 
 }  // namespace
+
+double TargetLoudness(std::string_view channel) {
+    if (channel == "Narration") return -16;
+    if (channel == "Bgm") return -30;
+    return -24;
+}
 
 void RequireSound(const Wave& wave) {
     if (Peak(wave) < kSilentPeak) throw Error("the clip is silent");
@@ -50,6 +53,7 @@ void RequireSound(const Wave& wave) {
 }
 
 Wave Master(Wave wave, std::string_view channel, std::optional<double> loopSeconds) {
+    wave = Resample(wave, kSampleRate);
     if (loopSeconds) {
         FoldTail(wave, *loopSeconds);
         CloseSeam(wave);
@@ -58,9 +62,13 @@ Wave Master(Wave wave, std::string_view channel, std::optional<double> loopSecon
         Fade(wave, kFadeInSeconds, kFadeOutSeconds);
     }
     if (Peak(wave) < kSilentPeak) throw Error("the clip is silent");
-    const double mostGain = kPeakCeiling / Peak(wave) * (channel == "Narration" ? kSpeechHeadroom : 1);
-    Amplify(wave, std::min(FromDecibels(TargetLoudness(channel) - Loudness(wave)), mostGain));
-    LimitPeaks(wave);
+    // Sharp peaks are limited so that the rest of a clip can be as loud as the others.
+    for (int round = 0; round < kLevellingRounds; ++round) {
+        const double shortfall = TargetLoudness(channel) - Loudness(wave);
+        if (std::abs(shortfall) < kNearEnough) break;
+        Amplify(wave, FromDecibels(shortfall));
+        LimitPeaks(wave, channel == "Effect" || channel == "UI" ? kEffectPeakCeiling : kPeakCeiling);
+    }
     return wave;
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/files.h"
+#include "bake/sound/mastering.h"
 
 namespace Bake {
 namespace {
@@ -20,11 +21,17 @@ constexpr double kGapBelowLoudnessDecibels = 30;
 constexpr double kGapWindowSeconds = 0.02;
 // A loop that is all but silent for longer than this round its seam seems to stop at each turn.
 constexpr double kLongestSeamGap = 0.1;
-// A seam that steps several times further than the clip ever does from one sample to the next clicks. Below
-// that lies the encoder's own error, a shift of a sample or two in a steady tone.
-constexpr double kLargestSeamJump = 4;
+// A seam that steps further than the clip ever does from one sample to the next clicks. A steady hum ticks at
+// twice its largest step; the encoder's own error at the ends of a clip comes to a fifth of it.
+constexpr double kLargestSeamJump = 1;
 // Leaves room for the encoder's overshoot; the bake levels below it.
 constexpr double kClipDecibels = -0.5;
+// How far a clip may lie from its channel's loudness.
+constexpr double kLoudnessTolerance = 1;
+// Music whose every voice rests for this long, this far down, seems to stop.
+constexpr double kSilenceWindowSeconds = 0.05;
+constexpr double kSilenceHopSeconds = 0.01;
+constexpr double kSilentDecibels = -55;
 
 double Decibels(double level) {
     return 20 * std::log10(std::max(level, 1e-10));
@@ -64,7 +71,8 @@ ClipLevels MeasureClip(const Wave& wave, double volume, bool loop) {
     const std::vector<float>& samples = mono.samples;
     const double loudness = Loudness(wave);
     ClipLevels levels{.peakDecibels = Decibels(Peak(wave)) + Decibels(volume),
-                      .loudnessDecibels = loudness + Decibels(volume)};
+                      .loudness = loudness,
+                      .playedLoudness = loudness + Decibels(volume)};
     if (!loop || samples.size() < 2) return levels;
 
     float largestStep = 1e-6F;
@@ -84,6 +92,15 @@ ClipLevels MeasureClip(const Wave& wave, double volume, bool loop) {
     while (quiet < windows && silent(windows - 1 - quiet)) ++quiet;
     for (std::size_t i = 0; quiet < windows && silent(i); ++i) ++quiet;
     levels.seamGap = static_cast<double>(quiet * window) / mono.rate;
+
+    // Round the seam too: the loop as it plays twice.
+    const std::size_t span = std::min(mono.IndexAt(kSilenceWindowSeconds), samples.size());
+    std::vector<float> twice = samples;
+    twice.insert(twice.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(span));
+    double quietest = 1;
+    for (std::size_t at = 0; at + span <= twice.size(); at += mono.IndexAt(kSilenceHopSeconds))
+        quietest = std::min(quietest, Rms(twice, at, at + span));
+    levels.quietest = Decibels(quietest) + Decibels(volume);
     return levels;
 }
 
@@ -118,14 +135,30 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
                                    double sceneStep) {
     std::vector<std::string> faults;
     std::map<std::string, std::map<std::string, Levels>> folders;
-    out << fmt::format("{:<10} {:<44} {:<9} {:>6} {:>6} {:>6} {:>6}\n", "folder", "key", "channel", "peak",
-                       "loud", "gap", "jump");
+    out << fmt::format("{:<10} {:<44} {:<9} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n", "folder", "key",
+                       "channel", "peak", "LUFS", "played", "gap", "jump", "lowest");
     for (const MixRow& row : rows) {
         const ClipLevels& levels = row.levels;
-        folders[row.folder][row.channel].Add(levels.loudnessDecibels);
+        const std::string name = row.folder + "/" + row.key;
+        folders[row.folder][row.channel].Add(levels.playedLoudness);
+        const double target = TargetLoudness(row.channel);
+        if (std::abs(levels.loudness - target) > kLoudnessTolerance) {
+            faults.push_back(fmt::format("{}: {:.1f} LUFS, {:+.1f} LU from the {} of its channel", name,
+                                         levels.loudness, levels.loudness - target, target));
+        }
+        if (row.channel != "Bgm" && row.channel != "Narration" &&
+            levels.playedLoudness < TargetLoudness("Bgm") - kLoudnessTolerance) {
+            faults.push_back(
+                fmt::format("{}: at {:.1f} LUFS, softer than the music", name, levels.playedLoudness));
+        }
         std::string seam;
         if (levels.seamJump) {
-            seam = fmt::format(" {:6.2f} {:6.2f}", *levels.seamGap, *levels.seamJump);
+            seam =
+                fmt::format(" {:6.2f} {:6.2f} {:6.1f}", *levels.seamGap, *levels.seamJump, *levels.quietest);
+            if (row.channel == "Bgm" && *levels.quietest < kSilentDecibels) {
+                faults.push_back(fmt::format("{}: falls silent, to {:.1f} dBFS for {:.2f} s", name,
+                                             *levels.quietest, kSilenceWindowSeconds));
+            }
             if (*levels.seamGap > kLongestSeamGap)
                 faults.push_back(
                     fmt::format("{}/{}: a gap of {:.2f} s", row.folder, row.key, *levels.seamGap));
@@ -135,8 +168,8 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
         if (levels.peakDecibels > kClipDecibels)
             faults.push_back(
                 fmt::format("{}/{}: a peak of {:.1f} dB", row.folder, row.key, levels.peakDecibels));
-        out << fmt::format("{:<10} {:<44} {:<9} {:6.1f} {:6.1f}{}\n", row.folder, row.key, row.channel,
-                           levels.peakDecibels, levels.loudnessDecibels, seam);
+        out << fmt::format("{:<10} {:<44} {:<9} {:6.1f} {:6.1f} {:6.1f}{}\n", row.folder, row.key,
+                           row.channel, levels.peakDecibels, levels.loudness, levels.playedLoudness, seam);
     }
 
     out << fmt::format("\n{:<10} {:>16} {:>16} {:>16} {:>16}\n", "folder", "music", "speech", "effects",
@@ -155,7 +188,7 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
             const double above = channels["Narration"].softest - channels["Bgm"].loudest;
             margin = fmt::format("{:16.1f}", above);
             if (above < speechMargin)
-                faults.push_back(fmt::format("{}: speech only {:.1f} dB above its music", folder, above));
+                faults.push_back(fmt::format("{}: speech only {:.1f} LU above its music", folder, above));
         }
         if (channels["Bgm"].Any()) {
             music.Add(channels["Bgm"].loudest);
@@ -165,7 +198,7 @@ std::vector<std::string> ReportMix(const std::vector<MixRow>& rows, std::ostream
                            range("Effect"), margin);
     }
     if (music.Any() && music.loudest - music.softest > sceneStep) {
-        faults.push_back(fmt::format("the music of one scene is {:.1f} dB louder than another's",
+        faults.push_back(fmt::format("the music of one scene is {:.1f} LU louder than another's",
                                      music.loudest - music.softest));
     }
     for (const std::string& fault : faults) out << "fault: " << fault << '\n';

@@ -53,7 +53,7 @@ Path AddEffectJob(Runner& runner, const Path& file, const EffectClip& clip,
                 if (!loopSeconds) TrimSilence(wave);
                 loopSeconds = loopSeconds.value_or(wave.Seconds());
             }
-            WriteClip(Master(wave, clip.channel, loopSeconds), out, clip.name);
+            WriteClip(Master(wave, clip.channel, loopSeconds), out, clip.name, clip.gapless);
         } catch (const Error& error) {
             throw Error(clip.name + ": " + error.what());
         }

@@ -29,8 +29,9 @@ Wave Speak(const std::string& text, const Language& language) {
     const ScratchFolder scratch;
     const auto file = scratch.Path() / "speech.wav";
     if (language.voice.empty()) {
-        RunCommand({"flite", "-voice", "slt", "--setf", "duration_stretch=1.12", "--setf",
-                    "int_f0_target_mean=195", "--setf", "int_f0_target_stddev=28", "-t", text, "-o", file});
+        const auto script = scratch.Path() / "line.txt";
+        WriteFile(script, text);
+        RunCommand({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", script, "-o", file});
     } else {
         const std::string voice = std::string(language.voice) + "+f3";
         RunCommand({"espeak-ng", "-v", voice, "-s", "145", "-p", "58", "-a", "70", "-w", file, "--", text});

@@ -10,7 +10,7 @@ namespace Bake {
 
 struct Language {
     std::string_view name;
-    std::string_view voice;  // espeak-ng's; English has a better one in flite
+    std::string_view voice;  // espeak-ng's; English is understood best in festival's HTS voice
 };
 
 inline constexpr std::array<Language, 11> kLanguages = {{

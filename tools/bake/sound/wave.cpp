@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
+#include <ebur128.h>
 #include <fmt/core.h>
 #include <samplerate.h>
 #include <sndfile.hh>
@@ -13,13 +15,11 @@
 namespace Bake {
 namespace {
 
-constexpr double kLoudnessWindowSeconds = 0.2;
-constexpr double kPresenceHertz = 1500;
-constexpr double kRumbleHertz = 100;
+// The length of one gating block.
+constexpr double kShortestMeasuredSeconds = 0.4;
 constexpr float kFullScale = 0.9999F;
 constexpr int kClippedRun = 8;
 constexpr double kSilenceBelowPeakDecibels = -46;
-constexpr double kOggQuality = 0.3;
 constexpr double kSeamSeconds = 0.005;
 // The encoder puts each block that it is handed on the stack.
 constexpr std::size_t kOggBlockSamples = 8192;
@@ -52,30 +52,37 @@ float Peak(const Wave& wave) {
     return peak;
 }
 
-double Loudness(const Wave& wave) {
-    const Wave mono = ToMono(wave);
-    const auto smoothing = [&](double hertz) {
-        return 1 - std::exp(-2 * std::numbers::pi * hertz / mono.rate);
-    };
-    const double presence = smoothing(kPresenceHertz);
-    const double rumble = smoothing(kRumbleHertz);
-    const std::size_t window = mono.IndexAt(kLoudnessWindowSeconds);
+LoudnessFigures MeasureLoudness(const Wave& wave, bool truePeak) {
+    const auto channels = static_cast<unsigned>(wave.channels);
+    const int mode = EBUR128_MODE_I | EBUR128_MODE_LRA | (truePeak ? EBUR128_MODE_TRUE_PEAK : 0);
+    const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> state(
+        ebur128_init(channels, static_cast<unsigned long>(wave.rate), mode),
+        [](ebur128_state* owned) { ebur128_destroy(&owned); });
+    if (!state) throw Error("cannot measure loudness");
+    // A sound shorter than one block is heard as that block, with silence after it.
+    std::vector<float> samples = wave.samples;
+    samples.resize(std::max(samples.size(), wave.IndexAt(kShortestMeasuredSeconds)));
+    ebur128_add_frames_float(state.get(), samples.data(), samples.size() / channels);
 
-    std::vector<double> power(mono.samples.size());
-    double belowPresence = 0;
-    double belowRumble = 0;
-    double sum = 0;
-    double loudest = 1e-20;
-    for (std::size_t i = 0; i < power.size(); ++i) {
-        const double sample = mono.samples[i];
-        belowPresence += presence * (sample - belowPresence);
-        belowRumble += rumble * (sample - belowRumble);
-        const double weighted = (sample - belowRumble) + (sample - belowPresence);
-        power[i] = weighted * weighted;
-        sum += power[i] - (i >= window ? power[i - window] : 0);
-        loudest = std::max(loudest, sum);
+    LoudnessFigures figures;
+    double value = 0;
+    if (ebur128_loudness_global(state.get(), &value) == EBUR128_SUCCESS && std::isfinite(value))
+        figures.integrated = value;
+    if (ebur128_loudness_range(state.get(), &value) == EBUR128_SUCCESS && std::isfinite(value))
+        figures.range = value;
+    if (truePeak) {
+        double peak = 0;
+        for (unsigned channel = 0; channel < channels; ++channel) {
+            if (ebur128_true_peak(state.get(), channel, &value) == EBUR128_SUCCESS)
+                peak = std::max(peak, value);
+        }
+        figures.truePeak = 20 * std::log10(std::max(peak, 1e-10));
     }
-    return 10 * std::log10(loudest / static_cast<double>(window));
+    return figures;
+}
+
+double Loudness(const Wave& wave) {
+    return MeasureLoudness(wave).integrated;
 }
 
 bool IsClipped(const Wave& wave) {
@@ -144,21 +151,33 @@ Wave ToMono(const Wave& wave) {
     return mono;
 }
 
-Wave Repitch(const Wave& wave, double semitones) {
-    if (semitones == 0 || wave.samples.empty()) return wave;
-    const double ratio = FromSemitones(-semitones);
-    Wave result{wave.rate, wave.channels, {}};
+namespace {
+
+Wave Stretch(const Wave& wave, double ratio, int rate) {
+    Wave result{rate, wave.channels, {}};
     result.samples.resize(result.IndexAt(wave.Seconds() * ratio));
     SRC_DATA job{};
     job.data_in = wave.samples.data();
     job.input_frames = static_cast<long>(wave.Frames());
     job.data_out = result.samples.data();
     job.output_frames = static_cast<long>(result.Frames());
-    job.src_ratio = ratio;
+    job.src_ratio = ratio * rate / wave.rate;
     if (const int error = src_simple(&job, SRC_SINC_FASTEST, wave.channels)) {
-        throw Error(fmt::format("cannot shift by {} semitones: {}", semitones, src_strerror(error)));
+        throw Error(fmt::format("cannot resample: {}", src_strerror(error)));
     }
     return result;
+}
+
+}  // namespace
+
+Wave Repitch(const Wave& wave, double semitones) {
+    if (semitones == 0 || wave.samples.empty()) return wave;
+    return Stretch(wave, FromSemitones(-semitones), wave.rate);
+}
+
+Wave Resample(const Wave& wave, int rate) {
+    if (wave.rate == rate || wave.samples.empty()) return wave;
+    return Stretch(wave, 1, rate);
 }
 
 Wave ReadWave(const std::filesystem::path& file) {
@@ -169,9 +188,8 @@ Wave ReadWave(const std::filesystem::path& file) {
     return wave;
 }
 
-void WriteOgg(const Wave& wave, const std::filesystem::path& file) {
+void WriteOgg(const Wave& wave, const std::filesystem::path& file, double quality) {
     SndfileHandle handle(file.c_str(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, wave.channels, wave.rate);
-    double quality = kOggQuality;
     handle.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     for (std::size_t at = 0; at < wave.samples.size(); at += kOggBlockSamples) {
         const auto count = static_cast<sf_count_t>(std::min(kOggBlockSamples, wave.samples.size() - at));

@@ -24,8 +24,15 @@ double FromDecibels(double decibels);
 double FromSemitones(double semitones);
 
 float Peak(const Wave& wave);
-/// The level of the loudest fifth of a second in decibels, weighted towards the pitches that the ear hears
-/// best.
+/// How loud a sound is heard, gated as broadcasters measure it: in LUFS, and for the range and the peak in LU
+/// and dBFS. A silent sound is at the floor of -70 LUFS.
+struct LoudnessFigures {
+    double integrated = -70;
+    double range = 0;
+    double truePeak = -100;
+};
+LoudnessFigures MeasureLoudness(const Wave& wave, bool truePeak = false);
+/// The integrated loudness, in LUFS.
 double Loudness(const Wave& wave);
 /// Whether the wave has been flattened against full scale.
 bool IsClipped(const Wave& wave);
@@ -43,9 +50,13 @@ void CloseSeam(Wave& wave);
 Wave ToMono(const Wave& wave);
 /// Plays the wave faster or slower, as a tape would.
 Wave Repitch(const Wave& wave, double semitones);
+Wave Resample(const Wave& wave, int rate);
 
 Wave ReadWave(const std::filesystem::path& file);
-void WriteOgg(const Wave& wave, const std::filesystem::path& file);
+inline constexpr double kOggQuality = 0.3;
+/// The encoder errs most at the ends of a clip, where a short loop turns again and again.
+inline constexpr double kFineOggQuality = 0.8;
+void WriteOgg(const Wave& wave, const std::filesystem::path& file, double quality = kOggQuality);
 double SecondsOfFile(const std::filesystem::path& file);
 
 }  // namespace Bake

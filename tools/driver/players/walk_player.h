@@ -44,5 +44,7 @@ private:
     bool Slips(const std::string& mistake) { return route == "clumsy" && _slips.insert(mistake).second; }
 
     std::set<std::string> _slips;
+    /// The park's props that the wardrobe route has played with.
+    std::set<std::string> _tapped;
     int _putOns = 0;
 };

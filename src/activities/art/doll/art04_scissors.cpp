@@ -20,6 +20,8 @@ constexpr int kFallingSheetOrder = 18;
 constexpr int kSheetOrder = 5;
 constexpr float kPieceX = 2.2f;
 constexpr float kAboveView = 10;
+/// The share of the line that the guide's hand leads the scissors along.
+constexpr double kGuidedShare = 0.15;
 
 float DegreesBetween(Vec2 a, Vec2 b) {
     const auto unit = [](Vec2 v) { return glm::length(v) < 1e-5f ? Vec2(0) : glm::normalize(v); };
@@ -41,6 +43,8 @@ void Art04Scissors::Begin() {
     white->Get<SpriteRenderer>()->color = tint;
     _scratch = set->Child(1)->Child(0)->Get<Scratch>();
     if (!_scratch->sketchTexture) _scratch->sketchTexture = CopyTexture2D(cutLine.at(id));
+    // The sheet lies centred on its place, and the line's picture is not centred on its pivot.
+    _scratch->sketchLocalPos = cutLine.at(id).Bounds().Center();
     _scratch->SketchInit();
     _path = pathParent->Child(id)->Child(0)->Get<BezierPath>();
     Tweens::Fade(set->Child(1)->Get<SpriteRenderer>(), 1, 0.5f).From(0.f);
@@ -65,13 +69,24 @@ Routine Art04Scissors::Offer() {
 }
 
 void Art04Scissors::StartSequence() {
-    if (state == kCutting) {
-        SetGuide(NewGuide(this, "", kGuideDelay, kForever).AppendCallback(obj->Bind([this] {
-            obj->Play("scissors");
-        })));
-    } else {
+    if (state != kCutting) {
         GuideTo(obj->GetNode());
+        return;
     }
+    // Until a cut has its direction it goes the way the line sets off.
+    const double from = dir == -1 ? 0 : ratio;
+    const double to = dir == 1 ? from - kGuidedShare : from + kGuidedShare;
+    cutGuide->startSpot->SetPosition(P(from));
+    cutGuide->endSpot->SetPosition(P(to));
+    SetGuide(ShowingHand(NewGuide(this, "", kGuideDelay, kForever).AppendCallback(obj->Bind([this] {
+        obj->Play("scissors");
+    })),
+                         cutGuide->GetNode()));
+}
+
+void Art04Scissors::StopSequence() {
+    if (cutGuide) cutGuide->GetNode()->SetActive(false);
+    BaseLifeCycle::StopSequence();
 }
 
 void Art04Scissors::SetParticle(bool value) const {

@@ -4,6 +4,7 @@
 
 #include "activities/art/art.h"
 #include "framework/scratch/scratch.h"
+#include "module/hands_guide/drag_guides.h"
 
 class BezierPath;
 
@@ -17,6 +18,7 @@ public:
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;
     void StartSequence() override;
+    void StopSequence() override;
     void SetParticle(bool value) const;
 
     Ref<ObjectHand> hand;
@@ -36,6 +38,9 @@ public:
     /// By fabric: the bits that fly while cutting.
     Ref<Node> effectParent;
     Ref<Skeleton> magic;
+    /// While cutting, the guide leads a hand from the scissors a little way along the line, so that a child
+    /// whose finger ran ahead finds them again.
+    Ref<Vorla::Module::HandsGuide::Scripts::HandsGuideDrag> cutGuide;
 
     int state = kWaiting;
     /// -1 until the first sideways move of a cut; 0 forwards from the start of the line, 1 backwards from

@@ -18,6 +18,8 @@ constexpr int kHoleOrder = 10;
 constexpr int kSeamOrder = 20;
 constexpr int kThreadOrder = 26;
 constexpr int kToolOrder = 40;
+/// The hole to sew next shows over the needle that is led to it.
+constexpr int kHoleMarkerOrder = kToolOrder + 2;
 constexpr int kHandOrder = 38;
 constexpr int kMagicOrder = 45;
 
@@ -27,9 +29,10 @@ constexpr Vec2 kDollPlace{0, 0.3f};
 constexpr float kDollScale = 1.25f;
 constexpr Vec2 kOpening{0, -0.15f};
 constexpr float kOpeningScale = 1.5f;
-constexpr Vec2 kZoomTo{0, 0.6f};
-/// The close-up shows the doll at twice the size of the pieces.
-constexpr float kZoom = 2 / kDollScale;
+/// The close-up of the stuffing and the sewing is as large as the tallest doll, the rabbit from its ears to
+/// its feet, can be on the shortest screen.
+constexpr Vec2 kZoomTo{0, -1.15f};
+constexpr float kZoom = 1.4f;
 constexpr Vec2 kHandHolds{4.6f, -1.3f};
 constexpr float kFabricAway = 12;
 constexpr int kSeamHoles = Art04Needle::kStitches + 1;
@@ -198,6 +201,7 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
     step->obj = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kToolOrder);
     step->obj->GetNode()->SetLocalScale(0.7f);
     WireTouch(MakeSwipeable(step->obj->GetNode(), {1.6f, 2.6f}, {0, -0.2f}), step);
+    step->cutGuide = AddDragGuide(node, Vec2(0), Vec2(0), kToolOrder + 3);
     step->tempPos = node->AddChild("scissors aside", {4.4f, -1.8f});
     step->effectParent = node->AddChild("fabric bits");
     for (const char* color : ArtStageData::kColorNames) {
@@ -243,6 +247,11 @@ void AddStuffingStep(CommonStage* stage, const Opening& at, Node* material) {
     }
 }
 
+/// A point of the close-up, from the opening as it is seen there.
+Vec2 FromTheOpening(Vec2 offset) {
+    return kZoomTo + kOpening * (kDollScale * kZoom) + offset;
+}
+
 Vec2 SeamHole(int k) {
     return kOpening + Vec2(-0.6f + 0.1714f * k, k % 2 == 0 ? 0.2f : -0.2f);
 }
@@ -258,7 +267,7 @@ void AddSewingStep(CommonStage* stage, const Opening& at) {
     step->redCircle = step->seam->AddChild("dots");
     step->imageLine = step->seam->AddChild("stitches");
     for (int k = 0; k < kSeamHoles; ++k) {
-        SpriteRenderer* marker = AddPicture(holes, "art/doll/hole_marker", SeamHole(k), kSeamOrder);
+        SpriteRenderer* marker = AddPicture(holes, "art/doll/hole_marker", SeamHole(k), kHoleMarkerOrder);
         marker->GetNode()->SetLocalScale(0.4f);
         marker->SetEnabled(false);
         step->target.at(k) = marker->GetNode()->Add<CircleCollider>(0.35f);
@@ -284,7 +293,7 @@ void AddSewingStep(CommonStage* stage, const Opening& at) {
     AddPicture(step->obj, "art/doll/needle_cushion", {0.1f, -0.3f}, kToolOrder - 1);
     WireTouch(MakeDraggable(step->obj, {1.8f, 0.9f}), step);
     step->particle = AddIdle(step->obj->Child(0), "art/needle", Vec2(0), kToolOrder + 1);
-    step->goal = node->AddChild("needle start", {2.6f, 1.9f});
+    step->goal = node->AddChild("needle start", FromTheOpening({2.3f, 1.4f}));
 
     Node* threads = node->AddChild("threads");
     for (int i = 0; i < 2; ++i) {
@@ -301,11 +310,12 @@ void AddSewingStep(CommonStage* stage, const Opening& at) {
     }
     step->line[0]->points[0] = step->obj->Child(1);
 
-    step->scissors = AddSlidingHolder(node, "thread scissors", {3.4f, -0.6f});
+    step->scissors = AddSlidingHolder(node, "thread scissors", FromTheOpening({3, -0.8f}));
     step->scissorsSk = AddSkeleton(step->scissors, "art/shears", Vec2(0), kToolOrder);
     step->scissorsSk->GetNode()->SetLocalScale(0.5f);
     step->scissorsSk->GetNode()->SetLocalRotation(90);
-    step->scissorsPos = {node->AddChild("scissors in"), node->AddChild("scissors cut", {1.9f, 0.1f})};
+    step->scissorsPos = {node->AddChild("scissors in"),
+                         node->AddChild("scissors cut", FromTheOpening({1.65f, -0.2f}))};
     step->magic = AddSkeleton(stage->GetNode(), "art/doll/magic", kDollPlace * kDollScale, kMagicOrder);
     step->magic->GetNode()->SetLocalScale(kDollScale);
     step->magic->GetNode()->SetActive(false);

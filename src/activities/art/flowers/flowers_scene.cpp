@@ -16,13 +16,14 @@ constexpr int kHandOrder = 28;
 constexpr float kBelow = -6;
 
 constexpr Vec2 kBinPlace{-4.7f, -2.1f};
-constexpr Vec2 kBasketPlace{4.65f, -2.2f};
-constexpr float kBasketScale = 1.15f;
+/// The basket stands within the narrowest view, which is 12.8 wide.
+constexpr Vec2 kBasketPlace{4.25f, -2.2f};
+constexpr float kBasketScale = 1.05f;
 
 /// Where the flowers of the sorting lie: two rows of four, between the bin and the basket and clear of both.
-constexpr std::array<Vec2, 8> kFlowerPlaces{Vec2(-2.8f, 1.5f), Vec2(-1.25f, 1.3f), Vec2(0.3f, 1.5f),
-                                            Vec2(1.85f, 1.3f), Vec2(-2.8f, -0.9f), Vec2(-1.25f, -1.1f),
-                                            Vec2(0.3f, -0.9f), Vec2(1.85f, -1.1f)};
+constexpr std::array<Vec2, 8> kFlowerPlaces{Vec2(-2.8f, 1.5f), Vec2(-1.35f, 1.3f), Vec2(0.1f, 1.5f),
+                                            Vec2(1.55f, 1.3f), Vec2(-2.8f, -0.9f), Vec2(-1.35f, -1.1f),
+                                            Vec2(0.1f, -0.9f), Vec2(1.55f, -1.1f)};
 
 struct Basket {
     Node* basket;

@@ -72,7 +72,8 @@ Routine Art03Popup::Tie(Collider* point) {
     if (count == ArtStageData::kFlowers) {
         co_await After(1);
         PlaySound("object_disappear");
-        co_await GoToOutSide(parent, Side::Right, kAwayX, 0.8f);
+        // The pliers, not their holder: each tie has carried them away from it.
+        co_await GoToOutSide(pliers, Side::Right, kAwayX, 0.8f);
         const Signal closed;
         popup->PopupOut(closed);
         co_await closed;

@@ -5,14 +5,18 @@ namespace {
 constexpr float kSwimAfter = 1;
 constexpr float kSwimSeconds = 1;
 constexpr float kStayAfterArriving = 3;
+/// Between the tub's back and the baby.
+constexpr int kBasketOrder = 5;
 
 }  // namespace
 
 Routine Bath03Finish::Play() {
     JustFadeOutWhite();
     ShowChosenBaby(sk);
-    basket->SetPosition(basketPos->Position());
-    SetScale(basket, 1);
+    basket->SetEnabled(true);
+    basket->sortingOrder = kBasketOrder;
+    basket->GetNode()->SetPosition(basketPos->Position());
+    SetScale(basket->GetNode(), 1);
     for (int layer = 0; layer < 2; ++layer) {
         SetSkeletonSlotColor(tub[layer], "tub_water",
                              BathStageData::WaterColor(BathStageData::kPlainWater, layer));

@@ -11,7 +11,8 @@ public:
     std::array<Ref<Skeleton>, 2> tub;
     /// The baby's holder, which swims in to local x 0.
     Ref<Node> babyPos;
-    Ref<Node> basket;
+    /// The play's basket, with the toys that it holds.
+    Ref<SortingGroup> basket;
     Ref<Node> basketPos;
     /// Switched off once the baby has swum in.
     Ref<Node> effect;

@@ -66,10 +66,13 @@ void AddMovers(Bath03Stage* stage, Node* field) {
     stage->enemyObj[0]->GetNode()->SetPosition({-9, 0});
 }
 
-void AddBasket(Bath03Stage* stage, Node* field) {
-    Node* place = field->AddChild("basket place", kBasketPlace);
+/// The basket stands outside the field, since the ending shows it too, with what it holds.
+Node* AddBasket(Bath03Stage* stage, Node* field) {
+    Node* place = stage->GetNode()->AddChild("basket place", kBasketPlace);
     place->SetLocalScale(kBasketScale);
     stage->basketPos = place->AddChild("basket holder", {0, kWaitingBelow});
+    // Off while the basket stands in the field; the ending puts it among the tub's layers.
+    stage->basketPos->Add<SortingGroup>()->SetEnabled(false);
     Node* basket = stage->basketPos->AddChild("basket");
     AddPicture(basket, "bath/fishing/basket_back", {0, 0.5f}, Order::kBasketBack);
     AddPicture(basket, "bath/fishing/basket_front", Vec2(0), Order::kBasketFront);
@@ -78,8 +81,9 @@ void AddBasket(Bath03Stage* stage, Node* field) {
         const float x = -1.2f + 0.6f * static_cast<float>(slot);
         stage->basketObjPos->AddChild(std::to_string(Order::kFigures + slot), {x, 0.9f + 0.1f * (slot % 2)});
     }
-    stage->basketObj = field->AddChild("figures", kBasketPlace);
-    stage->basketObj->SetLocalScale(0.5f * kBasketScale);
+    // The figures go wherever the basket goes.
+    stage->basketObj = basket->AddChild("figures");
+    stage->basketObj->SetLocalScale(0.5f);
     for (const char* kind : kKinds) {
         Skeleton* figure =
             AddSkeleton(stage->basketObj, fmt::format("bath/fishing/{}", kind), Vec2(0), Order::kFigures);
@@ -88,6 +92,7 @@ void AddBasket(Bath03Stage* stage, Node* field) {
     }
     stage->basketEndPos = field->AddChild("basket at the end", {0, -1.2f});
     stage->bezierMove = AddBezierMove(field, {2.5f, 3}, kBasketPlace + Vec2(0, 1));
+    return stage->basketPos;
 }
 
 void AddGauge(Bath03Stage* stage, Node* field) {
@@ -143,18 +148,19 @@ void AddTutorial(Bath03Stage* stage, Node* field) {
     stage->handSprite = {Sprite::Find("cast/guide_point"), Sprite::Find("cast/guide_press")};
 }
 
-void AddEnding(Node* ending) {
+void AddEnding(Node* ending, Node* basket) {
     auto* finish = ending->Add<Bath03Finish>();
     AddPicture(ending, "bath/room_tub", Vec2(0), BathOrder::kRoom);
     constexpr Vec2 kTubFloor{-0.8f, -3.1f};
     const BathTub tub = AddBathTub(ending, kTubFloor);
     finish->tub = {tub.back, tub.front};
-    finish->babyPos = ending->AddChild("baby place", kTubFloor + Vec2(0, 0.3f))->AddChild("swimmer", {-4, 0});
+    // It swims in from the far end of the tub, never from beyond it.
+    finish->babyPos =
+        ending->AddChild("baby place", kTubFloor + Vec2(-0.4f, 1.2f))->AddChild("swimmer", {-2, 0});
     finish->sk = AddChosenBaby(finish->babyPos, "bath/baby", Vec2(0), BathOrder::kBabyInTub);
-    finish->basketPos = ending->AddChild("basket place", {4.6f, -2.6f});
-    finish->basket = ending->AddChild("basket");
-    AddPicture(finish->basket, "bath/fishing/basket_back", {0, 0.5f}, Order::kBasketBack);
-    AddPicture(finish->basket, "bath/fishing/basket_front", Vec2(0), Order::kBasketFront);
+    // Afloat in the tub beside the baby, its foot under the water.
+    finish->basketPos = ending->AddChild("basket place", kTubFloor + Vec2(2.3f, 1.75f));
+    finish->basket = basket->Get<SortingGroup>();
     finish->effect =
         AddParticles(ending, "bath/ambient", kTubFloor + Vec2(0, 1.2f), BathOrder::kOnTheWater)->GetNode();
 }
@@ -173,10 +179,10 @@ void AddBathFishingStage(StageManager* manager) {
     stage->area = AddZone(field, "water", Vec2(0), {12.7f, 7.1f});
     stage->fishParent = field->AddChild("arcs", kArcsCentre);
     AddMovers(stage, field);
-    AddBasket(stage, field);
+    Node* basket = AddBasket(stage, field);
     AddGauge(stage, field);
     AddTalk(stage, field);
     AddNet(stage, field);
     AddTutorial(stage, field);
-    AddEnding(ending);
+    AddEnding(ending, basket);
 }

@@ -15,7 +15,7 @@ constexpr float kBreathSeconds = 5;
 void Bath02Draw::Begin() {
     checkButton = true;
     BathData()->GetColor(0);
-    colorIndex = BathData()->colorSetIndex;
+    colorIndex = BathData()->DrawColorSet();
     for (int set = 0; set < 3; ++set) scratch[set]->GetNode()->SetActive(set == colorIndex);
     TendraScratch* sheet = scratch[colorIndex];
     // The picture is set on every pass, before the sheet is started: without one there is nothing to paint.
@@ -42,7 +42,7 @@ void Bath02Draw::StopSequence() {
 }
 
 void Bath02Draw::SetSparkle(bool on) const {
-    SetParticleEmission(GetEmissionModule(point->Child(BathData()->colorSetIndex)->Child(0)), on);
+    SetParticleEmission(GetEmissionModule(point->Child(BathData()->DrawColorSet())->Child(0)), on);
 }
 
 void Bath02Draw::OnClick(Node* /*area*/) {

@@ -48,7 +48,7 @@ void Bath02Popup::StopSequence() {
 }
 
 void Bath02Popup::SetSparkle(bool on) const {
-    SetParticleEmission(GetEmissionModule(point->Child(BathData()->colorSetIndex)->Child(0)), on);
+    SetParticleEmission(GetEmissionModule(point->Child(BathData()->DrawColorSet())->Child(0)), on);
 }
 
 void Bath02Popup::OnClick(Node* /*area*/) {

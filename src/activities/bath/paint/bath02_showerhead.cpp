@@ -31,7 +31,7 @@ void Bath02Showerhead::Offer() {
 }
 
 void Bath02Showerhead::SetEffect(bool on) const {
-    SetParticleEmission(effectParent->Child(BathData()->colorSetIndex)->GetAllInChildren<ParticleSystem>(),
+    SetParticleEmission(effectParent->Child(BathData()->DrawColorSet())->GetAllInChildren<ParticleSystem>(),
                         on);
 }
 
@@ -68,7 +68,7 @@ void Bath02Showerhead::WashTiles() {
         auto* blob = paints->Child(spot)->Child(0)->Get<SpriteRenderer>();
         blob->color = Color::White().WithAlpha(1 - Clamp01(2 * timer / timeMax));
     }
-    auto* painting = paints->Child(BathData()->colorSetIndex + 2)->Child(0)->Get<SpriteRenderer>();
+    auto* painting = paints->Child(BathData()->DrawColorSet() + 2)->Child(0)->Get<SpriteRenderer>();
     painting->color = Color::White().WithAlpha(1 - Clamp01(timer / timeMax));
     if (ratio > 1) StartRoutine(Clean());
 }
@@ -95,8 +95,8 @@ Routine Bath02Showerhead::Clean() {
     PlaySound("paint_1_change_color");
     SetParticleEmission(particle, false);
     SetUserTouch(obj, false);
-    data->waterColorIndex = data->colorSetIndex;
-    const int set = data->colorSetIndex;
+    const int set = data->DrawColorSet();
+    data->waterColorIndex = set;
     Tweens::Float(0, 1, kBlendSeconds, data->Bind([data, set](float t) { data->SetWaterColor(set, t); }));
     const float from = 1 - ratioBaby;
     Tweens::Float(from, 0, kBlendSeconds, Bind([this](float scale) { ScalePaintBones(scale); }))

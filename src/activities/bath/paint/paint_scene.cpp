@@ -59,7 +59,8 @@ PaintPlay AddScenery(CommonBabyStage* stage, BathStageData* data) {
     const BathTub tub = AddBathTub(node, kTubFloor);
     data->tub = {tub.back, tub.front};
     AddRubberDuck(node, kTubFloor + Vec2(2.7f, 1.2f));
-    play.babyPos = node->AddChild("baby place", kInTheTub);
+    // The ending swims the baby in to its holder's local x 0, its place in the tub.
+    play.babyPos = node->AddChild("baby place", kInTheTub)->AddChild("swimmer");
     stage->baby = AddChosenBaby(play.babyPos, "bath/baby", Vec2(0), BathOrder::kBabyInTub);
 
     play.paints = node->AddChild("paints");
@@ -150,12 +151,13 @@ void AddShowerStep(const PaintPlay& play, Bath02Showerhead* step) {
 }
 
 void AddFinishStep(const PaintPlay& play) {
+    // On the water's surface, where the water shows between the baby and the ends of the tub.
+    constexpr std::array<Vec2, 3> kFloating{Vec2{-2.8f, 1.95f}, {-1.6f, 1.95f}, {1.9f, 1.95f}};
     auto* step = AddStep<Bath02Finish>(play.stage);
     step->babyPos = play.babyPos;
     for (int color = 0; color < 3; ++color) {
         const std::string name = BathStageData::COLORINDEX[color];
-        Node* float_ =
-            step->GetNode()->AddChild("floating " + name, kTubFloor + Vec2(-2.2f + 2.2f * color, 1.2f));
+        Node* float_ = step->GetNode()->AddChild("floating " + name, kTubFloor + kFloating.at(color));
         Node* tube =
             AddPicture(float_, "bath/paint/tube_" + name, {0, -0.8f}, BathOrder::kBabyInTub + 1)->GetNode();
         tube->SetLocalScale(0.5f);

@@ -71,6 +71,7 @@ void Bath01PopupFaucet::OnClick(Node* /*handle*/) {
         PlaySound("bath_2_water_flowing_02");
         water->Play("on");
         water->Queue("water", true);
+        SetParticleEmission(particle->Get<ParticleSystem>(), true);
     }
 }
 
@@ -105,11 +106,14 @@ Routine Bath01PopupFaucet::TapDone() {
         PlaySound("bath_2_water_stop");
         water->Play("off");
         Tweens::ScaleX(water->GetNode(), 0, kStopSeconds);
+        // No water, no splash.
+        SetParticleEmission(particle->Get<ParticleSystem>(), false);
     }
     co_await After(kTapPause);
 
     if (state == 0) {
-        Tweens::Fade(thermometer, 1, kSlideSeconds);
+        for (SpriteRenderer* part : thermometer->GetAllInChildren<SpriteRenderer>())
+            Tweens::Fade(part, 1, kSlideSeconds);
         co_await Tweens::LocalMoveX(movePos, kSlide, kSlideSeconds);
         value = 0;
         state = 1;

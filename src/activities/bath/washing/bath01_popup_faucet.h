@@ -31,8 +31,9 @@ public:
     /// Shows the thermometer's level, from empty to full.
     Ref<Node> thermometerMask;
     std::array<Ref<Node>, 2> maskPos;
-    /// Fades in as the panel slides to the warm tap.
-    Ref<SpriteRenderer> thermometer;
+    /// The thermometer with its level and its cold mark, which wait unseen at the panel's edge and fade in as
+    /// the panel slides to the warm tap.
+    Ref<Node> thermometer;
     Ref<Node> particle;
     /// The shape of a tap's nudge.
     Curve curve{{0, 0}, {0.5f, 1}, {1, 0}};

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr float kFaceScale = 1.6f;
-constexpr Vec2 kOnTheFace{0.06f, -0.09f};
 constexpr float kFrameSeconds = 0.8f;
 constexpr float kHandAfter = 1;
 /// A stain pales to about a third while it is rubbed, and then fades out.
@@ -21,7 +19,7 @@ void Bath01Towel::Begin() {
     baby = Baby();
     for (Rub& rubbing : _rubbing) rubbing.Reset();
     BathData()->BabyIdleAni(baby);
-    Frame(kFaceScale, kOnTheFace, kFrameSeconds);
+    Frame(kFaceScale, kFaceFrame, kFrameSeconds);
     DelayCallback(kHandAfter, Bind([this] { BringProp(); }));
 }
 

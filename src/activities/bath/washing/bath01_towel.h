@@ -12,6 +12,9 @@ public:
     void OnRelease(Node* cloth) override;
 
     static constexpr float kRestScale = 0.5f;
+    /// The view on the face that this step frames and the body washing keeps.
+    static constexpr float kFaceScale = 1.6f;
+    static constexpr Vec2 kFaceFrame{0.06f, -0.09f};
     static constexpr float kHeldScale = 0.65f;
 
     /// Zone i covers the stain of the slot "stain_i".

@@ -17,7 +17,8 @@ constexpr Vec2 kSeat{0, 0.9f};
 constexpr float kSeatScale = 2;
 constexpr float kTubX = kTubCornerX + 1.2f;
 constexpr Vec2 kTubFloor{kTubX, -2.6f};
-constexpr Vec2 kInTheTub{kTubX - 0.4f, -2.2f};
+/// Where the baby sits in the water, its face above the surface.
+constexpr Vec2 kInTheTub{kTubX - 0.4f, -1.8f};
 constexpr Vec2 kChairByTheTub{kTubCornerX - 4.2f, kChairPlace.y};
 /// Where the hand holds out the props, in the view.
 constexpr Vec2 kOffered{3.2f, -1.6f};
@@ -29,6 +30,8 @@ constexpr std::array<Vec2, 9> kFoamSpots{Vec2{0, 3.3f},      Vec2{-0.8f, 2.9f}, 
                                          Vec2{0, 1.0f},      Vec2{-0.6f, 1.2f}, Vec2{0.62f, 1.1f},
                                          Vec2{-0.5f, 0.45f}, Vec2{0.5f, 0.45f}, Vec2{0, 0.6f}};
 constexpr float kSpotRadius = 0.3f;
+/// The faucet's stream as it is drawn, from the spout down.
+constexpr float kStreamPictureLength = 3.3f;
 
 struct Washing {
     CommonBabyStage* stage;
@@ -85,13 +88,14 @@ Step* AddWashingStep(const Washing& washing, std::string propName) {
 void AddToothBrushStep(const Washing& washing) {
     auto* step = AddWashingStep<Bath01ToothBrush>(washing, "toothbrush");
     Node* brush = AddPicture(step->parent, "bath/toothbrush", Vec2(0), BathOrder::kCarried)->GetNode();
-    Node* bristles = brush->AddChild("bristles", {0, 2.3f});
+    Node* bristles = brush->AddChild("bristles", {-2.2f, 0.4f});
     brush->SetLocalScale(Bath01ToothBrush::kRestScale);
-    brush->SetLocalRotation(55);
+    // Its head up in the hand; upright, it lies across the mouth, its bristles to the teeth.
+    brush->SetLocalRotation(-35);
     step->obj = brush;
     step->eff = AddBathParticlesOff(bristles, "bath/foaming", Vec2(0), BathOrder::kCarried + 1);
     step->target = AddZone(washing.baby->GetNode(), "teeth", kTeeth, {1.3f, 0.9f});
-    WireTouch(MakeDraggable(brush, {2.6f, 6.2f}), step);
+    WireTouch(MakeDraggable(brush, {6.2f, 2.6f}), step);
 }
 
 void AddTowelStep(const Washing& washing) {
@@ -136,8 +140,8 @@ void AddShowerHeadStep(const Washing& washing) {
 
 void AddThermometer(Bath01PopupFaucet* step, Node* content) {
     Node* stand = content->AddChild("thermometer", {4.7f, -0.3f});
-    step->thermometer = AddPicture(stand, "bath/thermometer", Vec2(0), BathOrder::kPopup + 3);
-    step->thermometer->color.a = 0;
+    step->thermometer = stand;
+    AddPicture(stand, "bath/thermometer", Vec2(0), BathOrder::kPopup + 3);
     constexpr Vec2 kEmpty{0, -2.8f};
     constexpr Vec2 kFull{0, 0.15f};
     step->maskPos = {stand->AddChild("empty", kEmpty), stand->AddChild("full", kFull)};
@@ -145,6 +149,7 @@ void AddThermometer(Bath01PopupFaucet* step, Node* content) {
     step->thermometerMask = level->GetNode();
     AddPicture(stand, "bath/thermometer_level", {0, -1.4f}, BathOrder::kPopup + 4)->ShowInside({level});
     step->colorSprite = AddPicture(stand, "bath/thermometer_cold", {0, -1.5f}, BathOrder::kPopup + 5);
+    for (SpriteRenderer* part : stand->GetAllInChildren<SpriteRenderer>()) part->color.a = 0;
 }
 
 void AddFaucetStep(const Washing& washing) {
@@ -160,9 +165,15 @@ void AddFaucetStep(const Washing& washing) {
     AddPicture(content, "bath/faucet", {kSpoutX, 1.4f}, BathOrder::kPopup + 2)
         ->GetNode()
         ->SetLocalScale({0.78f, 1});
-    step->water = AddSkeleton(content, "bath/stream", {kSpoutX, 0.3f}, BathOrder::kPopup + 2);
+    // The stream ends short of the panel's frame, where its drops leap.
+    constexpr float kStreamTop = 0.3f;
+    constexpr float kStreamLength = 2.75f;
+    step->water = AddSkeleton(content, "bath/stream", {kSpoutX, kStreamTop}, BathOrder::kPopup + 2);
+    step->water->GetNode()->SetLocalScale({1, kStreamLength / kStreamPictureLength});
     step->water->Play("water", true);
-    step->particle = AddParticles(content, "bath/faucet", {kSpoutX, -2.2f}, BathOrder::kPopup + 3)->GetNode();
+    step->particle = AddParticles(content, "bath/faucet", {kSpoutX, kStreamTop - kStreamLength + 0.1f},
+                                  BathOrder::kPopup + 3)
+                         ->GetNode();
     for (int tap = 0; tap < 2; ++tap) {
         const char* picture = tap == 0 ? "bath/handle_cold" : "bath/handle_hot";
         Node* handle = AddPicture(content, picture, {3.0f * tap, 1.6f}, BathOrder::kPopup + 4)->GetNode();
@@ -180,13 +191,13 @@ void AddFinishStep(const Washing& washing) {
     Node* node = step->GetNode();
     // Down to the tub's feet: a child lets go of the baby when its body is over the tub, wherever its feet
     // are.
-    step->target = AddZone(washing.scenery, "tub", kInTheTub, {6, 4.8f}, {0.4f, 0.1f});
+    step->target = AddZone(washing.scenery, "tub", kInTheTub, {6, 4.8f}, {0.4f, -0.3f});
     step->waterSk =
         AddSkeleton(washing.scenery, "bath/splash", kTubFloor + Vec2(0, 1.3f), BathOrder::kTubFront + 1);
     step->babyLocalPos = washing.seat;
     step->bezierMove = AddBezierMove(washing.scenery, {kTubCornerX - 1.5f, 3}, kInTheTub);
     step->hand = AddDragGuide(node, kChairByTheTub - Vec2(kTubCornerX, -1.6f),
-                              kInTheTub - Vec2(kTubCornerX, -1.4f), BathOrder::kHand);
+                              kInTheTub - Vec2(kTubCornerX, -1), BathOrder::kHand);
     WireTouch(MakeDraggable(washing.baby->GetNode(), {2.4f, 3.2f}, {0, 1.5f}), step);
 
     // The choice outlasts the step: it stays up while the stage fades out.
@@ -202,7 +213,38 @@ void AddFinishStep(const Washing& washing) {
     }
 }
 
+void FoamEverySpot(const Node* bubbleParent) {
+    Node* group = bubbleParent->Child(TendraGameData::Instance()->ChosenBaby());
+    group->SetActive(true);
+    for (Node* spot : group->Children()) {
+        spot->SetLocalScale(1);
+        spot->Get<Collider>()->SetEnabled(true);
+    }
+}
+
 }  // namespace
+
+void ArrangeWashingStart(const StageManager* manager) {
+    if (manager->stage != BathStages::Washing) return;
+    const auto* host = manager->stages[BathStages::Washing]->Get<CommonBabyStage>();
+    const Node* first = host->objects.at(host->step);
+    const Bath01PopupFaucet* faucet = nullptr;
+    for (const Node* step : host->objects) {
+        if (!faucet) faucet = step->Get<Bath01PopupFaucet>();
+    }
+    if (first->Get<Bath01Towel>()) {
+        for (const char* stain : {"stain_0", "stain_1", "stain_2"}) SetSkeletonSlot(host->baby, stain, stain);
+    }
+    if (first->Get<Bath01ShowerBall>() || first->Get<Bath01ShowerHead>()) {
+        faucet->stage->SetLocalScale(Bath01Towel::kFaceScale);
+        faucet->stage->SetPosition(Bath01Towel::kFaceFrame);
+    }
+    if (const auto* rinse = first->Get<Bath01ShowerHead>()) FoamEverySpot(rinse->bubbleParent);
+    if (first->Get<Bath01Finish>()) {
+        faucet->stage->SetX(-kTubCornerX);
+        faucet->chair->SetX(faucet->chairPos->Position().x);
+    }
+}
 
 void AddBathWashingStage(StageManager* manager) {
     auto* stage = AddStage<CommonBabyStage>(manager);

@@ -45,7 +45,7 @@ void AddRoasting(Eating0303Meat* step) {
     step->particle = AddIdleParticles(step->pan, "eating/steam_wide", {0, 1}, kSmoke);
     step->target = AddZone(hob, "target", {1.5f, 2.1f}, {4.2f, 4.2f}, {-1.4f, -0.7f});
 
-    step->meatParent = AddPieces(AddPlate(step, "eating/plate", kDish), {"cube"}, kPiece);
+    step->meatParent = AddPieces(AddPlate(step, "eating/plate", kDish), MeatChunks(), kPiece);
     AddCookedLooks(step->meatParent);
 }
 

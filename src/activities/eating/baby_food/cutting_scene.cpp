@@ -23,7 +23,8 @@ enum Order {
 
 void AddSkin(Eating0302Carrot* step, Node* home) {
     constexpr float kLaneStartX = -2.2f;
-    constexpr float kLaneEndX = 2.3f;
+    // A stroke ends a little short of the drawn tip, so that a finger that stops on the tip counts.
+    constexpr float kLaneEndX = 2.0f;
     constexpr float kLaneGap = 0.42f;
     step->peelerPosParent = home->AddChild("lanes");
     step->peelerMaskPosParent = step->carrot01->AddChild("masks");

@@ -29,16 +29,22 @@ Node* AddPlate(DragStep* step, std::string_view picture, int order) {
     return step->obj;
 }
 
-Node* AddPieces(Node* dish, std::initializer_list<std::string_view> pictures, int order, float scale) {
+Node* AddPieces(Node* dish, const std::vector<std::string>& pictures, int order, float scale) {
     Node* pieces = dish->AddChild("pieces");
     for (std::size_t i = 0; i < kHeap.size(); ++i) {
-        const std::string picture = BabyFood(std::data(pictures)[i % pictures.size()]);
+        const std::string picture = BabyFood(pictures[i % pictures.size()]);
         Node* piece = AddPicture(pieces, picture, kHeap[i] * scale, order)->GetNode();
         piece->SetLocalScale(scale);
         piece->Add<CircleCollider>(kPieceRadius);
         piece->Add<Rigidbody>();
     }
     return pieces;
+}
+
+std::vector<std::string> MeatChunks(std::string_view look) {
+    std::vector<std::string> chunks;
+    for (std::size_t i = 0; i < kHeap.size(); ++i) chunks.push_back(fmt::format("chunk_{}{}", i, look));
+    return chunks;
 }
 
 void AddCookedLooks(const Node* pieces) {

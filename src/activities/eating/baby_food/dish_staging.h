@@ -13,6 +13,9 @@ Node* AddDishHolder(DragStep* step, float drop, float width);
 Node* AddPlate(DragStep* step, std::string_view picture, int order);
 
 /// A heap of eight pieces that can fall, from the pictures in turn.
-Node* AddPieces(Node* dish, std::initializer_list<std::string_view> pictures, int order, float scale = 1);
+Node* AddPieces(Node* dish, const std::vector<std::string>& pictures, int order, float scale = 1);
+/// The eight pieces that the meat was cut into, raw or roasted, so that the same pieces go on to the pan and
+/// the blender.
+std::vector<std::string> MeatChunks(std::string_view look = "");
 /// Gives each piece an unseen child 0 with the picture of its name and "_cooked".
 void AddCookedLooks(const Node* pieces);

@@ -2,7 +2,7 @@
 
 #include "activities/eating/cutting/split_tree_step.h"
 
-/// A steak drops onto the board and is cut into cubes.
+/// A steak drops onto the board and is cut into eight pieces.
 class Eating0302Meat : public SplitTreeStep {
 public:
     void Begin() override;

@@ -44,8 +44,7 @@ Blender AddBlender(Node* stage) {
             AddZone(jar, "target", {1.4f, 2.4f}, {4.6f, 5.4f}, {-1.3f, -1.4f})};
 }
 
-void AddTipped(TippedIngredientStep* step, const Blender& blender,
-               std::initializer_list<std::string_view> pictures) {
+void AddTipped(TippedIngredientStep* step, const Blender& blender, const std::vector<std::string>& pictures) {
     step->pieceParent = AddPieces(AddPlate(step, "eating/plate", kDish), pictures, kPiece, kPieceScale);
     step->mixerParent = blender.contents;
     step->target = blender.mouth;
@@ -98,7 +97,7 @@ void AddMixingStage(StageManager* manager) {
     auto* stage = AddKitchenStage<CommonBabyStage>(manager);
     const Blender blender = AddBlender(stage->GetNode());
     AddTipped(AddStep<Eating0304Vege>(stage), blender, {"sprig_cooked", "slice_cooked"});
-    AddTipped(AddStep<Eating0304Meat>(stage), blender, {"cube_cooked"});
+    AddTipped(AddStep<Eating0304Meat>(stage), blender, MeatChunks("_cooked"));
     AddPoured(AddStep<Eating0304Rice>(stage), blender, "rice_bowl");
     AddPoured(AddStep<Eating0304Water>(stage), blender, "cup");
     auto* blending = AddStep<Eating0304Mix>(stage);

@@ -14,7 +14,18 @@ constexpr float kWave = 1.2f;
 }  // namespace
 
 void WalkPlayer::Care(BaseLifeCycle* step) {
-    if (auto* feeding = dynamic_cast<Walk03Feeding*>(step)) {
+    auto* feeding = dynamic_cast<Walk03Feeding*>(step);
+    // The wardrobe route plays with the park's box and ice box too, once each, while the snack comes.
+    if (route == "wardrobe" && feeding) {
+        for (const char* prop : {"box", "ice_box"}) {
+            if (!_tapped.contains(prop) && TapIfThere(prop)) {
+                _tapped.insert(prop);
+                Wait(1);
+                return;
+            }
+        }
+    }
+    if (feeding) {
         if (feeding->state) {
             PlayDragStep(*feeding, Slips(TypeName(typeid(*feeding)) + " given") ? std::optional(kNowhere)
                                                                                 : std::nullopt);
