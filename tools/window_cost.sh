@@ -1,28 +1,40 @@
 #!/usr/bin/env bash
 # Starts the real game in a scene on a display of its own and prints its time to the first picture, the cores
-# that it uses while it sits there and its peak memory, beside a bare window that only clears and presents at
-# 60 Hz, measured in the same run. Each figure is the median of three.
+# that it uses while it sits there and its peak memory, beside a bare window measured in the same run: one that
+# clears its colour only and presents at 60 Hz, the least that a window can cost. It clears no stencil, since a
+# window that shows nothing has none to clear (without a graphics card that clearing alone would double its
+# cost). Each figure is the median of three.
 #
 #   tools/window_cost.sh [WIDTH HEIGHT [LABEL EXPERIENCE SCENE]...]
 #
-# BIN names another folder of programs, and OTHER_BIN a build to measure beside it, in the same run, for a row of
-# its own (its bare window is the same). Without scenes it measures the title, the play room with four babies, the diaper change and the kitchen.
+# Without a size it measures at 1280x720 and at 2340x1080. BIN names another folder of programs, and OTHER_BIN a
+# build to measure beside it, in the same run, for a row of its own (its bare window is the same). Without
+# scenes it measures the title, the play room and the reward room with four babies, the diaper change, the
+# kitchen, the bath and the train. DISPLAY_NUMBER picks the display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
 
 bin=${BIN:-build/${PRESET:-release}/bin}
-width=${1:-1280}
-height=${2:-720}
-shift $(($# >= 2 ? 2 : $#))
+sizes=(1280 720 2340 1080)
+if (($# >= 2)); then
+    sizes=("$1" "$2")
+    shift 2
+fi
 scenes=("$@")
-((${#scenes[@]})) || scenes=(title 0 3.Home play-room 30 05.Lobby diaper 0 102Diaper kitchen 0 101Eating)
+((${#scenes[@]})) || scenes=(title 0 3.Home play-room 30 05.Lobby reward-room 30 06.Reward diaper 0 102Diaper
+    kitchen 0 101Eating bath 0 105Bath train 0 103Train)
 settle=${SETTLE:-4}
 span=${SPAN:-10}
 display=:${DISPLAY_NUMBER:-$((90 + RANDOM % 100))}
 work=$(mktemp -d)
 
-Xvfb "$display" -screen 0 "$((width + 64))x$((height + 64))x24" -nolisten tcp 2> /dev/null &
+widest=0 tallest=0
+for ((i = 0; i < ${#sizes[@]}; i += 2)); do
+    ((sizes[i] <= widest)) || widest=${sizes[i]}
+    ((sizes[i + 1] <= tallest)) || tallest=${sizes[i + 1]}
+done
+Xvfb "$display" -screen 0 "$((widest + 64))x$((tallest + 64))x24" -nolisten tcp 2> /dev/null &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
@@ -92,17 +104,20 @@ row() {
     printf '%-16s %10s %8s %18s %8s\n' "$label" "$first" "$cores" "$ratio (bare $bare_cores)" "$peak"
 }
 
-echo "${width}x${height}, load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-16s %10s %8s %18s %8s\n' scene first_ms cores 'x bare' peak_mb
-for ((i = 0; i < ${#scenes[@]}; i += 3)); do
-    games=() others=() bares=()
-    for _ in 1 2 3; do
-        games+=("$(game "${scenes[i + 1]}" "${scenes[i + 2]}")")
-        [ -z "${OTHER_BIN:-}" ] || others+=("$(game "${scenes[i + 1]}" "${scenes[i + 2]}" "$OTHER_BIN")")
-        bares+=("$(bare)")
+for ((size = 0; size < ${#sizes[@]}; size += 2)); do
+    width=${sizes[size]} height=${sizes[size + 1]}
+    echo "${width}x${height}, load $(cut -d' ' -f1-3 /proc/loadavg)"
+    printf '%-16s %10s %8s %18s %8s\n' scene first_ms cores 'x bare' peak_mb
+    for ((i = 0; i < ${#scenes[@]}; i += 3)); do
+        games=() others=() bares=()
+        for _ in 1 2 3; do
+            games+=("$(game "${scenes[i + 1]}" "${scenes[i + 2]}")")
+            [ -z "${OTHER_BIN:-}" ] || others+=("$(game "${scenes[i + 1]}" "${scenes[i + 2]}" "$OTHER_BIN")")
+            bares+=("$(bare)")
+        done
+        bare_cores=$(printf '%s\n' "${bares[@]}" | median)
+        row "${scenes[i]}" "$bare_cores" "${games[@]}"
+        [ -z "${OTHER_BIN:-}" ] || row "${scenes[i]} (other)" "$bare_cores" "${others[@]}"
     done
-    bare_cores=$(printf '%s\n' "${bares[@]}" | median)
-    row "${scenes[i]}" "$bare_cores" "${games[@]}"
-    [ -z "${OTHER_BIN:-}" ] || row "${scenes[i]} (other)" "$bare_cores" "${others[@]}"
 done
 echo "load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,6 +1,7 @@
 // Two small helpers for measuring what the game's window costs, beside the least a window can cost.
 //
-//   tendra-window-probe bare WIDTH HEIGHT   clears and presents a window of that size at 60 Hz, until stopped
+//   tendra-window-probe bare WIDTH HEIGHT   clears the colour of a window of that size and presents it at
+//                                           60 Hz, until stopped
 //   tendra-window-probe first-picture TITLE waits for a window of that title to show a picture, and prints
 //                                           the milliseconds that took since the probe started
 
@@ -29,7 +30,12 @@ int Bare(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // The buffers of the game's window, of which only the colour is cleared: a window that shows nothing has
+    // no stencil to clear, and without a graphics card clearing it too would double what the window costs.
+    for (const auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
@@ -41,7 +47,7 @@ int Bare(int width, int height) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) stopping = 1;
         }
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
         std::this_thread::sleep_until(next);
     }
