@@ -46,6 +46,12 @@ std::vector<Touchable> Touchables() {
                               .Bounds(input->TouchCollider()->Bounds())
                               .Intersection(camera->PixelRect());
         if (area.Empty()) continue;
+        // Under an open popup's panel nothing needs looking for.
+        const Affine toWorld = camera->WorldToScreenTransform().Inverse();
+        if (picking.IsShielded(
+                input, {toWorld.Point(area.min), toWorld.Point(area.max),
+                        toWorld.Point({area.min.x, area.max.y}), toWorld.Point({area.max.x, area.min.y})}))
+            continue;
         if (const auto spot = FreeSpot(picking, input, area))
             touchables.push_back({input->GetNode(), area, *spot});
     }

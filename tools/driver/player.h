@@ -95,6 +95,9 @@ private:
     void Step();
     void MoveToPixel(Vec2 pixel, float seconds);
     void CheckScene() const;
+    /// Where to let go of a `DragStep`'s prop: a child's hand aims at the middle of its cue, and throws
+    /// `Stuck` where a drop on the cue's middle half would not be taken.
+    Vec2 DropSpotOf(const DragStep& step) const;
     /// A child's hand looks at a new step until its guide is on.
     void WaitForTheHint();
 

@@ -25,6 +25,9 @@ public:
     /// The holder that brings it on stage. With a `hand`, its first child marks the prop's home.
     Ref<Node> parent;
     Ref<Collider> target;
+    /// Optional: what the child is shown as the place to bring it (a glow, the bag, the baby). The target
+    /// must take a drop anywhere on the middle half of its picture.
+    Ref<Node> cue;
     /// Optional: without one the holder slides in and the prop finds its own way back.
     Ref<ObjectHand> hand;
     /// Optional: hidden while the prop is away from home.

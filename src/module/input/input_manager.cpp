@@ -125,6 +125,16 @@ UserInput* InputManager::Picking::At(Vec2 point) const {
     return nullptr;
 }
 
+bool InputManager::Picking::IsShielded(const UserInput* input, const std::array<Vec2, 4>& corners) const {
+    const auto own =
+        std::ranges::find(_touchables, input, [](const auto& touchable) { return touchable.first; });
+    if (own == _touchables.end()) return true;
+    return std::ranges::any_of(_catchers, [&](const auto& catcher) {
+        return catcher.second > own->second &&
+               std::ranges::all_of(corners, [&](Vec2 corner) { return catcher.first->Covers(corner); });
+    });
+}
+
 InputManager::State InputManager::GetState() const {
     if (Raw::MousePresent()) return State::Mouse;
     return Raw::Touches().empty() ? State::None : State::Touch;

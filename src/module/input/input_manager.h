@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     public:
         explicit Picking(const InputManager& manager);
         UserInput* At(Vec2 point) const;
+        /// Whether a picture that catches presses lies in front of `input` over all of these world corners,
+        /// so that no press between them reaches it.
+        bool IsShielded(const UserInput* input, const std::array<Vec2, 4>& corners) const;
 
     private:
         friend class InputManager;

@@ -6,7 +6,17 @@
 
 namespace {
 
-class DollTest : public ArtTest {};
+class DollTest : public ArtTest {
+protected:
+    /// Plays on to the cutting at `start`, and takes up the scissors that the hand offers.
+    Art04Scissors* TakeUpTheScissors(const std::string& start) {
+        auto* step = Reach<Art04Scissors>(start);
+        Press(step->obj->GetNode()->Position());
+        driver->Release();
+        driver->Wait(1);
+        return step;
+    }
+};
 
 TEST_F(DollTest, ASixthBallIsAMissAndTheStuffingEndsOnce) {
     auto* step = Reach<Art04Cotton>("3 3 0 2");
@@ -76,11 +86,8 @@ TEST_F(DollTest, TheCutsPictureLiesAlongTheLineOfEveryDoll) {
 }
 
 TEST_F(DollTest, AFingerThatRanAheadIsShownTheScissorsAndAStrokeThatCuts) {
-    auto* step = Reach<Art04Scissors>("3 2 1 3");
+    auto* step = TakeUpTheScissors("3 2 1 3");
     const Node* scissors = step->obj->GetNode();
-    Press(scissors->Position());
-    driver->Release();
-    driver->Wait(1);
     ASSERT_EQ(step->state, Art04Scissors::kCutting);
 
     const Vec2 start = scissors->Position();
@@ -119,11 +126,8 @@ TEST_F(DollTest, TheCloseUpOfTheStuffingShowsTheWholeDoll) {
 }
 
 TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackwards) {
-    auto* step = Reach<Art04Scissors>("3 2 2 2");
+    auto* step = TakeUpTheScissors("3 2 2 2");
     const Node* scissors = step->obj->GetNode();
-    Press(scissors->Position());
-    driver->Release();
-    driver->Wait(1);
     ASSERT_EQ(step->state, Art04Scissors::kCutting);
 
     const Vec2 start = scissors->Position();
@@ -140,11 +144,8 @@ TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackw
 
 // The same lead for the same time cuts as far whatever the picture rate.
 TEST_F(DollTest, TheScissorsCutAsFastAtAnyPictureRate) {
-    auto* step = Reach<Art04Scissors>("3 2 0 0");
+    auto* step = TakeUpTheScissors("3 2 0 0");
     const Node* scissors = step->obj->GetNode();
-    Press(scissors->Position());
-    driver->Release();
-    driver->Wait(1);
     ASSERT_EQ(step->state, Art04Scissors::kCutting);
     const auto* path = step->pathParent->Child(ArtData()->dollId)->Child(0)->Get<BezierPath>();
 

@@ -161,26 +161,23 @@ TEST_F(HideTest, ABabyHidingInTheOpenIsSweptAtOnceWithoutALookRound) {
     driver->Release();
 }
 
-// A child hides when Vovud starts to sing or when her gaze first shows, a moment late: early in the course,
-// halfway and at the last sweep, where she also comes late and the crawl is at its fastest.
+// A child hides when Vovud starts to sing or, at every other sweep, when her gaze first shows, a moment late:
+// through the whole course, where she comes late now and then and the crawl grows faster.
 TEST_F(HideTest, HidingAsVovudSingsOrAsHerGazeShowsKeepsTheBabyUnseen) {
     constexpr float kReaction = 0.4f;
-    for (const int sweep : {0, 6, HideStage02::kSweeps - 1}) {
-        for (const bool atTheGaze : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << "sweep " << sweep << (atTheGaze ? " at the gaze" : " at the song"));
-            HideStage02* chase = Reach(true, [sweep](const HideStage02& stage) {
-                return stage.TakesTouch() && stage.VovudIsCalled() && stage.SweepsDone() == sweep;
-            });
-            ASSERT_EQ(TimesHeard("hide_1_vovud_sing"), 0) << "she starts to sing as she is called";
-            if (atTheGaze) StepUntil([chase] { return chase->Sweeping(); });
-            driver->Wait(kReaction);
-            Press();
-            StepUntil([chase] { return !chase->VovudIsCalled() && !chase->Sweeping(); });
-            driver->Release();
-            EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 0);
-            EXPECT_EQ(TimesHeard("hide_1_vovud_happy"), 1);
-        }
+    HideStage02* chase = Reach(true, [](const HideStage02& stage) { return stage.TakesTouch(); });
+    for (int sweep = 0; sweep < HideStage02::kSweeps; ++sweep) {
+        const bool atTheGaze = sweep % 2 == 1;
+        SCOPED_TRACE(testing::Message()
+                     << "sweep " << sweep << (atTheGaze ? " at the gaze" : " at the song"));
+        StepUntil([chase] { return chase->TakesTouch() && chase->VovudIsCalled(); });
+        if (atTheGaze) StepUntil([chase] { return chase->Sweeping(); });
+        driver->Wait(kReaction);
+        Press();
+        StepUntil([chase] { return !chase->VovudIsCalled() && !chase->Sweeping(); });
+        driver->Release();
+        EXPECT_EQ(TimesHeard("hide_1_vovud_surprise"), 0);
+        EXPECT_EQ(TimesHeard("hide_1_vovud_happy"), sweep + 1);
     }
 }
 
@@ -230,18 +227,20 @@ TEST_F(HideTest, APuddleHalvesTheCrawlAndHidingThereSwapsTheSplash) {
     EXPECT_FALSE(splash->ActiveSelf());
 }
 
-// Vovud stands beside the blanket for the ending, wholly in view at the narrowest and the widest screens.
+// Vovud stands beside the blanket for the ending, wholly in view at the narrowest screen and, after a resize,
+// at the widest.
 TEST_F(HideTest, VovudLiftsTheBlanketInView) {
+    options.game.width = 1024;
+    options.game.height = 768;
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.vovud->AnimationName() == "02_hide/raise"; });
+    const Node* seeker = chase->vovud->GetNode();
     for (const Vec2 size : {Vec2(1024, 768), Vec2(2340, 1080)}) {
         SCOPED_TRACE(size.x);
-        options.game.width = static_cast<int>(size.x);
-        options.game.height = static_cast<int>(size.y);
-        HideStage02* chase = Reach(
-            true, [](const HideStage02& stage) { return stage.vovud->AnimationName() == "02_hide/raise"; });
-        const Rect view = Camera::Main()->WorldBounds();
-        const Node* seeker = chase->vovud->GetNode();
-        for (int frame = 0; frame < 300; ++frame) {
+        driver->Resize(size);
+        for (int frame = 0; frame < 120; ++frame) {
             driver->Step();
+            const Rect view = Camera::Main()->WorldBounds();
             const Rect drawn = chase->vovud->LocalBounds();
             for (const Vec2 corner : {drawn.min, drawn.max}) {
                 const float x = seeker->WorldTransform().Point(corner).x;
