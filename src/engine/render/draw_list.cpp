@@ -20,6 +20,10 @@ constexpr int kSpotlightPixels = 512;
 constexpr float kReducedReachPixels = 2;
 constexpr float kReducedReachTexels = 1;
 constexpr Pixel kWhite = {255, 255, 255, 255};
+/// Below this many screen pixels for each pixel of its page, a picture reads from its second smaller copy or
+/// further down, which reaches beyond the margins of its cores. A copy is chosen a little before a quarter,
+/// since drivers only estimate the level of detail.
+constexpr float kLeastCoveringShownPerPixel = 0.3f;
 /// Bands thinner than this, in screen pixels, are joined with their neighbours: without a graphics card a
 /// thin band saves less of its margins than its triangles and the blocks of pixels along its edges cost.
 constexpr float kLeastBandPixels = 32;
@@ -37,12 +41,18 @@ Rect WholePixels(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max)};
 }
 
+/// The screen pixels that a quad shows for each pixel of its texture, along the way where they are fewest.
+float ShownPerPixel(const Texture& texture, const Rect& area, const Rect& uv, const Affine& toScreen) {
+    const Vec2 pixels = glm::abs(uv.Size()) * Vec2(texture.Width(), texture.Height());
+    const Vec2 shown = glm::abs(area.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
+    const Vec2 ratio = shown / glm::max(pixels, Vec2(1e-6f));
+    return std::min(ratio.x, ratio.y);
+}
+
 /// Whether a quad shows less than half a screen pixel for each pixel of its texture.
 bool IsReduced(const TexturePtr& texture, const Rect& area, const Rect& uv, const Affine& toScreen) {
     if (!texture) return false;
-    const Vec2 pixels = glm::abs(uv.Size()) * Vec2(texture->Width(), texture->Height());
-    const Vec2 shown = glm::abs(area.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
-    return glm::any(glm::lessThan(shown, pixels * 0.5f));
+    return ShownPerPixel(*texture, area, uv, toScreen) < 0.5f;
 }
 
 /// The bands of a picture, joined in runs so that each is at least `kLeastBandPixels` thick on the screen.
@@ -138,11 +148,13 @@ void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& c
     const Pixel pixel = Premultiplied(color, blend);
     const size_t firstIndex = _indices.size();
     AddInk(sprite, toScreen, pixel);
-    // Read from smaller copies, its cores would need wider margins than the bake gives them. An opaque page
-    // covers as an opaque rectangle.
-    const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
+    // An opaque page covers as an opaque rectangle. The cores' margins hold what filtering reads round them
+    // in the page and in its first smaller copy, but not in those below it.
+    const TexturePtr& texture = sprite.GetTexture();
+    const bool opaquePage = texture && texture->BakedPage().opaque;
     if (_indices.size() == firstIndex || pixel.a != 255 || _masking != MaskInteraction::None || opaquePage ||
-        IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen))
+        (texture &&
+         ShownPerPixel(*texture, sprite.Bounds(), sprite.Uv(), toScreen) < kLeastCoveringShownPerPixel))
         return;
     for (const Rect& core : sprite.Cores()) AddCover(core, toScreen, firstIndex);
 }

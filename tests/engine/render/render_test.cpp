@@ -364,8 +364,9 @@ TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) 
 }
 
 // Beneath the opaque core of a large picture nothing is drawn: neither the backdrop nor what lies between,
-// upright or turned. What lies in front, and the picture drawn less than opaque, are drawn as ever, and the
-// frame looks as if everything had been drawn.
+// upright or turned, at its size or read from its first smaller copy. What lies in front, the picture drawn
+// less than opaque, and one read from copies smaller still, whose filtering reaches beyond the core's
+// margins, are drawn as ever, and the frame looks as if everything had been drawn.
 TEST_F(RenderTest, WhatLiesBeneathTheOpaqueCoreOfAPictureIsNotDrawn) {
     SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 2);
     ASSERT_THAT(ball->sprite.Cores(), testing::Not(testing::IsEmpty()));
@@ -382,12 +383,16 @@ TEST_F(RenderTest, WhatLiesBeneathTheOpaqueCoreOfAPictureIsNotDrawn) {
         const char* name;
         float degrees;
         float alpha;
+        float scale;
         double leastSaved;  ///< In screens: the backdrop and the square beneath, under most of the ball.
     };
-    for (const auto& [name, degrees, alpha, leastSaved] :
-         {Case{"upright", 0, 1, 0.25}, Case{"turned", 25, 1, 0.15}, Case{"less than opaque", 0, 0.9f, 0}}) {
+    for (const auto& [name, degrees, alpha, scale, leastSaved] :
+         {Case{"upright", 0, 1, 0.6f, 0.25}, Case{"turned", 25, 1, 0.6f, 0.15},
+          Case{"less than opaque", 0, 0.9f, 0.6f, 0}, Case{"from its first smaller copy", 0, 1, 0.24f, 0.03},
+          Case{"turned, from its first smaller copy", 30, 1, 0.3f, 0.03},
+          Case{"from its second smaller copy", 0, 1, 0.2f, 0}}) {
         ball->GetNode()->SetLocalRotation(degrees);
-        ball->GetNode()->SetLocalScale(0.6f);
+        ball->GetNode()->SetLocalScale(scale);
         ball->color = Color::White().WithAlpha(alpha);
         ball->sprite = cored;
         renderer.Forget();
