@@ -262,7 +262,8 @@ void DrawList::AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel co
         if (inked(band)) count += 3 * (within(band, band).size() + within(band + 1, band).size() - 2);
     }
     if (count == 0) return;
-    Extend(Kind::Blended, texture, count, reduced);
+    const Vec2 shown = toScreen.Bounds(bounds).Intersection(_clips.back()).Size();
+    Extend(Kind::Blended, texture, count, reduced, shown.x * shown.y);
     // Each band is one strip from left to right between the corners below it and those above.
     for (size_t band = 0; band < bands.size(); ++band) {
         if (!inked(band)) continue;
@@ -371,7 +372,7 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
     constexpr std::array<uint32_t, 6> kCorners = {0, 1, 2, 0, 2, 3};
     const bool reduced =
         (kind == Kind::Blended || kind == Kind::Opaque) && IsReduced(texture, area, uv, toScreen);
-    Extend(kind, texture, kCorners.size(), reduced);
+    Extend(kind, texture, kCorners.size(), reduced, shown.Size().x * shown.Size().y);
     for (const uint32_t corner : kCorners) _indices.push_back(_vertices.size() + corner);
     _vertices.push_back({toScreen.Point(area.min), uv.min, color});
     _vertices.push_back({toScreen.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, color});
@@ -393,23 +394,50 @@ void DrawList::AddCover(const Rect& area, const Affine& toScreen, size_t firstIn
     _covers.push_back({covered, firstIndex, anchor, at});
 }
 
-void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced) {
+void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced, float area) {
     const int stencil = kind == Kind::Mask || _masking != MaskInteraction::None ? _stencil : 0;
     const auto continues = [&](const Batch& last) {
         return last.kind == kind && last.texture == texture && last.clip == _clips.back() &&
                last.masking == _masking && last.stencil == stencil;
     };
-    if (_batches.empty() || !continues(_batches.back())) {
-        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, false, _indices.size()});
+    if (_batches.empty() || !continues(_batches.back()) || _batches.back().reduced != reduced) {
+        JoinSmallSharpBatch();
+        if (_batches.empty() || !continues(_batches.back()) || _batches.back().reduced != reduced) {
+            _batches.push_back({kind, texture, _clips.back(), _masking, stencil, reduced, _indices.size()});
+            _areas.push_back(0);
+        }
     }
     _batches.back().indexCount += indexCount;
-    _batches.back().reduced = _batches.back().reduced || reduced;
+    _areas.back() += area;
+}
+
+// What is drawn nearer its size and what is drawn smaller, on one texture, are two batches only where the
+// first is large enough to be worth a draw call of its own.
+void DrawList::JoinSmallSharpBatch() {
+    // Smaller than this, reading the texture itself saves less than another draw call costs.
+    constexpr float kLeastSharpArea = 128 * 128;
+    const size_t count = _batches.size();
+    if (count < 2) return;
+    Batch& before = _batches[count - 2];
+    const Batch& last = _batches[count - 1];
+    const bool apart = before.kind != last.kind || before.texture != last.texture ||
+                       before.clip != last.clip || before.masking != last.masking ||
+                       before.stencil != last.stencil;
+    if (apart || before.reduced == last.reduced ||
+        _areas[count - 2 + static_cast<size_t>(before.reduced)] >= kLeastSharpArea)
+        return;
+    before.indexCount += last.indexCount;
+    before.reduced = true;
+    _areas[count - 2] += _areas[count - 1];
+    _batches.pop_back();
+    _areas.pop_back();
 }
 
 void DrawList::DropAll() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _areas.clear();
     _covers.clear();
     _stencil = 0;
     _stencilShapes.clear();

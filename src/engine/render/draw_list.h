@@ -56,8 +56,9 @@ struct Batch {
     Rect clip;
     MaskInteraction masking = MaskInteraction::None;
     int stencil = 0;  ///< Counts up from 1 through the frame, with each new set of masks.
-    /// Some of it is drawn at less than half a screen pixel for each of the texture's, one way or the other,
-    /// which calls for smaller copies of the texture.
+    /// It is drawn at less than half a screen pixel for each of the texture's, one way or the other, which
+    /// calls for smaller copies of the texture. What is drawn nearer its size is a batch of its own, which
+    /// reads the texture itself: without a graphics card, choosing among the copies costs more than reading.
     bool reduced = false;
     size_t firstIndex = 0;
     size_t indexCount = 0;
@@ -65,7 +66,7 @@ struct Batch {
 
 /// All that one frame shows, back to front, without any GL. Each `transform` takes what is added into
 /// the current view: the world under a camera, or screen pixels in an overlay. What is out of sight is
-/// left out, and neighbours that share a texture share a batch.
+/// left out, and neighbours that share a texture share a batch (see `Batch::reduced`).
 class DrawList {
 public:
     /// A sprite at its own size, round its pivot. An empty one draws nothing.
@@ -120,7 +121,10 @@ private:
     void AddPlain(const Rect& screenArea, const Color& color);
     void AddQuad(Batch::Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
                  const Affine& toScreen, Pixel color);
-    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced = false);
+    /// `area` is the screen pixels that the triangles reach.
+    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced = false,
+                float area = 0);
+    void JoinSmallSharpBatch();
     void DropAll();
 
     Rect _screen;
@@ -133,6 +137,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// For each batch, the screen pixels that it reaches.
+    std::vector<float> _areas;
     std::vector<Cover> _covers;
 };
 

@@ -145,5 +145,18 @@ TEST(RedrawGeometryTest, WhatLiesBeneathACoverIsLeftOut) {
     EXPECT_EQ(cut.Runs()[4].indexCount, 6u) << "what lies in front";
 }
 
+// What is drawn nearer its size reads the texture itself, without its smaller copies, in a batch of its own
+// where it is large; a little of it between what is drawn small joins their batch rather than cost a call.
+TEST(DrawListTest, WhatIsDrawnNearItsSizeIsABatchOfItsOwnWhereItIsLarge) {
+    DrawList frame;
+    frame.Begin({800, 600});
+    const Sprite picture = Sprite::FromTexture(Texture::Create(64, 64), 1, Vec2(0));
+    for (const float side : {400, 8, 80, 8, 400}) frame.AddStretched(picture, {{0, 0}, {side, side}}, {});
+    std::vector<std::pair<bool, size_t>> batches;
+    for (const Batch& batch : frame.Batches()) batches.emplace_back(batch.reduced, batch.indexCount);
+    EXPECT_THAT(batches,
+                testing::ElementsAre(std::pair(false, 6u), std::pair(true, 18u), std::pair(false, 6u)));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -576,22 +576,28 @@ TEST_F(RenderTest, ALiveTextureBringsUpOnlyTheChangedPixelsPremultiplied) {
 }
 
 TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
-    // Columns of one white pixel and two black, drawn first at an eighth of their size.
+    // Columns of one white pixel and two black, drawn first at an eighth of their size, beside the same
+    // picture drawn at its size.
     std::vector<Pixel> stripes;
     for (int i = 0; i < 192 * 96; ++i) stripes.push_back(i % 3 == 0 ? kWhitePixel : kBlackPixel);
-    auto* icon = Node::Create("Icon")->Add<SpriteRenderer>(
-        Sprite::FromTexture(Texture::Create(192, 96, stripes), 400));
-    const auto spread = [this] {
+    const Sprite sprite = Sprite::FromTexture(Texture::Create(192, 96, stripes), 400);
+    auto* icon = Node::Create("Icon")->Add<SpriteRenderer>(sprite);
+    auto* beside = Node::Create("Beside")->Add<SpriteRenderer>(sprite);
+    beside->GetNode()->SetLocalPosition({-2.5f, 0});
+    beside->GetNode()->SetLocalScale(8);
+    const auto spread = [this](Vec2 at) {
         renderer.Draw(builder.Build());
         const TexturePtr shot = renderer.ReadBack();
-        const glm::ivec2 middle(camera->WorldToScreen({0, 0}));
+        const glm::ivec2 middle(camera->WorldToScreen(at));
         std::vector<int> row;
         for (int x = middle.x - 8; x < middle.x + 8; ++x) row.push_back(shot->At(x, middle.y).g);
         return std::ranges::max(row) - std::ranges::min(row);
     };
-    EXPECT_LT(spread(), 100);
+    EXPECT_LT(spread({0, 0}), 100);
+    EXPECT_GT(spread({-2.5f, 0}), 200) << "beside it, at its own size, it stays sharp";
+    beside->GetNode()->SetActive(false);
     icon->GetNode()->SetLocalScale(8);
-    EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
+    EXPECT_GT(spread({0, 0}), 200) << "at its own size it stays sharp";
 }
 
 TEST_F(RenderTest, APaintedTextureOnceDrawnSmallShowsEachChangeAtEverySize) {
