@@ -63,6 +63,57 @@ INSTANTIATE_TEST_SUITE_P(
         MealCase{{3, "avocado+lemon", 1560}, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
     VisitName());
 
+/// What `node` shows now, its skeletons too, in the world.
+Rect ShownArea(const Node* node) {
+    std::optional<Rect> shown;
+    const auto include = [&shown](const Rect& area) {
+        shown = shown ? shown->Including(area.min).Including(area.max) : area;
+    };
+    for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
+        if (picture->IsActiveAndEnabled() && picture->color.a > 0.05f && picture->sprite)
+            include(picture->Bounds());
+    }
+    for (const Skeleton* skeleton : node->GetAllInChildren<Skeleton>()) {
+        if (skeleton->IsActiveAndEnabled()) {
+            include(skeleton->GetNode()->WorldTransform().Bounds(skeleton->LocalBounds()));
+        }
+    }
+    return shown.value_or(Rect{});
+}
+
+class EatingDrops : public EatingTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(EatingDrops, EveryPlaceTakesADropOnTheMiddleHalfOfWhatItShows) {
+    GetParam().ApplyTo(options);
+    Enter();
+    std::vector<std::string> checked;
+    driver->PlayUntil(
+        [&] {
+            const auto* step = dynamic_cast<const DragStep*>(BaseLifeCycle::Running());
+            if (!step || !step->cue || !TakesTouches(step->obj) || Tweens::IsTweening(step->cue))
+                return false;
+            const std::string name = RunningStepName();
+            if (std::ranges::count(checked, name) > 0) return false;
+            checked.push_back(name);
+            const Rect shown = ShownArea(step->cue);
+            EXPECT_FALSE(shown.Empty()) << name;
+            for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec2 point = shown.Center() + corner * shown.Size() * 0.25f;
+                EXPECT_TRUE(step->target->OverlapPoint(point))
+                    << name << ": a drop at (" << point.x << ", " << point.y << ") on " << step->cue->Name();
+            }
+            return false;
+        },
+        GetParam().route);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_FALSE(checked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EatingDrops,
+                         testing::Values(Visit{0, "milk", 960}, Visit{1, "baby-food", 1560},
+                                         Visit{2, "apple+lemon", 1280}, Visit{3, "banana+avocado", 960}),
+                         VisitName());
+
 /// Between them these routes pass through every step.
 class EatingChain : public EatingTest, public testing::WithParamInterface<Visit> {
 protected:
