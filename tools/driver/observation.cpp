@@ -65,10 +65,13 @@ Rect DrawnArea(const Node* node) {
     for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
         constexpr float kUnseen = 0.05f;
         if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
-        const Rect area = camera->WorldToScreenTransform().Bounds(picture->Bounds());
+        // A part that waits off the screen, like a lid above it, is not part of what is seen.
+        const Rect area =
+            camera->WorldToScreenTransform().Bounds(picture->Bounds()).Intersection(camera->PixelRect());
+        if (area.Empty()) continue;
         drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
     }
-    return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
+    return drawn.value_or(Rect{});
 }
 
 bool PressReaches(Vec2 pixel, const Node* node) {
