@@ -1,5 +1,9 @@
 #include "activities/eating/cutting/cutting_step.h"
 #include "activities/eating/eating_test.h"
+#include "activities/eating/feeding/eating0405_spoon.h"
+#include "activities/eating/milk/eating02_powder.h"
+#include "activities/eating/pantry/eating_stage04.h"
+#include "engine/render/camera.h"
 #include "module/hands_guide/hands_guide.h"
 #include "support/visit.h"
 
@@ -63,11 +67,30 @@ INSTANTIATE_TEST_SUITE_P(
         MealCase{{3, "avocado+lemon", 1560}, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
     VisitName());
 
-/// What `node` shows now, its skeletons too, in the world.
+/// The child's route plays the milk; these are the other meals by the same hand.
+class EatingByAChild : public EatingTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(EatingByAChild, AimingAtWhatIsDrawnServesTheMeal) {
+    GetParam().ApplyTo(options);
+    Enter();
+    driver->Play(GetParam().route);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Points(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EatingByAChild,
+                         testing::Values(Visit{0, "child:baby-food", 960}, Visit{1, "child:baby-food", 1560},
+                                         Visit{2, "child:banana+avocado", 960},
+                                         Visit{3, "child:apple+lemon", 1560}),
+                         VisitName());
+
+/// What `node` shows now on the screen, its skeletons too, in the world.
 Rect ShownArea(const Node* node) {
+    const Rect view = Camera::Main()->WorldBounds();
     std::optional<Rect> shown;
-    const auto include = [&shown](const Rect& area) {
-        shown = shown ? shown->Including(area.min).Including(area.max) : area;
+    const auto include = [&](const Rect& area) {
+        const Rect seen = area.Intersection(view);
+        if (!seen.Empty()) shown = shown ? shown->Including(seen.min).Including(seen.max) : seen;
     };
     for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
         if (picture->IsActiveAndEnabled() && picture->color.a > 0.05f && picture->sprite)
@@ -81,32 +104,72 @@ Rect ShownArea(const Node* node) {
     return shown.value_or(Rect{});
 }
 
-class EatingDrops : public EatingTest, public testing::WithParamInterface<Visit> {};
+/// A child may let go anywhere on what is shown as the place: its middle and the corners of its middle half.
+void ExpectTakesItsMiddleHalf(const Rect& shown, const Collider* zone, const std::string& what) {
+    EXPECT_FALSE(shown.Empty()) << what;
+    for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 point = shown.Center() + corner * shown.Size() * 0.25f;
+        EXPECT_TRUE(zone->OverlapPoint(point))
+            << what << ": a drop at (" << point.x << ", " << point.y << ")";
+    }
+}
+
+class EatingDrops : public EatingTest, public testing::WithParamInterface<Visit> {
+protected:
+    /// Looks once at each place to which a step wants something brought, as soon as the child can bring it.
+    static void LookAtThePlaces(std::vector<std::string>& looked) {
+        const BaseLifeCycle* running = BaseLifeCycle::Running();
+        const std::string name = RunningStepName();
+        const auto once = [&](const std::string& what) {
+            if (std::ranges::count(looked, what) > 0) return false;
+            looked.push_back(what);
+            return true;
+        };
+        const auto* drag = dynamic_cast<const DragStep*>(running);
+        if (drag && drag->cue && TakesTouches(drag->obj) && !Tweens::IsTweening(drag->cue) && once(name)) {
+            ExpectTakesItsMiddleHalf(ShownArea(drag->cue), drag->target, name + " on " + drag->cue->Name());
+        }
+        if (const auto* choice = dynamic_cast<const EatingStage04*>(running);
+            choice && !Tweens::IsTweening(choice->tray) && once(name)) {
+            for (int place = 0; place < std::ssize(choice->targets); ++place) {
+                ExpectTakesItsMiddleHalf(choice->shadows[place]->Bounds(), choice->targets[place],
+                                         fmt::format("{}: the glow of place {}", name, place));
+            }
+        }
+        if (const auto* cutting = dynamic_cast<const CuttingStep*>(running);
+            cutting && cutting->GetState() == CuttingStep::State::Plating &&
+            TakesTouches(cutting->pieceParent) && once(name)) {
+            ExpectTakesItsMiddleHalf(ShownArea(cutting->plate), cutting->plateCollider,
+                                     name + " on the plate");
+        }
+        if (const auto* powder = dynamic_cast<const Eating02Powder*>(running);
+            powder && TakesTouches(powder->spoon->GetNode()) && once(name)) {
+            ExpectTakesItsMiddleHalf(ShownArea(powder->powderParent), powder->powderCollider,
+                                     name + " in the tin");
+            ExpectTakesItsMiddleHalf(ShownArea(powder->bottleFrontSk->GetNode()), powder->bottleCollider,
+                                     name + " over the bottle");
+        }
+        if (const auto* spoon = dynamic_cast<const Eating0405Spoon*>(running);
+            spoon &&
+            spoon->tableFood->Child(static_cast<int>(EatingData()->eatingMenu))->ActiveInHierarchy() &&
+            TakesTouches(spoon->obj) && once(name)) {
+            ExpectTakesItsMiddleHalf(ShownArea(spoon->tableFood), spoon->bowlZone, name + " in the bowl");
+        }
+    }
+};
 
 TEST_P(EatingDrops, EveryPlaceTakesADropOnTheMiddleHalfOfWhatItShows) {
     GetParam().ApplyTo(options);
     Enter();
-    std::vector<std::string> checked;
+    std::vector<std::string> looked;
     driver->PlayUntil(
         [&] {
-            const auto* step = dynamic_cast<const DragStep*>(BaseLifeCycle::Running());
-            if (!step || !step->cue || !TakesTouches(step->obj) || Tweens::IsTweening(step->cue))
-                return false;
-            const std::string name = RunningStepName();
-            if (std::ranges::count(checked, name) > 0) return false;
-            checked.push_back(name);
-            const Rect shown = ShownArea(step->cue);
-            EXPECT_FALSE(shown.Empty()) << name;
-            for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-                const Vec2 point = shown.Center() + corner * shown.Size() * 0.25f;
-                EXPECT_TRUE(step->target->OverlapPoint(point))
-                    << name << ": a drop at (" << point.x << ", " << point.y << ") on " << step->cue->Name();
-            }
+            LookAtThePlaces(looked);
             return false;
         },
         GetParam().route);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_FALSE(checked.empty());
+    EXPECT_GE(looked.size(), 4U) << "the places of the meal were seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EatingDrops,
