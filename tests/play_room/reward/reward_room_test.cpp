@@ -1,3 +1,4 @@
+#include "engine/render/frame_builder.h"
 #include "engine/storage/preferences.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/reward/baby_script.h"
@@ -242,6 +243,30 @@ TEST_F(RewardRoomTest, OfTwoBabiesThatOverlapTheNearerIsPickedUp) {
         driver->Step();
         driver->Tap(ToPixel(Baby(nearer)->BodyCollider()->Center()));
         EXPECT_EQ(Baby(nearer)->sk->AnimationName(), "land");
+    }
+}
+
+TEST_F(RewardRoomTest, AGiftOrToyIsDrawnOverABabyBehindItAndUnderOneBeforeIt) {
+    // Box 3 stands in the front row, the horse (opened) in the back row.
+    Open({{"RewardCount", 3}, {"RewardObjectsData", 1 << 9}, {"BabyLock", 0b0101}});
+    driver->Wait(1.5f);
+    const auto drawnOver = [](const Renderer* front, const Renderer* back) {
+        const std::vector<Renderer*> order = FrameBuilder::SceneInDrawOrder();
+        return std::ranges::find(order, front) > std::ranges::find(order, back);
+    };
+    for (const int gift : {3, 0}) {
+        const Vec2 foot = Object(gift).root->Position();
+        const Renderer* drawn = gift == 0 ? Object(gift).toy->sk.Get() : Object(gift).box.Get();
+        for (const int index : {0, 2}) {
+            const float depth = index == 0 ? 0.6f : -0.6f;
+            Baby(index)->Interrupt();
+            Baby(index)->sk->ClearTrack();
+            Baby(index)->GetNode()->SetPosition(foot + Vec2(0.3f, depth));
+        }
+        driver->Step();
+        SCOPED_TRACE(gift);
+        EXPECT_TRUE(drawnOver(drawn, Baby(0)->sk)) << "the baby behind it";
+        EXPECT_TRUE(drawnOver(Baby(2)->sk, drawn)) << "the baby before it";
     }
 }
 
