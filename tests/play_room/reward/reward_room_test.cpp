@@ -270,4 +270,33 @@ TEST_F(RewardRoomTest, AGiftOrToyIsDrawnOverABabyBehindItAndUnderOneBeforeIt) {
     }
 }
 
+TEST_F(RewardRoomTest, EveryToyTakesABabyLetGoOnTheMiddleHalfOfWhatIsDrawnAtEveryShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        options.game.width = width;
+        options.game.height = height;
+        Open({{"RewardObjectsData", kAllOpened}});
+        driver->Wait(1);
+        for (int index = 0; index <= TendraGameData::kMaxRewardCount; ++index) {
+            ObjectScript* toy = Object(index).toy;
+            Room()->cam->GetNode()->SetX(Room()->ClampBackgroundX(toy->GetNode()->Position().x));
+            Room()->CheckBackgroundPosition();
+            driver->Wait(1.2f);
+            const Rect drawn = toy->sk->GetNode()->WorldTransform().Bounds(toy->sk->LocalBounds());
+            for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec2 spot = drawn.Center() + corner * drawn.Size() * 0.25f;
+                SCOPED_TRACE(fmt::format("{} at {}x{}, let go at ({:.1f}, {:.1f})", toy->objName, width,
+                                         height, spot.x, spot.y));
+                Baby()->Interrupt();
+                Baby()->GetNode()->SetPosition({CameraX(), -3});
+                driver->Step();
+                Hold(Baby(), spot);
+                driver->Release();
+                driver->Wait(0.6f);
+                EXPECT_EQ(toy->Baby(), Baby()->GetNode());
+                driver->PlayUntil([&] { return toy->IsFree() && Baby()->IsShown(); });
+            }
+        }
+    }
+}
+
 }  // namespace
