@@ -82,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(, ArtVisit,
                                          Visit{3, "doll-dog-yellow", 1024, 768}),
                          VisitName());
 
+// The tallest view, of a 4:3 screen, reaches 4.8 below the middle.
+TEST_F(ArtTest, TheBabyWaitsOutOfSightUntilSheRises) {
+    Enter();
+    driver->Wait(0.1f);
+    const Skeleton* baby = FindFirst<ArtStage01>()->baby;
+    EXPECT_LT(baby->GetNode()->WorldTransform().Bounds(baby->LocalBounds()).max.y, -4.8f);
+}
+
 TEST_F(ArtTest, TheChosenDollAndFabricAreTheOnesMade) {
     Enter();
     driver->PlayUntil([] { return RunningStepName() == "Art04Scissors"; }, "doll-rabbit-pink");
