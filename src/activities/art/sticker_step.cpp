@@ -17,8 +17,44 @@ void StickerStep::Begin() {
     doneButton->act = Bind(&StickerStep::OnClickDone);
     DelayCallback(StripDelay(), Bind([this] {
                       PlaySound("object_appear");
-                      SlideIn(scrollBar->GetNode(), 0.5f, Bind([this] { SetTouch(true); }));
+                      SlideIn(scrollBar->GetNode(), 0.5f, Bind([this] {
+                                  SetTouch(true);
+                                  StartSequence();
+                              }));
                   }));
+}
+
+void StickerStep::StartSequence() {
+    if (!pullGuide || !finish) return;
+    SetGuide(NewGuide(this, "", kGuideDelay, kForever)
+                 .AppendCallback(Bind(&StickerStep::ShowThePull))
+                 .AppendInterval(kGuideHandSeconds)
+                 .AppendCallback(Bind(&StickerStep::StopThePull)));
+}
+
+void StickerStep::StopSequence() {
+    StopThePull();
+    BaseLifeCycle::StopSequence();
+}
+
+void StickerStep::ShowThePull() {
+    const float middle = scrollBar->mask->Center().y;
+    const Node* nearest = nullptr;
+    for (const Node* sticker : scrollBar->objects) {
+        if (!nearest || std::abs(sticker->Position().y - middle) < std::abs(nearest->Position().y - middle))
+            nearest = sticker;
+    }
+    if (!nearest) return;
+    if (!_stripHeld) _stripSpeed = std::exchange(scrollBar->speed, 0.f);
+    _stripHeld = true;
+    pullGuide->startSpot->SetPosition(nearest->Position());
+    pullGuide->GetNode()->SetActive(true);
+}
+
+void StickerStep::StopThePull() {
+    if (!pullGuide) return;
+    pullGuide->GetNode()->SetActive(false);
+    if (std::exchange(_stripHeld, false)) scrollBar->speed = _stripSpeed;
 }
 
 void StickerStep::SetTouch(bool value) const {
@@ -31,6 +67,7 @@ void StickerStep::OnClickSticker() {
 
 void StickerStep::GetSticker(int id, Node* sticker) {
     if (!finish) return;
+    StopSequence();
     _itemObj = sticker;
     _itemInput = sticker->Get<UserInput>();
     _itemInput->Move(GetMouseWorldPosition());
@@ -46,6 +83,7 @@ void StickerStep::Update() {
 void StickerStep::OnRelease(int id, Node* sticker) {
     if (!finish) return;
     LetGo();
+    StartSequence();
     if (!_itemObj) return;
     _itemObj = nullptr;
     _itemInput = nullptr;
@@ -76,6 +114,7 @@ void StickerStep::OnClickDone() {
     if (!finish) return;
     SetTouch(false);
     finish = false;
+    StopSequence();
     scrollBar->StopSequence();
     PlaySound("object_disappear");
     Finished();

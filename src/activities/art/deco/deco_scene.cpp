@@ -48,6 +48,7 @@ Step* AddDecoStep(CommonStage* stage, Node* doll, std::vector<std::string> pictu
     step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale,
                                       "art/sticker_back");
     step->doneButton = AddDoneButton(step->GetNode(), kDonePlace, kStripOrder + 10);
+    step->pullGuide = AddPullGuide(step->GetNode(), step->target.front()->GetNode(), kStripOrder + 30);
     return step;
 }
 

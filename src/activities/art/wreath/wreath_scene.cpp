@@ -146,6 +146,7 @@ void AddStickerStep(CommonStage* stage, const Wreath& wreath) {
     for (int id = 0; id < 6; ++id) step->itemSprite.push_back(fmt::format("art/wreath/sticker_{}", id));
     step->scrollBar = AddStickerStrip(node, {-1.2f, 0}, step->itemSprite, kCarriedOrder, 0.6f);
     step->doneButton = AddDoneButton(node, {3.4f, 2.5f}, kCarriedOrder + 10);
+    step->pullGuide = AddPullGuide(node, wreath.stickerSpots[0]->GetNode(), kCarriedOrder + 30);
 }
 
 }  // namespace
