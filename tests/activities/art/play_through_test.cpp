@@ -79,7 +79,9 @@ TEST_P(ArtVisit, MakesItDressesTheBabyInItAndEarnsOnePoint) {
 INSTANTIATE_TEST_SUITE_P(, ArtVisit,
                          testing::Values(Visit{0, "wreath"}, Visit{3, "wreath", 1024, 768},
                                          Visit{1, "doll", 2340, 1080}, Visit{2, "doll-rabbit-pink"},
-                                         Visit{3, "doll-dog-yellow", 1024, 768}),
+                                         Visit{3, "doll-dog-yellow", 1024, 768},
+                                         Visit{2, "child:doll-rabbit-pink", 1024, 768},
+                                         Visit{1, "child:doll", 2340, 1080}),
                          VisitName());
 
 // The tallest view, of a 4:3 screen, reaches 4.8 below the middle.
