@@ -87,6 +87,10 @@ void StickerStep::OnRelease(int id, Node* sticker) {
     if (!_itemObj) return;
     _itemObj = nullptr;
     _itemInput = nullptr;
+    if (WasLetGo(id)) {
+        sticker->SetActive(false);
+        return;
+    }
     const int spot = SpotAt(id, sticker->Position());
     if (spot >= 0) {
         Stick(id, sticker, spot);
@@ -97,6 +101,14 @@ void StickerStep::OnRelease(int id, Node* sticker) {
     Tweens::Rotate(sticker, kFallDegrees, 1).SetEase(Ease::Linear).OnComplete(sticker->Bind([sticker] {
         sticker->SetActive(false);
     }));
+}
+
+// The back key or a pause ended the press: a sticker on its way out of the scene is put nowhere.
+bool StickerStep::WasLetGo(int id) const {
+    for (const Node* item : scrollBar->objects) {
+        if (NumberOf(item) == id) return item->Get<UserInput>()->IsLetGo();
+    }
+    return false;
 }
 
 void StickerStep::PulseSpot(Node* spot) {

@@ -64,6 +64,8 @@ private:
     /// The hand takes the sticker nearest the middle of the strip, which stops for it.
     void ShowThePull();
     void StopThePull();
+    /// Whether the strip's sticker `id` was let go of with no finger lifted.
+    bool WasLetGo(int id) const;
 
     Ref<Node> _itemObj;
     Ref<UserInput> _itemInput;

@@ -51,6 +51,19 @@ TEST_F(DecoTest, TheGuideHandPullsAStickerOutAndItsStrokeSticksOne) {
     }
 }
 
+TEST_F(DecoTest, TheBackKeyPutsNoStickerThatAFingerHolds) {
+    const auto* step = Reach<Art05Mouth>("4 1");
+    const Node* zone = step->target.front()->GetNode();
+    const Node* sticker = step->scrollBar->objects.front();
+    Press(sticker->Position());
+    MoveTo(sticker->Position() - Vec2(1.2f, 0), 0.1f);
+    MoveTo(zone->Position(), 0.2f);
+    driver->Back();
+    driver->Wait(2);
+    EXPECT_EQ(TimesHeard("doll_2_sticker_stick"), 0);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+}
+
 // A developer who begins at the mouth or the finery finds the doll there all the same.
 TEST_F(DecoTest, EveryDecorationStepShowsTheSewnDoll) {
     for (const std::string start : {"4 1 2 3", "4 2 1 0"}) {
