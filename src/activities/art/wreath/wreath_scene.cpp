@@ -114,7 +114,8 @@ void AddTyingStep(CommonStage* stage) {
     Node* node = step->GetNode();
     step->popup = AddPopup(node, ArtOrder::kPopup);
     constexpr float zoom = 1.3f;
-    step->wreathPos = step->popup->popup->AddChild("close-up", {0, 0.9f});
+    // It starts a little high, to scroll down to the last three ties, and keeps within the panel all the way.
+    step->wreathPos = step->popup->popup->AddChild("close-up", {0, 0.3f});
     AddPicture(step->wreathPos, "art/wreath/frame", Vec2(0), ArtOrder::kPopup + 3)
         ->GetNode()
         ->SetLocalScale(zoom);
