@@ -361,10 +361,17 @@ TEST_F(TrainTest, TheCranksGuideTakesAHandRoundFromTheHandleTheWayItTurns) {
     driver->Release();
 }
 
+// The button swells as the hand holds it down, and never shrinks away from under it.
 TEST_F(TrainTest, TheCranesGuideHoldsTheButtonDown) {
     Train03Obstacle01* crane = ReachTask<Train03Obstacle01>("crane+lever");
     const Node* hand = crane->hand->GetNode();
-    for (int tenth = 0; tenth < 60 && !hand->ActiveSelf(); ++tenth) driver->Wait(0.1f);
+    float smallest = 1;
+    for (int frame = 0; frame < FramesIn(6) && !hand->ActiveSelf(); ++frame) driver->Wait(Time::kStep);
+    for (int frame = 0; frame < FramesIn(1); ++frame) {
+        smallest = std::min(smallest, crane->GetNode()->LocalScale().x);
+        driver->Wait(Time::kStep);
+    }
+    EXPECT_GE(smallest, 1);
     EXPECT_LT(glm::distance(hand->Position(), crane->GetNode()->Position()), 0.6f);
     Press(crane->GetNode()->Position());
     EXPECT_FALSE(hand->ActiveSelf());
