@@ -408,6 +408,15 @@ TEST_F(TrainTest, TheCraneStaysInViewFromItsStandToTheTopOfItsSwing) {
     EXPECT_LT(node->WorldTransform().Bounds(crane->sk->LocalBounds()).max.y, view.max.y);
 }
 
+// On the tallest screen too, in a task's close-up, where the lever waits nearest to the top edge.
+TEST_F(TrainTest, TheBoostLeverIsOutOfViewWhileTheTrainStands) {
+    options.game.width = 1024;
+    options.game.height = 768;
+    ReachTask<Train03Obstacle01>("crane+lever");
+    const Rect view = Camera::Main()->WorldBounds();
+    EXPECT_GT(Ride()->lever->GetInChildren<SpriteRenderer>()->Bounds().min.y, view.max.y);
+}
+
 TEST_F(TrainTest, TheLeverFollowsTheFingerSlowlyAndStopsAtTheEndOfItsArc) {
     Train03Obstacle02* lever = ReachTask<Train03Obstacle02>("lever+crank");
     const Vec2 pivot = lever->center->Position();
