@@ -225,6 +225,38 @@ TEST_F(TrainTest, LeavingWithAFingerOnAStickerOrADollPlacesNothing) {
 }
 
 // A finger held on the strip's background keeps the strip's own guide still.
+// A child lays the big sticker or car it carries over the blinking place, wherever its finger holds it: the
+// middle and the corners of the middle half of that place all take it, one turn each.
+TEST_F(TrainTest, AChoiceLaidOverItsBlinkingPlaceIsTaken) {
+    Enter();
+    int taken = 0;
+    for (const Vec2 corner :
+         {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0), Vec2(-1, -1), Vec2(1, 1)}) {
+        const auto offered = [] {
+            const TrainStage02* decorating = Decorating();
+            return decorating && !Tweens::IsTweening(decorating->bar) &&
+                   decorating->Items(decorating->CurrentKind())
+                       .front()
+                       ->Get<UserInput>()
+                       ->IsActiveAndEnabled();
+        };
+        for (int tenth = 0; tenth < 100 && !offered(); ++tenth) driver->Wait(0.1f);
+        TrainStage02* stage = Decorating();
+        ASSERT_LT(stage->CurrentKind(), TrainStage02::kDollTray);
+        Node* item = stage->Items(stage->CurrentKind()).front();
+        SCOPED_TRACE(testing::Message()
+                     << "turn " << stage->curIndex << " at " << corner.x << ", " << corner.y);
+        Press(item->Get<UserInput>()->touchCollider->Center());
+        MoveTo(Pointer() + Vec2(0, 0.5f), 0.1f);
+        const Vec2 grip = Pointer() - item->GetInChildren<SpriteRenderer>()->Bounds().Center();
+        const Rect place = stage->targets[stage->CurrentKind()]->GetNode()->Get<SpriteRenderer>()->Bounds();
+        MoveTo(place.Center() + corner * place.Size() * 0.25f + grip);
+        driver->Release();
+        driver->Wait(0.1f);
+        ASSERT_EQ(TimesHeard("train_1_sticker_stick"), ++taken);
+    }
+}
+
 TEST_F(TrainTest, TheDoneButtonsGuidePulsesWithoutASound) {
     const TrainStage02* decorating = ReachDolls();
     const Node* doll = DollInView(decorating);
