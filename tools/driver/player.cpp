@@ -198,7 +198,7 @@ void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
 }
 
 Vec2 Player::DropSpotOn(const Node* cue, const Collider* target, Vec2 grip) const {
-    const Rect shown = _hand == Hand::Child ? DrawnArea(cue) : Rect{};
+    const Rect shown = _hand == Hand::Child ? DrawnArea(cue, true) : Rect{};
     if (shown.Empty()) return target->Center();
     // A child may let go anywhere on what is shown: the middle, and the corners of its middle half.
     const Vec2 middle = shown.Center();
