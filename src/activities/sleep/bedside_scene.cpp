@@ -55,6 +55,7 @@ void AddBlanketStep(SleepStage01* stage) {
     WireTouch(MakeDraggable(step->obj, {2.6f, 1.8f}), step);
     // All of the baby, her face too: a child covers her wherever it lets go of the blanket on her.
     step->target = AddZone(step->GetNode(), "baby", kChest, {5, 5.7f}, {0, -0.55f});
+    step->cue = stage->baby->GetNode();
 }
 
 void AddMusicBoxStep(SleepStage01* stage) {
