@@ -3,6 +3,7 @@
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/pointer.h"
 #include "framework/stage/base_life_cycle.h"
 #include "module/input/input_manager.h"
@@ -58,15 +59,22 @@ std::vector<Touchable> Touchables() {
     return touchables;
 }
 
-Rect DrawnArea(const Node* node) {
+Rect DrawnArea(const Node* node, bool withFigures) {
     const Camera* camera = Camera::Main();
     if (!camera || !node) return {};
+    constexpr float kUnseen = 0.05f;
     std::optional<Rect> drawn;
-    for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
-        constexpr float kUnseen = 0.05f;
-        if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
-        const Rect area = camera->WorldToScreenTransform().Bounds(picture->Bounds());
+    const auto include = [&](const Rect& worldArea) {
+        const Rect area = camera->WorldToScreenTransform().Bounds(worldArea);
         drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
+    };
+    for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
+        if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
+        include(picture->Bounds());
+    }
+    for (const Skeleton* figure : node->GetAllInChildren<Skeleton>()) {
+        if (!withFigures || !figure->IsActiveAndEnabled() || figure->color.a < kUnseen) continue;
+        include(figure->GetNode()->WorldTransform().Bounds(figure->LocalBounds()));
     }
     return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
 }

@@ -198,7 +198,7 @@ void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
 }
 
 Vec2 Player::DropSpotOf(const DragStep& step) const {
-    const Rect shown = _hand == Hand::Child ? DrawnArea(step.cue) : Rect{};
+    const Rect shown = _hand == Hand::Child ? DrawnArea(step.cue, true) : Rect{};
     if (shown.Empty()) return step.target->Center();
     // A child may let go anywhere on what is shown: the middle, and the corners of its middle half.
     const Vec2 middle = shown.Center();
