@@ -15,9 +15,9 @@ namespace {
 /// On the blanket, with its feet and its shadow in the narrowest view and its tallest hat in the widest.
 constexpr Vec2 kBabyPlace{-3.4f, -3.0f};
 constexpr float kBabyScale = 1.1f;
-/// Round the baby's middle, where things are given to it.
-constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 1.85f);
-constexpr Vec2 kBabySize{2.8f, 3.7f};
+/// The whole of the baby, from its feet to the top of its head, where things are given to it.
+constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 1.8f);
+constexpr Vec2 kBabySize{2.8f, 4.3f};
 /// The baby and what it holds out in its hand, which reaches past its side.
 constexpr Vec2 kHoldingOut = kOnTheBaby + Vec2(0.25f, 0);
 constexpr Vec2 kHoldingOutSize = kBabySize + Vec2(0.5f, 0);
@@ -75,13 +75,15 @@ Prop AddHandedProp(Node* step, const std::string& name, const std::string& pictu
     return {hand, holder, obj};
 }
 
-void AddFeedingStep(Walk03Feeding* step, Node* view, Walk01Bag* bag, const std::string& picture) {
+void AddFeedingStep(Walk03Feeding* step, Node* view, Skeleton* baby, Walk01Bag* bag,
+                    const std::string& picture) {
     const Prop prop = AddHandedProp(step->GetNode(), "prop", picture);
     step->hand = prop.hand;
     step->parent = prop.holder;
     step->obj = prop.obj;
     step->bag = bag;
     step->target = AddZone(step->GetNode(), "baby zone", kOnTheBaby, kBabySize);
+    step->cue = baby->GetNode();
     WireTouch(MakeDraggable(prop.obj, {1.4f, 1.6f}), step);
     Node* zone = view->AddChild("holding out", kHoldingOut);
     step->babyTouch = MakeSwipeable(zone, kHoldingOutSize);
@@ -188,7 +190,7 @@ void AddOintmentStep(Walk01Stage03* stage, Node* view, std::array<Ref<Node>, 2> 
     }
 }
 
-void AddPacifierStep(Walk01Stage03* stage) {
+void AddPacifierStep(Walk01Stage03* stage, Skeleton* baby) {
     auto* step = AddStep<Walk03Paci>(stage);
     Node* node = step->GetNode();
     const Prop prop = AddHandedProp(node, "pacifier", "walk/park/pacifier@tumo");
@@ -196,6 +198,7 @@ void AddPacifierStep(Walk01Stage03* stage) {
     step->parent = prop.holder;
     step->obj = prop.obj;
     step->target = AddZone(node, "baby zone", kOnTheBaby, kBabySize);
+    step->cue = baby->GetNode();
     step->renderer = prop.obj->Get<SpriteRenderer>();
     step->sprites = BabyPictures("walk/park/pacifier");
     WireTouch(MakeDraggable(prop.obj, {1.4f, 1.4f}), step);
@@ -225,11 +228,11 @@ void AddCareStage(StageManager* manager, Walk01Bag* bag, WalkStageData* data) {
 
     // In play order.
     auto* snack = AddStep<Walk03Snack>(stage);
-    AddFeedingStep(snack, view, bag, "walk/park/snack");
+    AddFeedingStep(snack, view, stage->baby, bag, "walk/park/snack");
     auto* water = AddStep<Walk03Water>(stage);
-    AddFeedingStep(water, view, bag, "walk/park/bottle");
+    AddFeedingStep(water, view, stage->baby, bag, "walk/park/bottle");
     AddBubbleStep(stage, view, bag);
     AddMosquitoStep(stage, view);
     AddOintmentStep(stage, view, {box->GetNode(), iceBox->GetNode()});
-    AddPacifierStep(stage);
+    AddPacifierStep(stage, stage->baby);
 }

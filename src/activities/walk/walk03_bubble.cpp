@@ -150,7 +150,7 @@ void Walk03Bubble::OnRelease(Node* wand) {
         bag->MoveToTrash(obj, WalkOrder::kInBag, kInBagScale, Bind(&Walk03Bubble::Landed));
         return;
     }
-    if (!IsInside(obj, target)) {
+    if (!DroppedIn(obj, target)) {
         StartSequence();
         WalkData()->BabyIdleAni(Baby());
         return;

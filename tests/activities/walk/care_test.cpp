@@ -1,7 +1,9 @@
 #include "activities/walk/walk01_stage03.h"
+#include "activities/walk/walk03_bubble.h"
 #include "activities/walk/walk03_feeding.h"
 #include "activities/walk/walk03_mosquito.h"
 #include "activities/walk/walk03_ointment.h"
+#include "activities/walk/walk03_paci.h"
 #include "activities/walk/walk_test.h"
 #include "framework/widgets/curve_lines.h"
 
@@ -90,8 +92,37 @@ TEST_F(CareTest, EveryBiteMarkTakesTheTubeWhereItIsDrawn) {
     }
 }
 
+// Whatever is given to the baby counts on the whole of it, from its feet to the top of its head, in each step
+// that gives it something; and the bubble wand, held by its middle, counts on the baby's legs.
+TEST_F(CareTest, TheBabyTakesWhatIsGivenAnywhereOnIt) {
+    options.game.settings.push_back("walk_start=2");
+    Enter();
+    const Skeleton* baby = FindFirst<Walk01Stage03>()->baby.Get();
+    for (const std::string kind : {"Walk03Snack", "Walk03Water", "Walk03Bubble", "Walk03Paci"}) {
+        SCOPED_TRACE(kind);
+        driver->PlayUntil(
+            [&kind] { return RunningStepName() == kind && BaseLifeCycle::Running()->IsGuiding(); }, "neat");
+        BaseLifeCycle* step = BaseLifeCycle::Running();
+        auto* bubbles = dynamic_cast<Walk03Bubble*>(step);
+        const Collider* target =
+            bubbles ? bubbles->target.Get() : dynamic_cast<DragStep*>(step)->target.Get();
+        ExpectTakesTheMiddleHalf(target, baby->GetNode());
+        driver->Resize({1280, 720});
+        const Rect drawn = DrawnArea(baby->GetNode(), true);
+        for (const float end : {-0.45f, 0.45f}) {
+            const Vec2 pixel = drawn.Center() + Vec2(0, end * drawn.Size().y);
+            EXPECT_TRUE(target->OverlapPoint(ToWorld(pixel))) << "at the " << (end < 0 ? "feet" : "head");
+        }
+        if (bubbles) {
+            reports.Clear();
+            CarryByItsMiddle(bubbles->obj, drawn.Center() - Vec2(0, 0.3f * drawn.Size().y));
+            EXPECT_EQ(SoundsWith("_blow").size(), 1) << "the baby blows";
+        }
+    }
+}
+
 // The bag stands clear of the baby: a tap on the wrapper or the bottle in the baby's hand takes it and gives
-// it back, and only a carry into the bag packs it.
+// it back, and only a carry into the bag, anywhere on it, packs it.
 TEST_F(CareTest, ATapOnWhatTheBabyHoldsOutPacksNothingAndACarryIntoTheBagDoes) {
     options.game.settings.push_back("walk_start=2");
     Enter();
@@ -117,8 +148,11 @@ TEST_F(CareTest, ATapOnWhatTheBabyHoldsOutPacksNothingAndACarryIntoTheBagDoes) {
         EXPECT_TRUE(step->IsHoldingOut());
         EXPECT_EQ(baby->AttachmentName(slot), held);
 
+        ExpectTakesTheMiddleHalf(step->bag->collider, step->bag->GetBagTransform());
+        driver->Resize({1280, 720});
         Press(baby->BonePosition(slot));
-        MoveTo(step->bag->collider->Center());
+        // On the lower half of the bag.
+        driver->Move(MiddleHalf(step->bag->GetBagTransform())[kind == "Walk03Snack" ? 1 : 2], 0.3f);
         driver->Release();
         driver->Wait(0.5f);
         EXPECT_EQ(TimesHeard("object_put_in_01"), 1);
