@@ -40,10 +40,12 @@ constexpr int kPathResolution = 500;
 /// From one end to the other: long enough to reach the far side from a mark, short enough to end within a
 /// side from anywhere in it.
 constexpr std::array kPathLengths{3.2f, 3.4f, 3.6f, 3.7f};
-constexpr Vec2 kSideArea{7.1f, 3.8f};
+/// The sides keep the mosquitoes below the back button, where a swat would leave the walk.
+constexpr Vec2 kSideArea{7.1f, 3.05f};
 constexpr float kSideX = 2.35f;
-constexpr float kSideY = 0.3f;
+constexpr float kSideY = -0.075f;
 constexpr float kEntryX = 5.4f;
+constexpr std::array kEntryY{1.3f, 0.3f, -0.9f};
 constexpr float kWaitingX = 9;
 
 constexpr int kPropOrder = 12;
@@ -141,7 +143,7 @@ void AddMosquitoStep(Walk01Stage03* stage, Node* view) {
         area->Add<BoxCollider>(kSideArea);
         step->sideParent[side] = area;
         starts[side] = node->AddChild("entries");
-        for (const float y : {2.6f, 1.2f, -0.4f}) starts[side]->AddChild("entry", {x * kEntryX, y});
+        for (const float y : kEntryY) starts[side]->AddChild("entry", {x * kEntryX, y});
     }
     for (int i = 0; i < Walk03Mosquito::countMax; ++i) {
         Node* side = step->sideParent[i % 2];

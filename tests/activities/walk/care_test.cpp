@@ -5,6 +5,7 @@
 #include "activities/walk/walk03_ointment.h"
 #include "activities/walk/walk03_paci.h"
 #include "activities/walk/walk_test.h"
+#include "engine/render/camera.h"
 #include "framework/widgets/curve_lines.h"
 
 using testing::ElementsAre;
@@ -66,6 +67,27 @@ TEST_F(CareTest, EveryPathReachesBothSidesFromEveryBiteSpotAndEveryBiteFitsItsFi
             for (const Node* spot : spots->Children()) {
                 EXPECT_LT(glm::distance(corner, spot->Position()) * 0.25f + bite, 5);
             }
+        }
+    }
+}
+
+// A mosquito never flies in or wanders under the back button, where a child who swats it would leave the
+// walk.
+TEST_F(CareTest, NoMosquitoComesUnderTheBackButton) {
+    options.game.width = 1280;
+    options.game.height = 720;
+    auto* step = ReachTheMosquitoes();
+    Rect button;
+    for (const Touchable& touchable : Touchables()) {
+        if (touchable.node->Name() == "Back") button = touchable.area;
+    }
+    ASSERT_FALSE(button.Empty());
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        driver->Step();
+        for (const Walk03MosquitoMove* mosquito : step->mosquitos) {
+            const Rect box = Camera::Main()->WorldToScreenTransform().Bounds(
+                mosquito->GetNode()->Get<UserInput>()->TouchCollider()->Bounds());
+            ASSERT_TRUE(box.Intersection(button).Empty()) << "at " << Time::Now();
         }
     }
 }
