@@ -31,6 +31,7 @@ constexpr Vec2 kButterflyPlace{0, 2.4f};
 constexpr Vec2 kGaugePlace{0.8f, 2.9f};
 /// The zoom brings the baby, and its bite marks, near the middle of the screen. The park, enlarged, still
 /// reaches the edges of the widest screen: its left edge is 11.7 from its middle, and such a screen is 7.8.
+/// Any closer, and the baby's head leaves the top of the screen while the mark on its leg waits at the foot.
 constexpr float kZoomScale = 1.5f;
 constexpr Vec2 kZoomTo{std::min(-kZoomScale * kOnTheBaby.x, 3.8f), -kZoomScale* kOnTheBaby.y + 0.1f};
 constexpr int kBubbles = 5;
