@@ -78,8 +78,10 @@ void WalkPlayer::Dab(const Walk03Ointment& step) {
     for (int spot = 0; spot < 3; ++spot) {
         if (!step.IsMarked(spot)) continue;
         const Node* area = step.targetParent[TendraGameData::Instance()->ChosenBaby()]->Child(spot);
-        const Vec2 tipOffset = step.obj->Child(0)->Position() - step.obj->Position();
-        Carry(step.obj, area->Position() - tipOffset);
+        // Any hand, a child's too, brings the tube's tip to the mark, wherever it holds the tube.
+        const Vec2 held = SpotOn(step.obj);
+        Press(held);
+        MoveTo(area->Position() + held - step.obj->Child(0)->Position());
         Release();
         Wait(1);
         return;
