@@ -143,6 +143,39 @@ TEST_F(CareTest, TheBabyTakesWhatIsGivenAnywhereOnIt) {
     }
 }
 
+// Waving blows a pair every half second of waving, however few drag events a slow finger or a slow picture
+// brings; a wand held still blows none.
+TEST_F(CareTest, WavingBlowsAPairEveryHalfSecondAtAnyPaceOfDragEvents) {
+    options.game.settings.push_back("walk_start=2 2");
+    Enter();
+    driver->PlayUntil([] { return BaseLifeCycle::Running() && BaseLifeCycle::Running()->IsGuiding(); });
+    auto* step = dynamic_cast<Walk03Bubble*>(BaseLifeCycle::Running());
+    ASSERT_NE(step, nullptr);
+    const Vec2 wand = DrawnArea(step->obj).Center();
+    for (const int framesAMove : {1, 3, 6}) {
+        SCOPED_TRACE(framesAMove);
+        const int before = step->count;
+        driver->Press(wand);
+        // Two seconds of waving, with a move every so many frames; a pair comes after each half second of it.
+        const double start = Time::Now();
+        for (int move = 0; Time::Now() - start < 2; ++move) {
+            driver->Move(wand + Vec2(move % 2 == 0 ? 60 : -60, 0));
+            for (int i = 1; i < framesAMove; ++i) driver->Step();
+        }
+        EXPECT_NEAR(step->count - before, 4, 1);
+        // Right after a pair, a long stillness and then a move: the stillness counts for nothing.
+        for (int move = 0, waved = step->count; step->count == waved; ++move) {
+            driver->Move(wand + Vec2(move % 2 == 0 ? 60 : -60, 0));
+        }
+        const int waved = step->count;
+        driver->Wait(3);
+        driver->Move(wand);
+        EXPECT_EQ(step->count, waved);
+        driver->Release();
+        driver->Wait(0.5f);
+    }
+}
+
 // The bag stands clear of the baby: a tap on the wrapper or the bottle in the baby's hand takes it and gives
 // it back, and only a carry into the bag, anywhere on it, packs it.
 TEST_F(CareTest, ATapOnWhatTheBabyHoldsOutPacksNothingAndACarryIntoTheBagDoes) {
