@@ -64,8 +64,10 @@ Rect DrawnArea(const Node* node, bool withFigures) {
     if (!camera || !node) return {};
     constexpr float kUnseen = 0.05f;
     std::optional<Rect> drawn;
+    // A part that waits off the screen, like a lid above it, is not part of what is seen.
     const auto include = [&](const Rect& worldArea) {
-        const Rect area = camera->WorldToScreenTransform().Bounds(worldArea);
+        const Rect area = camera->WorldToScreenTransform().Bounds(worldArea).Intersection(camera->PixelRect());
+        if (area.Empty()) return;
         drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
     };
     for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
@@ -76,7 +78,7 @@ Rect DrawnArea(const Node* node, bool withFigures) {
         if (!withFigures || !figure->IsActiveAndEnabled() || figure->color.a < kUnseen) continue;
         include(figure->GetNode()->WorldTransform().Bounds(figure->LocalBounds()));
     }
-    return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
+    return drawn.value_or(Rect{});
 }
 
 bool PressReaches(Vec2 pixel, const Node* node) {
