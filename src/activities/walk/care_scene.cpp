@@ -15,9 +15,11 @@ namespace {
 /// On the blanket, with its feet and its shadow in the narrowest view and its tallest hat in the widest.
 constexpr Vec2 kBabyPlace{-3.4f, -3.0f};
 constexpr float kBabyScale = 1.1f;
-/// The whole of the baby, from its feet to the top of its head, where things are given to it.
-constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 1.8f);
-constexpr Vec2 kBabySize{2.8f, 4.3f};
+/// The whole of the baby, from its feet to the ears of its tallest hat, where things are given to it.
+constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 2.575f);
+constexpr Vec2 kBabySize{2.8f, 5.85f};
+/// Its middle, where the close-up looks.
+constexpr Vec2 kBabyMiddle = kBabyPlace + Vec2(0, 1.85f);
 /// The baby and what it holds out in its hand, which reaches past its side.
 constexpr Vec2 kHoldingOut = kOnTheBaby + Vec2(0.25f, 0);
 constexpr Vec2 kHoldingOutSize = kBabySize + Vec2(0.5f, 0);
@@ -33,7 +35,7 @@ constexpr Vec2 kGaugePlace{0.8f, 2.9f};
 /// reaches the edges of the widest screen: its left edge is 11.7 from its middle, and such a screen is 7.8.
 /// Any closer, and the baby's head leaves the top of the screen while the mark on its leg waits at the foot.
 constexpr float kZoomScale = 1.5f;
-constexpr Vec2 kZoomTo{std::min(-kZoomScale * kOnTheBaby.x, 3.8f), -kZoomScale* kOnTheBaby.y + 0.1f};
+constexpr Vec2 kZoomTo{std::min(-kZoomScale * kBabyMiddle.x, 3.8f), -kZoomScale* kBabyMiddle.y + 0.1f};
 constexpr int kBubbles = 5;
 constexpr int kPaths = 12;
 /// Samples of each path, taken once.

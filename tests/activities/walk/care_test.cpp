@@ -114,12 +114,12 @@ TEST_F(CareTest, EveryBiteMarkTakesTheTubeWhereItIsDrawn) {
     }
 }
 
-// Whatever is given to the baby counts on the whole of it, from its feet to the top of its head, in each step
-// that gives it something; and the bubble wand, held by its middle, counts on the baby's legs.
+// Whatever is given to the baby counts on the whole of it, from its feet to the top of its head and its hat,
+// in each step that gives it something; and the bubble wand, held by its middle, counts on the baby's legs.
 TEST_F(CareTest, TheBabyTakesWhatIsGivenAnywhereOnIt) {
     options.game.settings.push_back("walk_start=2");
     Enter();
-    const Skeleton* baby = FindFirst<Walk01Stage03>()->baby.Get();
+    Skeleton* baby = FindFirst<Walk01Stage03>()->baby.Get();
     for (const std::string kind : {"Walk03Snack", "Walk03Water", "Walk03Bubble", "Walk03Paci"}) {
         SCOPED_TRACE(kind);
         driver->PlayUntil(
@@ -129,6 +129,13 @@ TEST_F(CareTest, TheBabyTakesWhatIsGivenAnywhereOnIt) {
         const Collider* target =
             bubbles ? bubbles->target.Get() : dynamic_cast<DragStep*>(step)->target.Get();
         ExpectTakesTheMiddleHalf(target, baby->GetNode());
+        // Whatever hat it wears from the wardrobe, the tallest too.
+        for (const char* hat : {"hat_0", "hat_1", "hat_2", "hat_3", "hat_4"}) {
+            SCOPED_TRACE(hat);
+            WalkData()->PutOnHat(baby, "hat", hat);
+            ExpectTakesTheMiddleHalf(target, baby->GetNode());
+        }
+        WalkData()->PutOnHat(baby, "hat", "");
         driver->Resize({1280, 720});
         const Rect drawn = DrawnArea(baby->GetNode(), true);
         for (const float end : {-0.45f, 0.45f}) {
@@ -177,7 +184,7 @@ TEST_F(CareTest, WavingBlowsAPairEveryHalfSecondAtAnyPaceOfDragEvents) {
 }
 
 // The bag stands clear of the baby: a tap on the wrapper or the bottle in the baby's hand takes it and gives
-// it back, and only a carry into the bag, anywhere on it, packs it.
+// it back, and only a carry into the bag, anywhere on it, packs it: it is held by its middle.
 TEST_F(CareTest, ATapOnWhatTheBabyHoldsOutPacksNothingAndACarryIntoTheBagDoes) {
     options.game.settings.push_back("walk_start=2");
     Enter();
@@ -206,8 +213,8 @@ TEST_F(CareTest, ATapOnWhatTheBabyHoldsOutPacksNothingAndACarryIntoTheBagDoes) {
         ExpectTakesTheMiddleHalf(step->bag->collider, step->bag->GetBagTransform());
         driver->Resize({1280, 720});
         Press(baby->BonePosition(slot));
-        // On the lower half of the bag.
-        driver->Move(MiddleHalf(step->bag->GetBagTransform())[kind == "Walk03Snack" ? 1 : 2], 0.3f);
+        // The snack's wrapper on the lower left of the bag, the bottle on its upper left.
+        driver->Move(MiddleHalf(step->bag->GetBagTransform())[kind == "Walk03Snack" ? 1 : 3], 0.3f);
         driver->Release();
         driver->Wait(0.5f);
         EXPECT_EQ(TimesHeard("object_put_in_01"), 1);
