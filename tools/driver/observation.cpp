@@ -66,7 +66,8 @@ Rect DrawnArea(const Node* node, bool withFigures) {
     std::optional<Rect> drawn;
     // A part that waits off the screen, like a lid above it, is not part of what is seen.
     const auto include = [&](const Rect& worldArea) {
-        const Rect area = camera->WorldToScreenTransform().Bounds(worldArea).Intersection(camera->PixelRect());
+        const Rect area =
+            camera->WorldToScreenTransform().Bounds(worldArea).Intersection(camera->PixelRect());
         if (area.Empty()) return;
         drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
     };

@@ -15,9 +15,11 @@ namespace {
 /// On the blanket, with its feet and its shadow in the narrowest view and its tallest hat in the widest.
 constexpr Vec2 kBabyPlace{-3.4f, -3.0f};
 constexpr float kBabyScale = 1.1f;
-/// Round the baby's middle, where things are given to it.
-constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 1.85f);
-constexpr Vec2 kBabySize{2.8f, 3.7f};
+/// The whole of the baby, from its feet to the ears of its tallest hat, where things are given to it.
+constexpr Vec2 kOnTheBaby = kBabyPlace + Vec2(0, 2.575f);
+constexpr Vec2 kBabySize{2.8f, 5.85f};
+/// Its middle, where the close-up looks.
+constexpr Vec2 kBabyMiddle = kBabyPlace + Vec2(0, 1.85f);
 /// The baby and what it holds out in its hand, which reaches past its side.
 constexpr Vec2 kHoldingOut = kOnTheBaby + Vec2(0.25f, 0);
 constexpr Vec2 kHoldingOutSize = kBabySize + Vec2(0.5f, 0);
@@ -31,8 +33,9 @@ constexpr Vec2 kButterflyPlace{0, 2.4f};
 constexpr Vec2 kGaugePlace{0.8f, 2.9f};
 /// The zoom brings the baby, and its bite marks, near the middle of the screen. The park, enlarged, still
 /// reaches the edges of the widest screen: its left edge is 11.7 from its middle, and such a screen is 7.8.
+/// Any closer, and the baby's head leaves the top of the screen while the mark on its leg waits at the foot.
 constexpr float kZoomScale = 1.5f;
-constexpr Vec2 kZoomTo{std::min(-kZoomScale * kOnTheBaby.x, 3.8f), -kZoomScale* kOnTheBaby.y + 0.1f};
+constexpr Vec2 kZoomTo{std::min(-kZoomScale * kBabyMiddle.x, 3.8f), -kZoomScale* kBabyMiddle.y + 0.1f};
 constexpr int kBubbles = 5;
 constexpr int kPaths = 12;
 /// Samples of each path, taken once.
@@ -40,10 +43,12 @@ constexpr int kPathResolution = 500;
 /// From one end to the other: long enough to reach the far side from a mark, short enough to end within a
 /// side from anywhere in it.
 constexpr std::array kPathLengths{3.2f, 3.4f, 3.6f, 3.7f};
-constexpr Vec2 kSideArea{7.1f, 3.8f};
+/// The sides keep the mosquitoes below the back button, where a swat would leave the walk.
+constexpr Vec2 kSideArea{7.1f, 3.05f};
 constexpr float kSideX = 2.35f;
-constexpr float kSideY = 0.3f;
+constexpr float kSideY = -0.075f;
 constexpr float kEntryX = 5.4f;
+constexpr std::array kEntryY{1.3f, 0.3f, -0.9f};
 constexpr float kWaitingX = 9;
 
 constexpr int kPropOrder = 12;
@@ -75,13 +80,15 @@ Prop AddHandedProp(Node* step, const std::string& name, const std::string& pictu
     return {hand, holder, obj};
 }
 
-void AddFeedingStep(Walk03Feeding* step, Node* view, Walk01Bag* bag, const std::string& picture) {
+void AddFeedingStep(Walk03Feeding* step, Node* view, Skeleton* baby, Walk01Bag* bag,
+                    const std::string& picture) {
     const Prop prop = AddHandedProp(step->GetNode(), "prop", picture);
     step->hand = prop.hand;
     step->parent = prop.holder;
     step->obj = prop.obj;
     step->bag = bag;
     step->target = AddZone(step->GetNode(), "baby zone", kOnTheBaby, kBabySize);
+    step->cue = baby->GetNode();
     WireTouch(MakeDraggable(prop.obj, {1.4f, 1.6f}), step);
     Node* zone = view->AddChild("holding out", kHoldingOut);
     step->babyTouch = MakeSwipeable(zone, kHoldingOutSize);
@@ -139,7 +146,7 @@ void AddMosquitoStep(Walk01Stage03* stage, Node* view) {
         area->Add<BoxCollider>(kSideArea);
         step->sideParent[side] = area;
         starts[side] = node->AddChild("entries");
-        for (const float y : {2.6f, 1.2f, -0.4f}) starts[side]->AddChild("entry", {x * kEntryX, y});
+        for (const float y : kEntryY) starts[side]->AddChild("entry", {x * kEntryX, y});
     }
     for (int i = 0; i < Walk03Mosquito::countMax; ++i) {
         Node* side = step->sideParent[i % 2];
@@ -188,7 +195,7 @@ void AddOintmentStep(Walk01Stage03* stage, Node* view, std::array<Ref<Node>, 2> 
     }
 }
 
-void AddPacifierStep(Walk01Stage03* stage) {
+void AddPacifierStep(Walk01Stage03* stage, Skeleton* baby) {
     auto* step = AddStep<Walk03Paci>(stage);
     Node* node = step->GetNode();
     const Prop prop = AddHandedProp(node, "pacifier", "walk/park/pacifier@tumo");
@@ -196,6 +203,7 @@ void AddPacifierStep(Walk01Stage03* stage) {
     step->parent = prop.holder;
     step->obj = prop.obj;
     step->target = AddZone(node, "baby zone", kOnTheBaby, kBabySize);
+    step->cue = baby->GetNode();
     step->renderer = prop.obj->Get<SpriteRenderer>();
     step->sprites = BabyPictures("walk/park/pacifier");
     WireTouch(MakeDraggable(prop.obj, {1.4f, 1.4f}), step);
@@ -225,11 +233,11 @@ void AddCareStage(StageManager* manager, Walk01Bag* bag, WalkStageData* data) {
 
     // In play order.
     auto* snack = AddStep<Walk03Snack>(stage);
-    AddFeedingStep(snack, view, bag, "walk/park/snack");
+    AddFeedingStep(snack, view, stage->baby, bag, "walk/park/snack");
     auto* water = AddStep<Walk03Water>(stage);
-    AddFeedingStep(water, view, bag, "walk/park/bottle");
+    AddFeedingStep(water, view, stage->baby, bag, "walk/park/bottle");
     AddBubbleStep(stage, view, bag);
     AddMosquitoStep(stage, view);
     AddOintmentStep(stage, view, {box->GetNode(), iceBox->GetNode()});
-    AddPacifierStep(stage);
+    AddPacifierStep(stage, stage->baby);
 }

@@ -16,6 +16,9 @@ constexpr float kOutfitScale = 1.15f;
 constexpr Vec2 kBabyPlace{-3.3f, -3.0f};
 /// Small enough for the tallest hat's ears to stay below the top of a wide screen.
 constexpr float kBabyScale = 1.2f;
+/// The whole of the baby, from its feet to the ears of its tallest hat.
+constexpr Vec2 kOnTheBaby{0, 2.9f};
+constexpr Vec2 kBabySize{3.6f, 6.2f};
 constexpr Vec2 kDoneButton{-0.9f, 2.55f};
 constexpr int kPegOrder = 4;
 constexpr int kHungOrder = 5;
@@ -38,7 +41,7 @@ void AddDressingStage(StageManager* manager) {
     Node* node = stage->GetNode();
     AddPicture(node, "walk/wardrobe/room", Vec2(0), WalkOrder::kRoom);
     stage->sk = AddChosenBaby(node, "walk/baby", kBabyPlace, WalkOrder::kBaby, kBabyScale);
-    stage->target = AddZone(node, "baby zone", kBabyPlace + Vec2(0, 2.2f), {3.6f, 4.8f});
+    stage->target = AddZone(node, "baby zone", kBabyPlace + kOnTheBaby, kBabySize);
     stage->equipment = {node->AddChild("worn hat"), node->AddChild("worn clothes")};
     for (Ref<Node>& holder : stage->equipment) holder->SetActive(false);
 

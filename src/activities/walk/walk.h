@@ -46,5 +46,10 @@ inline WalkStageData* WalkData() {
 /// Of the node's picture or skeleton.
 void SetOrder(const Node* node, int order);
 
+/// Whether a carried thing was let go over the zone. It counts by the middle of where it takes a touch, which
+/// is the middle of its picture and where the child holds it, not by its foot: a thing held by its middle and
+/// let go on the lower half of the bag is in the bag.
+bool DroppedIn(const Node* thing, const Collider* zone);
+
 /// The number that a node's name holds, or -1 when it holds none.
 int NumberInName(const Node* node);

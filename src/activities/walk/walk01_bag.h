@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/activity.h"
+#include "activities/walk/walk.h"
 
 /// The bag that the walk packs, and that the care steps put the wrapper, the bottle and the wand into.
 class Walk01Bag : public Component {
@@ -17,7 +17,7 @@ public:
     /// Flies `tr` in, shrinking it to `scale`. Half-way it dives behind the front and `half` runs.
     void MoveToTrash(Node* tr, int sorting, float scale, Action act, Action half = {});
     Node* GetBagTransform() const { return obj; }
-    bool Holds(const Node* thing) const { return IsInside(thing, collider); }
+    bool Holds(const Node* thing) const { return DroppedIn(thing, collider); }
 
     /// The shown place and the hidden place.
     std::array<Ref<Node>, 2> pos;

@@ -88,7 +88,7 @@ void Walk01Stage01::OnRelease(Node* item) {
     if (count >= kToPack) return;
     StartSequence();
     SetScale(item, 1);
-    if (isMove || NumberInName(item) != Asked() || !IsInside(item, collider)) {
+    if (isMove || NumberInName(item) != Asked() || !DroppedIn(item, collider)) {
         ReturnObject(item);
         return;
     }

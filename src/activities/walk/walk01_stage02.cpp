@@ -126,7 +126,7 @@ void Walk01Stage02::PutOn(Kind kind, Node* item) {
     _held = nullptr;
     SetScale(item, 1);
     SetUserTouch(item, false);
-    if (!IsInside(item, target)) {
+    if (!DroppedIn(item, target)) {
         PlaySound("object_put");
         MissObject(item);
         return;

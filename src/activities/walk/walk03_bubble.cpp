@@ -119,6 +119,7 @@ void Walk03Bubble::OnClick(Node* /*wand*/) {
     SetBubbleAnimation(1);
     SetScale(obj, kHeldScale);
     tempPos = GetMouseWorldPosition();
+    _pace.Begin();
     SetParticleEmission(particle, true);
 }
 
@@ -132,7 +133,7 @@ void Walk03Bubble::SetBubbleAnimation(int round) {
 }
 
 void Walk03Bubble::OnDrag(Node* /*wand*/) {
-    timer -= Time::Delta();
+    timer -= Time::Delta() * _pace.Frames();
     const Vec2 pointer = GetMouseWorldPosition();
     if (timer < 0) {
         CreateBubbleRequest(pointer - tempPos, WandBubbleScale());
@@ -150,7 +151,7 @@ void Walk03Bubble::OnRelease(Node* wand) {
         bag->MoveToTrash(obj, WalkOrder::kInBag, kInBagScale, Bind(&Walk03Bubble::Landed));
         return;
     }
-    if (!IsInside(obj, target)) {
+    if (!DroppedIn(obj, target)) {
         StartSequence();
         WalkData()->BabyIdleAni(Baby());
         return;

@@ -4,6 +4,7 @@
 
 #include "activities/walk/walk.h"
 #include "activities/walk/walk01_bag.h"
+#include "framework/gestures/drag_pace.h"
 
 /// Soap bubbles: waving the wand blows pairs of bubbles, and so does the baby when the wand is dropped on it.
 /// Twenty pairs fill the gauge; then the wand goes into the bag.
@@ -55,4 +56,6 @@ private:
     bool _listening = false;
     /// The hand goes once the prop has first been taken.
     bool _handAway = false;
+    /// The waving counts the frames that each drag event stands for, so that a slow finger blows as often.
+    DragPace _pace;
 };

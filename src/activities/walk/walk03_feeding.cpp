@@ -60,14 +60,16 @@ void Walk03Feeding::ListenToTheBaby() {
 void Walk03Feeding::OnClickBaby(UserInput* /*sender*/) {
     StopSequence();
     obj->SetActive(true);
-    obj->SetPosition(GetMouseWorldPosition());
     SetScale(obj, 1);
+    // Held by its middle, as a thing is that the child picks up.
+    _grip = obj->Get<UserInput>()->TouchCollider()->Bounds().Center() - obj->Position();
+    obj->SetPosition(GetMouseWorldPosition() - _grip);
     PlaySound("object_select");
     SetSkeletonSlot(Baby(), Kind().slot, "");
 }
 
 void Walk03Feeding::OnDragBaby(UserInput* /*sender*/) {
-    obj->Get<UserInput>()->Move(GetMouseWorldPosition());
+    obj->Get<UserInput>()->Move(GetMouseWorldPosition() - _grip);
 }
 
 void Walk03Feeding::OnReleaseBaby(UserInput* /*sender*/) {

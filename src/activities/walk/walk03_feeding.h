@@ -50,6 +50,8 @@ private:
     void Landed();
 
     Ref<SpriteRenderer> _picture;
+    /// From the middle of what is left, under the finger, to its place.
+    Vec2 _grip{0};
 };
 
 class Walk03Snack : public Walk03Feeding {

@@ -18,6 +18,12 @@ int NumberInName(const Node* node) {
     return error == std::errc() && end == name.data() + name.size() ? number : -1;
 }
 
+bool DroppedIn(const Node* thing, const Collider* zone) {
+    const auto* input = thing->Get<UserInput>();
+    const Vec2 middle = input ? input->TouchCollider()->Bounds().Center() : thing->Position();
+    return zone->OverlapPoint(middle);
+}
+
 void SetOrder(const Node* node, int order) {
     if (auto* sprite = node->Get<SpriteRenderer>()) sprite->sortingOrder = order;
     if (auto* skeleton = node->Get<Skeleton>()) skeleton->sortingOrder = order;

@@ -51,6 +51,16 @@ TEST_F(DressingTest, ARefillNeverTakesTheHatInTheChildsHand) {
     for (int hook = 0; hook < Walk01Stage02::kPegs; ++hook) EXPECT_NE(OnHook(stage, hook), nullptr) << hook;
 }
 
+// What is put on counts on the whole of the baby, whatever hat it wears already, the tallest too.
+TEST_F(DressingTest, TheBabyTakesWhatIsLetGoAnywhereOnItWhateverItWears) {
+    auto* stage = Reach();
+    for (const char* hat : {"", "hat_0", "hat_1", "hat_2", "hat_3", "hat_4"}) {
+        SCOPED_TRACE(hat);
+        WalkData()->PutOnHat(stage->sk, "hat", hat);
+        ExpectTakesTheMiddleHalf(stage->target, stage->sk->GetNode());
+    }
+}
+
 TEST_F(DressingTest, NewClothesKeepTheHatAndItsBack) {
     auto* stage = Reach();
     const auto hanging = [&]() -> Node* {

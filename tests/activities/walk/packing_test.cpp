@@ -33,6 +33,24 @@ TEST_F(PackingTest, OnlyTheAskedThingGoesIntoTheBag) {
     EXPECT_NE(stage->Asked(), asked);
 }
 
+// The bag takes what is let go on its lower half too, though the thing, held by its middle, then hangs below
+// it.
+TEST_F(PackingTest, TheBagTakesWhatIsLetGoAnywhereOnIt) {
+    auto* stage = Reach<Walk01Stage01>();
+    driver->Wait(1);
+    ExpectTakesTheMiddleHalf(stage->collider, stage->bag->GetBagTransform());
+    driver->Resize({1280, 720});
+    const std::vector<Vec2> onTheBag = MiddleHalf(stage->bag->GetBagTransform());
+    // The lower corners of the middle half, then its middle.
+    for (const Vec2 pixel : {onTheBag[1], onTheBag[2], onTheBag[0]}) {
+        driver->PlayUntil(
+            [&] { return !stage->IsMoving() && Thing(stage, stage->Asked())->Get<UserInput>()->Enabled(); });
+        const int packed = stage->count;
+        CarryByItsMiddle(Thing(stage, stage->Asked()), pixel);
+        EXPECT_EQ(stage->count, packed + 1) << "let go at " << pixel.x << ", " << Flipped(pixel).y;
+    }
+}
+
 TEST_F(PackingTest, NothingMoreIsAskedOrTouchableOnceThreeArePacked) {
     auto* stage = Reach<Walk01Stage01>();
     for (int packed = 0; packed < Walk01Stage01::kToPack; ++packed) {

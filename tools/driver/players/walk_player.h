@@ -39,6 +39,9 @@ private:
     void Run(const Walk01Stage04& stage);
     /// Up for 1, down for -1.
     void Flick(float up);
+    /// Where to let go of `thing` to drop it on `target`, which is shown as `cue`. The walk takes a thing by
+    /// the middle of where it takes a touch, so that is its place for the drop.
+    Vec2 DropOn(const Node* thing, const Node* cue, const Collider* target) const;
 
     /// True the first time that a clumsy player gets the chance to make this mistake.
     bool Slips(const std::string& mistake) { return route == "clumsy" && _slips.insert(mistake).second; }

@@ -1,3 +1,4 @@
+#include "activities/walk/walk01_stage03.h"
 #include "activities/walk/walk03_bubble.h"
 #include "activities/walk/walk03_feeding.h"
 #include "activities/walk/walk03_mosquito.h"
@@ -31,8 +32,13 @@ void WalkPlayer::Care(BaseLifeCycle* step) {
                                                                                 : std::nullopt);
         } else if (feeding->IsHoldingOut() && CanTouch(feeding->babyTouch->GetNode())) {
             Press(feeding->babyTouch->GetNode()->Position());
-            MoveTo(Slips(TypeName(typeid(*feeding)) + " packed") ? kNowhere
-                                                                 : feeding->bag->collider->Center());
+            // What the baby held out is now under the finger.
+            const Node* held = feeding->obj;
+            const Vec2 grip =
+                held->Get<UserInput>()->TouchCollider()->Bounds().Center() - ToWorld(driver.Pointer());
+            MoveTo(Slips(TypeName(typeid(*feeding)) + " packed")
+                       ? kNowhere
+                       : DropSpotOn(feeding->bag->GetBagTransform(), feeding->bag->collider, grip));
             Release();
         }
     }
@@ -47,11 +53,13 @@ void WalkPlayer::Care(BaseLifeCycle* step) {
 void WalkPlayer::Blow(const Walk03Bubble& step) {
     if (!CanTouch(step.obj)) return;
     if (step.IsFull()) {
-        Drag(step.obj, Slips("wand") ? kNowhere : step.bag->collider->Center());
+        Drag(step.obj,
+             Slips("wand") ? kNowhere : DropOn(step.obj, step.bag->GetBagTransform(), step.bag->collider));
         return;
     }
     if (route == "wardrobe") {
-        Drag(step.obj, step.target->Center());
+        const Node* baby = step.GetNode()->Parent()->Get<Walk01Stage03>()->baby->GetNode();
+        Drag(step.obj, DropOn(step.obj, baby, step.target));
         return;
     }
     Press(SpotOn(step.obj));
@@ -78,8 +86,10 @@ void WalkPlayer::Dab(const Walk03Ointment& step) {
     for (int spot = 0; spot < 3; ++spot) {
         if (!step.IsMarked(spot)) continue;
         const Node* area = step.targetParent[TendraGameData::Instance()->ChosenBaby()]->Child(spot);
-        const Vec2 tipOffset = step.obj->Child(0)->Position() - step.obj->Position();
-        Carry(step.obj, area->Position() - tipOffset);
+        // Any hand, a child's too, brings the tube's tip to the mark, wherever it holds the tube.
+        const Vec2 held = SpotOn(step.obj);
+        Press(held);
+        MoveTo(area->Position() + held - step.obj->Child(0)->Position());
         Release();
         Wait(1);
         return;

@@ -36,7 +36,7 @@ void WalkPlayer::Dress(const Walk01Stage02& stage) {
         if (Slips(hat ? "a hat" : "an outfit")) {
             Drag(item, kBesideTheBaby);
         } else {
-            Drag(item, stage.target->Center());
+            Drag(item, DropOn(item, stage.sk->GetNode(), stage.target));
             ++_putOns;
         }
         Wait(1);

@@ -14,7 +14,7 @@ void WalkPlayer::Pack(const Walk01Stage01& stage) {
     const Node* wanted = stage.objectParent->Child(asked)->Child(0);
     if (!CanTouch(wanted)) return;
 
-    const Vec2 bag = stage.collider->Center();
+    const Vec2 bag = DropOn(wanted, stage.bag->GetBagTransform(), stage.collider);
     if (Slips("a wrong thing")) {
         const Node* other =
             stage.objectParent->Child((asked + 1) % stage.objectParent->ChildCount())->Child(0);
