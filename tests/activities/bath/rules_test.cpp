@@ -3,6 +3,7 @@
 #include "activities/bath/fishing/bath03_stage.h"
 #include "activities/bath/paint/bath02_popup.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
+#include "activities/bath/washing/bath01_tooth_brush.h"
 #include "activities/bath/washing/bath01_towel.h"
 #include "framework/scratch/scratch.h"
 
@@ -28,6 +29,35 @@ TEST_F(BathTest, TheColdTapCountsOnlyClockwiseStepsOfLessThanFortyDegrees) {
     driver->Release();
     driver->Wait(2.5f);
     EXPECT_EQ(step->State(), 1) << "the warm tap is next";
+}
+
+TEST_F(BathTest, TeethTakeTwoSecondsOfBrushingHoweverSeldomAHandsPointerReports) {
+    // A quick hand's pointer reports every frame; a slow one's every few frames, and a window that draws
+    // slowly brings one report a picture.
+    for (const int every : {1, 3, 6, 12}) {
+        SCOPED_TRACE(every);
+        auto* step = Reach<Bath01ToothBrush>();
+        const Vec2 teeth = step->target->Center();
+        Press(step->obj->Position());
+        driver->Wait(0.4f);
+        const Vec2 onTeeth = Pointer() + teeth - step->obj->Child(0)->Position();
+        MoveTo(onTeeth - Vec2(0, 1.5f), 0.2f);
+        const auto brush = [&](float seconds) {
+            for (int frame = 0; frame < FramesIn(seconds); frame += every) {
+                MoveTo(onTeeth + Vec2(frame % (2 * every) == 0 ? 0.04f : -0.04f, 0), 0);
+                driver->Wait(static_cast<float>(every - 1) / Time::kFramesPerSecond);
+            }
+        };
+        MoveTo(onTeeth, 0);
+        driver->Wait(3);
+        MoveTo(onTeeth + Vec2(0.04f, 0), 0);
+        EXPECT_FALSE(step->IsClean()) << "a brush held still on the teeth";
+        brush(1.4f);
+        EXPECT_FALSE(step->IsClean());
+        brush(0.7f);
+        EXPECT_TRUE(step->IsClean());
+        driver->Release();
+    }
 }
 
 TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
