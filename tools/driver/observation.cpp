@@ -3,6 +3,7 @@
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/pointer.h"
 #include "framework/stage/base_life_cycle.h"
 #include "module/input/input_manager.h"
@@ -62,11 +63,20 @@ Rect DrawnArea(const Node* node) {
     const Camera* camera = Camera::Main();
     if (!camera || !node) return {};
     std::optional<Rect> drawn;
+    const auto include = [&](Rect world) {
+        const Rect area = camera->WorldToScreenTransform().Bounds(world);
+        drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
+    };
     for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
         constexpr float kUnseen = 0.05f;
         if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
-        const Rect area = camera->WorldToScreenTransform().Bounds(picture->Bounds());
-        drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
+        include(picture->Bounds());
+    }
+    // A rigged figure, such as a baby given what the child carries.
+    for (const Skeleton* figure : node->GetAllInChildren<Skeleton>()) {
+        const Rect local = figure->LocalBounds();
+        if (figure->IsActiveAndEnabled() && !local.Empty())
+            include(figure->GetNode()->WorldTransform().Bounds(local));
     }
     return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
 }
