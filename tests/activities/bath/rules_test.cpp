@@ -1,4 +1,5 @@
 #include "activities/bath/bath_test.h"
+#include "activities/bath/care/bath04_desper.h"
 #include "activities/bath/fishing/bath03_finish.h"
 #include "activities/bath/fishing/bath03_stage.h"
 #include "activities/bath/paint/bath02_popup.h"
@@ -165,6 +166,28 @@ TEST_F(BathTest, TheCaughtToysGoWhereTheBasketGoesToTheEnd) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_LT(glm::distance(shown[i], caught[i]), 0.05f)
             << "toy " << i << " keeps its place in the basket";
+    }
+}
+
+TEST_F(BathTest, TheFreshDiaperIsTakenWhereverItTouchesTheSeatedBaby) {
+    // Fractions of the baby's picture, from its bottom left: the lap, the knees, the tummy and the chest.
+    const std::vector<Vec2> spots{{0.5f, 0.1f}, {0.25f, 0.15f}, {0.75f, 0.15f}, {0.5f, 0.35f}, {0.5f, 0.6f}};
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2340, 1080)}) {
+        for (const Vec2 spot : spots) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at " << spot.x << ", " << spot.y);
+            options.game.width = static_cast<int>(size.x);
+            options.game.height = static_cast<int>(size.y);
+            Enter(true, "3 1");
+            driver->Wait(2.5f);
+            auto* step = dynamic_cast<Bath04Desper*>(BaseLifeCycle::Running());
+            ASSERT_NE(step, nullptr);
+            const Node* baby = step->cue;
+            const Rect drawn = baby->WorldTransform().Bounds(baby->Get<Skeleton>()->LocalBounds());
+            Press(step->obj->Position());
+            MoveTo(drawn.min + drawn.Size() * spot, 0.4f);
+            driver->Release();
+            EXPECT_FALSE(step->obj->ActiveSelf()) << "the diaper is on";
+        }
     }
 }
 

@@ -68,6 +68,7 @@ void AddDiaperStep(CommonBabyStage* stage, Skeleton* baby) {
     step->obj = AddPicture(step->parent, "bath/care/diaper", Vec2(0), BathOrder::kCarried)->GetNode();
     step->obj->SetLocalScale(0.8f);
     step->target = AddZone(baby->GetNode(), "baby", {0, 1.2f}, {2.6f, 2.8f});
+    step->cue = baby->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.2f, 1.8f}), step);
 }
 
