@@ -3,6 +3,7 @@
 #include "activities/bath/fishing/bath03_finish.h"
 #include "activities/bath/fishing/bath03_stage.h"
 #include "activities/bath/paint/bath02_popup.h"
+#include "activities/bath/paint/bath02_showerhead.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
 #include "activities/bath/washing/bath01_tooth_brush.h"
 #include "activities/bath/washing/bath01_towel.h"
@@ -32,34 +33,72 @@ TEST_F(BathTest, TheColdTapCountsOnlyClockwiseStepsOfLessThanFortyDegrees) {
     EXPECT_EQ(step->State(), 1) << "the warm tap is next";
 }
 
-TEST_F(BathTest, TeethTakeTwoSecondsOfBrushingHoweverSeldomAHandsPointerReports) {
-    // A quick hand's pointer reports every frame; a slow one's every few frames, and a window that draws
-    // slowly brings one report a picture.
-    for (const int every : {1, 3, 6, 12}) {
-        SCOPED_TRACE(every);
-        auto* step = Reach<Bath01ToothBrush>();
-        const Vec2 teeth = step->target->Center();
-        Press(step->obj->Position());
-        driver->Wait(0.4f);
-        const Vec2 onTeeth = Pointer() + teeth - step->obj->Child(0)->Position();
-        MoveTo(onTeeth - Vec2(0, 1.5f), 0.2f);
-        const auto brush = [&](float seconds) {
-            for (int frame = 0; frame < FramesIn(seconds); frame += every) {
-                MoveTo(onTeeth + Vec2(frame % (2 * every) == 0 ? 0.04f : -0.04f, 0), 0);
-                driver->Wait(static_cast<float>(every - 1) / Time::kFramesPerSecond);
-            }
-        };
-        MoveTo(onTeeth, 0);
-        driver->Wait(3);
-        MoveTo(onTeeth + Vec2(0.04f, 0), 0);
-        EXPECT_FALSE(step->IsClean()) << "a brush held still on the teeth";
-        brush(1.4f);
-        EXPECT_FALSE(step->IsClean());
-        brush(0.7f);
-        EXPECT_TRUE(step->IsClean());
-        driver->Release();
+/// A hand's pointer reports every frame when it is quick, every few frames when it is slow, and once a
+/// picture in a window that draws slowly: a rub lasts as long as the hand moves, whichever.
+class SlowHandTest : public BathTest, public testing::WithParamInterface<int> {
+protected:
+    /// With the pointer held: small strokes round `at` for that long, a report every `GetParam()` frames.
+    void Scrub(Vec2 at, float seconds) {
+        const int every = GetParam();
+        for (int frame = 0; frame < FramesIn(seconds); frame += every) {
+            _side = -_side;
+            MoveTo(at + Vec2(0.04f * _side, 0), 0);
+            driver->Wait(static_cast<float>(every - 1) / Time::kFramesPerSecond);
+        }
     }
+
+private:
+    float _side = 1;
+};
+
+TEST_P(SlowHandTest, TeethTakeTwoSecondsOfBrushing) {
+    auto* step = Reach<Bath01ToothBrush>();
+    const Vec2 teeth = step->target->Center();
+    Press(step->obj->Position());
+    driver->Wait(0.4f);
+    const Vec2 onTeeth = Pointer() + teeth - step->obj->Child(0)->Position();
+    MoveTo(onTeeth - Vec2(0, 1.5f), 0.2f);
+    MoveTo(onTeeth, 0);
+    driver->Wait(3);
+    MoveTo(onTeeth + Vec2(0.04f, 0), 0);
+    EXPECT_FALSE(step->IsClean()) << "a brush held still on the teeth";
+    Scrub(onTeeth, 1.4f);
+    EXPECT_FALSE(step->IsClean());
+    Scrub(onTeeth, 0.7f);
+    EXPECT_TRUE(step->IsClean());
 }
+
+TEST_P(SlowHandTest, AStainTakesOneAndAHalfSecondsOfRubbing) {
+    auto* step = Reach<Bath01Towel>();
+    const Vec2 stain = step->target[0]->Center();
+    Press(step->obj->Position());
+    driver->Wait(0.5f);
+    MoveTo({stain.x, stain.y - 1.5f}, 0.2f);
+    Scrub(stain, 1.3f);
+    EXPECT_FALSE(step->IsStainClean(0));
+    Scrub(stain, 0.4f);
+    EXPECT_TRUE(step->IsStainClean(0));
+}
+
+TEST_P(SlowHandTest, ThePaintingTakesThreeSecondsOfShowering) {
+    Enter(true, "1 3");
+    driver->Wait(3);
+    auto* step = dynamic_cast<Bath02Showerhead*>(BaseLifeCycle::Running());
+    ASSERT_NE(step, nullptr);
+    const Vec2 tiles = step->target->Center();
+    Press(step->obj->Position());
+    MoveTo(tiles, 0.3f);
+    const float before = step->Ratio();
+    Scrub(tiles, 2.4f);
+    EXPECT_NEAR(step->Ratio() - before, 0.8f, 0.07f);
+    Scrub(tiles, 0.8f);
+    EXPECT_GT(step->Ratio(), 1) << "the tiles are clean";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowHandTest, testing::Values(1, 3, 6, 12),
+                         [](const testing::TestParamInfo<int>& every) {
+                             return "EveryFrames" + std::to_string(every.param);
+                         });
 
 TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
     auto* step = Reach<Bath01Towel>();
