@@ -1,5 +1,6 @@
 #include "activities/bath/bath_test.h"
 #include "activities/bath/care/bath04_desper.h"
+#include "activities/bath/care/bath04_popup.h"
 #include "activities/bath/fishing/bath03_finish.h"
 #include "activities/bath/fishing/bath03_stage.h"
 #include "activities/bath/paint/bath02_popup.h"
@@ -227,6 +228,26 @@ TEST_F(BathTest, TheFreshDiaperIsTakenWhereverItTouchesTheSeatedBaby) {
             driver->Release();
             EXPECT_FALSE(step->obj->ActiveSelf()) << "the diaper is on";
         }
+    }
+}
+
+TEST_F(BathTest, TheLotionLandsOnTheAreaToRubNotOnTheFace) {
+    Enter(true, "3 0");
+    const auto offered = [] {
+        const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
+        return step && step->point->Get<UserInput>()->Enabled();
+    };
+    for (int area = 0; area < 2; ++area) {
+        SCOPED_TRACE(area);
+        driver->PlayUntil([&] {
+            const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
+            return step && step->Area() == area;
+        });
+        for (int frame = 0; frame < 600 && !offered(); ++frame) driver->Step();
+        ASSERT_TRUE(offered());
+        const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
+        const Rect outline = step->babySk->GetNode()->Child(area)->Get<SpriteRenderer>()->Bounds();
+        EXPECT_TRUE(outline.Contains(step->point->Position()));
     }
 }
 
