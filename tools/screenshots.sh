@@ -51,7 +51,7 @@ journeys | while read -r name experience baby scene commands; do
 done | xargs -0 -r -P 6 -n 1 bash -c
 
 # pick NAME: "FRAME KEY" for each frame to show. A step is shown two seconds in (or halfway, if it is shorter), and
-# a long one also at every further twelve seconds, up to four frames. A scene is shown by its steps, or else like a
+# a long one also at every further four seconds, up to sixteen frames, so that a stop in the runner shows. A scene is shown by its steps, or else like a
 # step. A step met again (a second meal, a return to the play room) is left out.
 pick() {
     {
@@ -62,9 +62,9 @@ pick() {
         d = t1 - t0
         # A scene that was only entered as the journey ended.
         if (last && key ~ /\/[0-9]+\.[A-Za-z]+$/ && d < 3) return
-        n = d > 14 ? int((d - 2) / 12) + 1 : 1
-        if (n > 4) n = 4
-        for (i = 0; i < n; i++) printf "%d %s %d\n", int((t0 + (d > 4 ? 2 + 12 * i : d / 2)) * 60), key, int(t0 * 60)
+        n = d > 6 ? int((d - 2) / 4) + 1 : 1
+        if (n > 16) n = 16
+        for (i = 0; i < n; i++) printf "%d %s %d\n", int((t0 + (d > 4 ? 2 + 4 * i : d / 2)) * 60), key, int(t0 * 60)
     }
     {
         if (NR > 1 && !(kind == "scene" && $2 == "step" && $1 - t < 0.1))

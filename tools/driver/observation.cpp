@@ -59,26 +59,26 @@ std::vector<Touchable> Touchables() {
     return touchables;
 }
 
-Rect DrawnArea(const Node* node) {
+Rect DrawnArea(const Node* node, bool withFigures) {
     const Camera* camera = Camera::Main();
     if (!camera || !node) return {};
+    constexpr float kUnseen = 0.05f;
     std::optional<Rect> drawn;
-    const auto include = [&](Rect world) {
-        const Rect area = camera->WorldToScreenTransform().Bounds(world);
+    // A part that waits off the screen, like a lid above it, is not part of what is seen.
+    const auto include = [&](const Rect& worldArea) {
+        const Rect area = camera->WorldToScreenTransform().Bounds(worldArea).Intersection(camera->PixelRect());
+        if (area.Empty()) return;
         drawn = drawn ? drawn->Including(area.min).Including(area.max) : area;
     };
     for (const SpriteRenderer* picture : node->GetAllInChildren<SpriteRenderer>()) {
-        constexpr float kUnseen = 0.05f;
         if (!picture->IsActiveAndEnabled() || picture->color.a < kUnseen || !picture->sprite) continue;
         include(picture->Bounds());
     }
-    // A rigged figure, such as a baby given what the child carries.
     for (const Skeleton* figure : node->GetAllInChildren<Skeleton>()) {
-        const Rect local = figure->LocalBounds();
-        if (figure->IsActiveAndEnabled() && !local.Empty())
-            include(figure->GetNode()->WorldTransform().Bounds(local));
+        if (!withFigures || !figure->IsActiveAndEnabled() || figure->color.a < kUnseen) continue;
+        include(figure->GetNode()->WorldTransform().Bounds(figure->LocalBounds()));
     }
-    return drawn ? drawn->Intersection(camera->PixelRect()) : Rect{};
+    return drawn.value_or(Rect{});
 }
 
 bool PressReaches(Vec2 pixel, const Node* node) {

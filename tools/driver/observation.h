@@ -25,7 +25,8 @@ struct Dialog {
 
 std::vector<Touchable> Touchables();
 /// Where the node and what lies below it are drawn on screen, in pixels; empty when nothing of it is seen.
-Rect DrawnArea(const Node* node);
+/// With `withFigures`, what its skeletons draw counts too: a cue may be a rigged figure, the baby say.
+Rect DrawnArea(const Node* node, bool withFigures = false);
 /// Whether a press at this pixel goes to the node, or to a touchable below it.
 bool PressReaches(Vec2 pixel, const Node* node);
 /// The class of the running step; empty when there is none.

@@ -197,25 +197,26 @@ void Player::Rub(Vec2 reach, const std::function<bool()>& done, float limit) {
     }
 }
 
-Vec2 Player::DropSpotOf(const DragStep& step) const {
-    const Rect shown = _hand == Hand::Child ? DrawnArea(step.cue) : Rect{};
-    if (shown.Empty()) return step.target->Center();
+Vec2 Player::DropSpotOn(const Node* cue, const Collider* target, Vec2 grip) const {
+    const Rect shown = _hand == Hand::Child ? DrawnArea(cue, true) : Rect{};
+    if (shown.Empty()) return target->Center();
     // A child may let go anywhere on what is shown: the middle, and the corners of its middle half.
     const Vec2 middle = shown.Center();
     const Vec2 half = shown.Size() * 0.25f;
     for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec2 pixel = middle + corner * half;
-        if (step.target->OverlapPoint(ToWorld(pixel))) continue;
+        if (target->OverlapPoint(ToWorld(pixel) + grip)) continue;
         const Vec2 flipped = Flipped(pixel);
         throw Stuck(fmt::format("{}: a drop at ({:.0f}, {:.0f}) on {} is not taken", RunningStepName(),
-                                flipped.x, flipped.y, step.cue->Name()));
+                                flipped.x, flipped.y, cue->Name()));
     }
     return ToWorld(middle);
 }
 
 bool Player::PlayDragStep(const DragStep& step, std::optional<Vec2> miss) {
     if (!CanTouch(step.obj)) return false;
-    const Vec2 drop = miss.value_or(DropSpotOf(step));
+    const Vec2 drop =
+        miss.value_or(DropSpotOn(step.cue, step.target, step.obj->Position() - SpotOn(step.obj)));
     Carry(step.obj, drop);
     if (_hand == Hand::Child && !miss && !TendraCommon::IsInside(step.obj, step.target)) {
         const Vec2 shown = Flipped(driver.Pointer());

@@ -40,6 +40,11 @@ public:
     /// touched there.
     Vec2 SpotOn(const Node* node) const;
     bool IsOnScreen(Vec2 point) const;
+    /// Where the finger lets go to drop what it holds on `target`, when the held prop's place (what the
+    /// target tests) lies `grip` from the finger: a steady hand aims at the target's middle, a child's at the
+    /// middle of `cue`, what it is shown as the place. Throws `Stuck` where a drop on the cue's middle half
+    /// would not be taken. Without a cue, or with nothing of it in view, the target's middle.
+    Vec2 DropSpotOn(const Node* cue, const Collider* target, Vec2 grip = Vec2(0)) const;
 
     // The pointer. It stops at the edge of the screen.
     void Wait(float seconds);
@@ -95,9 +100,6 @@ private:
     void Step();
     void MoveToPixel(Vec2 pixel, float seconds);
     void CheckScene() const;
-    /// Where to let go of a `DragStep`'s prop: a child's hand aims at the middle of its cue, and throws
-    /// `Stuck` where a drop on the cue's middle half would not be taken.
-    Vec2 DropSpotOf(const DragStep& step) const;
     /// A child's hand looks at a new step until its guide is on.
     void WaitForTheHint();
 

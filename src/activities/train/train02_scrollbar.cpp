@@ -96,7 +96,7 @@ void Train02Scrollbar::OnDrag(Node* sender) {
 
 void Train02Scrollbar::OnRelease(Node* sender) {
     sender->SetLocalScale(1);
-    if (!_isScroll && TrainStage02::LetGoOnTheWayOut()) {
+    if (!_isScroll && TrainStage02::LetGoOnTheWayOut(sender)) {
         sender->SetLocalPosition(Vec2(0));
         Settle(sender);
         _isClick = false;

@@ -150,13 +150,13 @@ void TrainStage02::OnClick(Node* sender) {
     Blink(kind);
 }
 
-bool TrainStage02::LetGoOnTheWayOut() {
-    return Engine::Input::BackDown();
+bool TrainStage02::LetGoOnTheWayOut(const Node* sender) {
+    return sender->Get<UserInput>()->IsLetGo();
 }
 
 void TrainStage02::OnRelease(Node* sender) {
     const int kind = CurrentKind();
-    if (kind <= kLastCarTray && LetGoOnTheWayOut()) {
+    if (kind <= kLastCarTray && LetGoOnTheWayOut(sender)) {
         StopBlink(kind);
         Spot(kind)->color.a = 1;
         sender->SetLocalPosition(Vec2(0));

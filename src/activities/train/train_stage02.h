@@ -29,9 +29,9 @@ public:
     // The touches of the sticker and skin items.
     void OnClick(Node* sender) override;
     void OnRelease(Node* sender) override;
-    /// The back key lets go of what a finger holds as the child leaves: that is no drop, and the item goes
-    /// back to its slot without a sound.
-    static bool LetGoOnTheWayOut();
+    /// The back key lets go of what a finger holds as the child leaves, and a pause does so too: that is no
+    /// drop, and the item goes back to its slot without a sound.
+    static bool LetGoOnTheWayOut(const Node* sender);
 
     // For the doll strip.
     /// The seats without a doll blink.

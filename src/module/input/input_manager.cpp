@@ -151,7 +151,7 @@ Vec2 InputManager::GetInputWorldPosition() const {
 
 void InputManager::Update() {
     if (_pause) {
-        InputRelease();
+        LetGo();
         return;
     }
     if (Raw::MousePresent()) {
@@ -159,11 +159,11 @@ void InputManager::Update() {
     } else {
         TouchEventUpdate();
     }
-    if (Raw::BackDown()) InputRelease();
+    if (Raw::BackDown()) LetGo();
 }
 
 void InputManager::OnApplicationPause(bool paused) {
-    if (paused) InputRelease();
+    if (paused) LetGo();
 }
 
 void InputManager::MouseEventUpdate() {
@@ -200,7 +200,8 @@ void InputManager::Press(Vec2 point, bool overInterface, int fingerId) {
         _inputTarget = picked;
         _targetFingerID = fingerId;
         _prevInputPosition = point;
-        _targetOffset = picked->GetNode()->Position() - point;
+        _pressedAt = picked->GetNode()->Position();
+        _targetOffset = _pressedAt - point;
         picked->_isClicked = true;
         if (fingerId == kNoFinger) picked->_isEnter = true;
         picked->onPress.Invoke(picked);
@@ -219,11 +220,22 @@ void InputManager::Drag(Vec2 point) {
 }
 
 void InputManager::InputRelease() {
+    EndPress(true);
+}
+
+void InputManager::LetGo() {
+    EndPress(false);
+}
+
+void InputManager::EndPress(bool lifted) {
     if (UserInput* target = _inputTarget) {
         const Collider* collider = target->TouchCollider();
         target->_isClicked = false;
-        target->_isEnter = collider && collider->OverlapPoint(GetInputWorldPosition());
+        if (!lifted && target->useDrag) target->GetNode()->SetPosition(_pressedAt);
+        target->_isEnter = lifted && collider && collider->OverlapPoint(GetInputWorldPosition());
+        target->_isLetGo = !lifted;
         target->onRelease.Invoke(target);
+        target->_isLetGo = false;
         if (_inputTarget == target) target->_isEnter = false;
     }
     _inputTarget = nullptr;

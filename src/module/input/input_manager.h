@@ -65,7 +65,7 @@ public:
     /// While set, dragged objects stay inside this box instead of the view.
     BoxCollider* MovableBoundary() const { return _movableBoundary; }
     void SetMovableBoundary(BoxCollider* boundary) { _movableBoundary = boundary; }
-    /// While paused nothing can be pressed, and what is held is released.
+    /// While paused nothing can be pressed, and what is held is let go (see `UserInput::IsLetGo`).
     bool Pause() const { return _pause; }
     void SetPause(bool pause) { _pause = pause; }
 
@@ -83,7 +83,12 @@ private:
     void TouchEventUpdate();
     void Press(Vec2 point, bool overInterface, int fingerId);
     void Drag(Vec2 point);
+    /// The followed finger was lifted.
     void InputRelease();
+    /// No finger was lifted, but the press ends: the back key, a pause, the game sent to the background. What
+    /// it held goes back to where it was when it was pressed, so that nothing is dropped or tapped by it.
+    void LetGo();
+    void EndPress(bool lifted);
 
     std::vector<Ref<UserInput>> _inputTargetList;
     Ref<UserInput> _inputTarget;
@@ -91,6 +96,8 @@ private:
     int _targetFingerID = kNoFinger;
     Vec2 _prevInputPosition{0};
     Vec2 _targetOffset{0};
+    /// Where the pressed thing was when the press began.
+    Vec2 _pressedAt{0};
     bool _pause = false;
 };
 

@@ -33,6 +33,9 @@ public:
     bool IsClicked() const { return _isClicked; }
     /// Tells a listener of `onRelease` whether the finger was lifted over the collider.
     bool IsEnter() const { return _isEnter; }
+    /// Tells a listener of `onRelease` that no finger was lifted: the back key, a pause or the game sent to
+    /// the background ended the press, and the thing is back where it was pressed.
+    bool IsLetGo() const { return _isLetGo; }
     Vec2 StartPosition() const { return _startPosition; }
     void SaveStartPosition() { _startPosition = GetNode()->Position(); }
     void SetActive(bool active) { GetNode()->SetActive(active); }
@@ -75,6 +78,7 @@ private:
     bool _interactable = true;
     bool _isClicked = false;
     bool _isEnter = false;
+    bool _isLetGo = false;
     Vec2 _startPosition{0};
     /// How far it reaches from its position: to the left and down, and to the right and up.
     Vec2 _paddingBelow{0};

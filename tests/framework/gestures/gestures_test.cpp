@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(GesturesTest, AMissedPropGoesHomeAndIsOfferedAgain) {
+TEST_F(GesturesTest, AMissedOrLetGoPropGoesHomeAndIsOfferedAgain) {
     for (const bool byHand : {false, true}) {
         SCOPED_TRACE(byHand);
         CarryStep* step = nullptr;
@@ -66,6 +66,15 @@ TEST_F(GesturesTest, AMissedPropGoesHomeAndIsOfferedAgain) {
         RunFor(1);
         EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
         EXPECT_THAT(step->obj->LocalScale(), IsAt(-0.8f, 0.8f));
+
+        // The back key, with the prop held over the target, is no drop.
+        PressAt({4, -1});
+        MoveTo({-3, 0.5f});
+        PressBack();
+        Release();
+        RunFor(1);
+        EXPECT_EQ(step->placed, 0);
+        EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
 
         reports.Clear();
         RunFor(kGuideDelay);

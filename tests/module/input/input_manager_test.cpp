@@ -65,7 +65,11 @@ TEST_F(InputManagerTest, SwitchingOffDropsThePressWithoutARelease) {
     EXPECT_THAT(InputManager::Instance()->Touchables(), IsEmpty());
 }
 
-TEST_F(InputManagerTest, InterruptionsReleaseWhatIsHeld) {
+// What a finger holds is no drop when the back key or a pause ends the press: it is let go where it was
+// pressed, though the finger still rests on it.
+TEST_F(InputManagerTest, InterruptionsLetGoOfWhatIsHeldWhereItWasPressed) {
+    box->onRelease.Add(
+        Bind([this] { notes.push_back(fmt::format("let go {} at {:.1f}", box->IsLetGo(), Position().x)); }));
     const std::function<void()> interruptions[] = {
         [this] { PressBack(); },
         [] { Application::SetPaused(true), Application::SetPaused(false); },
@@ -74,10 +78,14 @@ TEST_F(InputManagerTest, InterruptionsReleaseWhatIsHeld) {
     for (const auto& interrupt : interruptions) {
         notes.clear();
         PressAt({0, 0});
+        MoveTo({2, 0});
         interrupt();
-        MoveTo({0.2f, 0});
+        MoveTo({2.2f, 0});
         Release();
-        EXPECT_THAT(notes, ElementsAre("press box", "lift on"));
+        EXPECT_THAT(notes, ElementsAre("press box", "drag", "lift off", "let go true at 0.0"));
+        EXPECT_THAT(Position(), IsAt(0, 0));
+        EXPECT_FALSE(box->IsLetGo());
+        InputManager::Instance()->SetPause(false);
     }
 }
 

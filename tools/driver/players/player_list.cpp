@@ -55,15 +55,16 @@ std::unique_ptr<Player> MakePlayer(const std::string& scene, Driver& driver, con
     for (const Entry& entry : Players()) {
         if (entry.scene != scene) continue;
         if (route.empty()) return entry.make(driver, entry.routes.front());
-        if (route == kChildRoute) {
-            std::unique_ptr<Player> child = entry.make(driver, entry.routes.front());
-            child->UseHand(Player::Hand::Child);
-            return child;
+        const bool byChild = route == kChildRoute || route.starts_with(kChildRoutePrefix);
+        const std::string way = route == kChildRoute ? entry.routes.front()
+                                : byChild ? route.substr(std::string_view(kChildRoutePrefix).size())
+                                          : route;
+        if (std::count(entry.routes.begin(), entry.routes.end(), way) == 0) {
+            throw UsageError(fmt::format("{} has no route \"{}\"", scene, way));
         }
-        if (std::count(entry.routes.begin(), entry.routes.end(), route) == 0) {
-            throw UsageError(fmt::format("{} has no route \"{}\"", scene, route));
-        }
-        return entry.make(driver, route);
+        std::unique_ptr<Player> player = entry.make(driver, way);
+        if (byChild) player->UseHand(Player::Hand::Child);
+        return player;
     }
     throw Stuck(fmt::format("{} has no player", scene));
 }
