@@ -13,6 +13,8 @@ constexpr float kBabyScale = 1.55f;
 constexpr Vec2 kBabyPlace{0, -2};
 constexpr Vec2 kHips = kBabyPlace + Vec2(0, 0.4f * kBabyScale);
 constexpr Vec2 kCanPlace{-4.65f, -2.7f};
+/// How far past the can's picture a drop still lands in it: about a fingertip.
+constexpr float kCanZoneMargin = 0.3f;
 /// On the chest of drawers, where the tissue box and later the pack of diapers stand.
 constexpr Vec2 kSupplyPlace{4.55f, -1.9f};
 
@@ -23,7 +25,10 @@ DiaperTrash* AddTrashCan(Node* room) {
     trash->obj = AddPicture(room, "diaper/can_back", away, DiaperOrder::kInsideCan - 1)->GetNode();
     trash->sk = AddSkeleton(trash->obj, "diaper/trash_can", Vec2(0), DiaperOrder::kInsideCan + 1);
     trash->sk->Play("idle", true);
-    trash->collider = AddZone(room, "can zone", kCanPlace, {5, 6}, {-0.8f, 0.9f});
+    // The can with its lid closed, as the child sees it.
+    const Rect can = trash->sk->LocalBounds();
+    trash->collider =
+        AddZone(room, "can zone", kCanPlace, can.Size() + Vec2(2 * kCanZoneMargin), can.Center());
     trash->bezierMove = AddBezierMove(room, kCanPlace + Vec2(0, 5.5f), kCanPlace + Vec2(0, 0.8f));
     return trash;
 }

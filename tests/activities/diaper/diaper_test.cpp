@@ -98,6 +98,45 @@ TEST_F(DiaperTest, TheLidSoundsOnlyWhenItMoves) {
     EXPECT_THAT(SoundsWith("trashcan"), ElementsAre("diaper_1_trashcan_open", "diaper_1_trashcan_close"));
 }
 
+TEST_F(DiaperTest, TheCanTakesWhatIsDroppedOnItsPictureAndNothingBeyond) {
+    const auto* step = Reach<DiaperDiaper>();
+    const Node* diaper = step->input->GetNode();
+    const Node* can = step->trash->sk->GetNode();
+    const Rect local = step->trash->sk->LocalBounds();
+    const Vec2 middle = can->ToWorld(local.Center());
+    const Vec2 half = local.Size() * 0.5f;
+    // The carried diaper is kept in view, so the can's left, at the screen's edge, needs no case.
+    const Vec2 aside(3, 1);
+
+    struct Case {
+        Vec2 at;  // from the can's middle, in halves of its picture
+        bool taken;
+    };
+    for (const auto& [at, taken] : std::initializer_list<Case>{{{0, 0}, true},
+                                                               {{-0.5f, -0.5f}, true},
+                                                               {{0.5f, -0.5f}, true},
+                                                               {{-0.5f, 0.5f}, true},
+                                                               {{0.5f, 0.5f}, true},
+                                                               {{-1.6f, 1.6f}, false},
+                                                               {{0, 1.6f}, false},
+                                                               {{1.6f, 0}, false}}) {
+        const Vec2 point = middle + at * half;
+        SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
+        Press(diaper->Position());
+        MoveTo(point);
+        EXPECT_EQ(step->trash->sk->AnimationName() == "open", taken) << "the lid shows what a drop would do";
+        EXPECT_EQ(step->trash->IsUnder(diaper), taken);
+        MoveTo(aside);
+        driver->Release();
+        driver->Wait(0.5f);
+    }
+    Press(diaper->Position());
+    MoveTo(middle + Vec2(-0.5f, 0.5f) * half);
+    driver->Release();
+    driver->Wait(2);
+    EXPECT_EQ(RunningStepName(), "DiaperTissue");
+}
+
 TEST_F(DiaperTest, OnlyThreeSecondsOfMovingWipeTheBabyClean) {
     const auto* step = Reach<DiaperTissue>();
     const Vec2 bottom = step->target->Center();

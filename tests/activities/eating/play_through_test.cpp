@@ -1,5 +1,9 @@
 #include "activities/eating/cutting/cutting_step.h"
 #include "activities/eating/eating_test.h"
+#include "activities/eating/feeding/eating0405_spoon.h"
+#include "activities/eating/milk/eating02_powder.h"
+#include "activities/eating/pantry/eating_stage04.h"
+#include "driver/observation.h"
 #include "module/hands_guide/hands_guide.h"
 #include "support/visit.h"
 
@@ -62,6 +66,98 @@ INSTANTIATE_TEST_SUITE_P(
         MealCase{{2, "lemon+banana", 960}, "puree", Meal::Puree, PureeSteps("Banana", "Lemon")},
         MealCase{{3, "avocado+lemon", 1560}, "puree", Meal::Puree, PureeSteps("Avocado", "Lemon")}),
     VisitName());
+
+/// The child's route plays the milk; these are the other meals by the same hand.
+class EatingByAChild : public EatingTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(EatingByAChild, AimingAtWhatIsDrawnServesTheMeal) {
+    GetParam().ApplyTo(options);
+    Enter();
+    driver->Play(GetParam().route);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_EQ(Points(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EatingByAChild,
+                         testing::Values(Visit{0, "child:baby-food", 960}, Visit{1, "child:baby-food", 1560},
+                                         Visit{2, "child:banana+avocado", 960},
+                                         Visit{3, "child:apple+lemon", 1560}),
+                         VisitName());
+
+/// A child may let go anywhere on what is shown as the place: its middle and the corners of its middle half.
+void ExpectTakesItsMiddleHalf(const Rect& shown, const Collider* zone, const std::string& what) {
+    EXPECT_FALSE(shown.Empty()) << what;
+    for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 pixel = shown.Center() + corner * shown.Size() * 0.25f;
+        EXPECT_TRUE(zone->OverlapPoint(ToWorld(pixel)))
+            << what << ": a drop at (" << Flipped(pixel).x << ", " << Flipped(pixel).y << ")";
+    }
+}
+
+void ExpectTakesItsMiddleHalf(const Node* place, const Collider* zone, const std::string& what) {
+    ExpectTakesItsMiddleHalf(DrawnArea(place, true), zone, what);
+}
+
+class EatingDrops : public EatingTest, public testing::WithParamInterface<Visit> {
+protected:
+    /// Looks once at each place to which a step wants something brought, as soon as the child can bring it.
+    /// The child's hand checks those of the drag steps itself.
+    static void LookAtThePlaces(std::vector<std::string>& looked) {
+        const BaseLifeCycle* running = BaseLifeCycle::Running();
+        const std::string name = RunningStepName();
+        const auto once = [&](const std::string& what) {
+            if (std::ranges::count(looked, what) > 0) return false;
+            looked.push_back(what);
+            return true;
+        };
+        if (const auto* choice = dynamic_cast<const EatingStage04*>(running);
+            choice && !Tweens::IsTweening(choice->tray) && once(name)) {
+            for (int place = 0; place < std::ssize(choice->targets); ++place) {
+                // A glow shows only while a fruit is held.
+                const Rect glow = choice->shadows[place]->Bounds();
+                ExpectTakesItsMiddleHalf(
+                    Rect{ToPixel(glow.min), ToPixel(glow.min)}.Including(ToPixel(glow.max)),
+                    choice->targets[place], fmt::format("{}: the glow of place {}", name, place));
+            }
+        }
+        if (const auto* cutting = dynamic_cast<const CuttingStep*>(running);
+            cutting && cutting->GetState() == CuttingStep::State::Plating &&
+            TakesTouches(cutting->pieceParent) && once(name)) {
+            ExpectTakesItsMiddleHalf(cutting->plate, cutting->plateCollider, name + " on the plate");
+        }
+        if (const auto* powder = dynamic_cast<const Eating02Powder*>(running);
+            powder && TakesTouches(powder->spoon->GetNode()) && once(name)) {
+            ExpectTakesItsMiddleHalf(powder->powderParent, powder->powderCollider, name + " in the tin");
+            ExpectTakesItsMiddleHalf(powder->bottleFrontSk->GetNode(), powder->bottleCollider,
+                                     name + " over the bottle");
+        }
+        if (const auto* spoon = dynamic_cast<const Eating0405Spoon*>(running);
+            spoon &&
+            spoon->tableFood->Child(static_cast<int>(EatingData()->eatingMenu))->ActiveInHierarchy() &&
+            TakesTouches(spoon->obj) && once(name)) {
+            ExpectTakesItsMiddleHalf(spoon->tableFood, spoon->bowlZone, name + " in the bowl");
+        }
+    }
+};
+
+TEST_P(EatingDrops, TheGlowsDishesAndBowlsTakeADropOnTheMiddleHalfOfWhatTheyShow) {
+    GetParam().ApplyTo(options);
+    Enter();
+    std::vector<std::string> looked;
+    driver->PlayUntil(
+        [&] {
+            LookAtThePlaces(looked);
+            return false;
+        },
+        GetParam().route);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_FALSE(looked.empty()) << "the places of the meal were seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EatingDrops,
+                         testing::Values(Visit{0, "milk", 960}, Visit{1, "baby-food", 1560},
+                                         Visit{2, "apple+lemon", 1280}, Visit{3, "banana+avocado", 960}),
+                         VisitName());
 
 /// Between them these routes pass through every step.
 class EatingChain : public EatingTest, public testing::WithParamInterface<Visit> {

@@ -26,6 +26,7 @@ void AddSteaming(Eating0303Vege* step) {
     step->steamerFront = AddPicture(steamer.node, "eating/steamer_front", {0, 0}, kGlass);
     step->steamerFront->SetEnabled(false);
     step->target = AddZone(hob, "target", {0.8f, 3.05f}, {4.2f, 4.8f}, {-0.7f, -1.1f});
+    step->cue = steamer.node;
 
     Node* bowl = AddPlate(step, BabyFood("dish_back"), kDish);
     AddPicture(bowl, BabyFood("dish_front"), {0, 0}, kDishFront);
@@ -43,7 +44,9 @@ void AddRoasting(Eating0303Meat* step) {
     step->meatPosParent = step->pan->AddChild("places");
     for (const Vec2 place : kPlacesInPan) step->meatPosParent->AddChild("place", place);
     step->particle = AddIdleParticles(step->pan, "eating/steam_wide", {0, 1}, kSmoke);
-    step->target = AddZone(hob, "target", {1.5f, 2.1f}, {4.2f, 4.2f}, {-1.4f, -0.7f});
+    // Wide enough on the left to take the plate where the pan's handle begins.
+    step->target = AddZone(hob, "target", {1.5f, 2.1f}, {4.8f, 4.2f}, {-1.7f, -0.7f});
+    step->cue = step->pan;
 
     step->meatParent = AddPieces(AddPlate(step, "eating/plate", kDish), MeatChunks(), kPiece);
     AddCookedLooks(step->meatParent);

@@ -48,6 +48,7 @@ void AddTipped(TippedIngredientStep* step, const Blender& blender, const std::ve
     step->pieceParent = AddPieces(AddPlate(step, "eating/plate", kDish), pictures, kPiece, kPieceScale);
     step->mixerParent = blender.contents;
     step->target = blender.mouth;
+    step->cue = blender.jar;
 }
 
 void AddPoured(PouredIngredientStep* step, const Blender& blender, std::string_view rig) {
@@ -55,6 +56,7 @@ void AddPoured(PouredIngredientStep* step, const Blender& blender, std::string_v
     WireTouch(MakeDraggable(step->obj, {2.4f, 2.1f}), step);
     step->mixerFront = blender.front;
     step->target = blender.mouth;
+    step->cue = blender.jar;
 }
 
 void AddBlending(Eating0304Mix* step, const Blender& blender) {
@@ -89,6 +91,7 @@ void AddServing(Eating0304Bowl* step, const Eating0304Mix& blending) {
     AddShadow(step->plateParent, {0, -1.3f}, 2.8f);
     step->plate = AddProp(step->plateParent, BabyFood("bowl"), kBowl);
     step->target = AddZone(step->plateParent, "target", {0.9f, 2.6f}, {4.4f, 5.4f}, {-0.9f, -1.5f});
+    step->cue = step->plate->GetNode();
 }
 
 }  // namespace

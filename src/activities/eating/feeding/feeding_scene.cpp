@@ -15,9 +15,11 @@ constexpr Vec2 kMouth{kBabyX, 0.33f};
 constexpr Vec2 kChest{kBabyX, -0.6f};
 constexpr Vec2 kPlace{2, -2.75f};
 
-/// Gives the step the hand and a holder on it, and returns where in that holder the prop is at home.
+/// Gives the step the hand and a holder on it, and returns where in that holder the prop is at home. The
+/// prop is brought to the baby.
 Vec2 PutOnHand(DragStep* step, ObjectHand* hand, float height) {
     step->hand = hand;
+    step->cue = step->GetNode()->Parent()->Get<CommonBabyStage>()->baby->GetNode();
     step->parent = AddHandHolder(step->GetNode(), "parent", hand);
     step->parent->Child(0)->SetLocalY(height);
     return {0, height};

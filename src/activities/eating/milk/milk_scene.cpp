@@ -61,6 +61,7 @@ void AddWaterStep(CommonStage* stage) {
                  AddProp(step->potParent, "eating/milk/pot_front", kVesselFront, "close", kPot)};
     step->steam = AddIdleParticles(step->potParent, "eating/steam_wide", {0, 1.8f}, kSteam);
     step->target = AddZone(step->potParent, "target", {0.2f, 1.9f}, {4.2f, 4.6f});
+    step->cue = step->pot[1]->GetNode();
     step->potTargetPos = step->potParent->AddChild("potTargetPos", {1.6f, 3.0f});
 
     step->parent = AddSlidingHolder(root, "kettleParent", {4.2f, -1.7f});
@@ -77,6 +78,7 @@ void AddPotStep(CommonStage* stage, const Bottle& bottle) {
     step->bottleParent = bottle.holder;
     step->steam = bottle.steam;
     step->target = AddBottleZone(root, kBottleMouth + Vec2(2.02f, 0));
+    step->cue = bottle.front->GetNode();
 
     step->parent = AddSlidingHolder(root, "potParent", {3.8f, -1.8f});
     step->shadow = AddShadow(step->parent, {0, -0.84f}, 2.7f);
@@ -148,6 +150,7 @@ void AddCapStep(CommonStage* stage, const Bottle& bottle) {
     Node* root = step->GetNode();
     step->bottleParent = bottle.holder;
     step->target = AddBottleZone(root, kBottleMouth + Vec2(0, 0.1f));
+    step->cue = bottle.front->GetNode();
 
     step->parent = AddSlidingHolder(root, "capParent", {3.6f, -2.2f});
     step->shadow = AddShadow(step->parent, {0, -0.36f}, 2.2f);

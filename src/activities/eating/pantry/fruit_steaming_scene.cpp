@@ -35,6 +35,7 @@ void AddFruitSteamingStage(StageManager* manager) {
     stage->lib = steamer.lid;
     stage->particle = steamer.steam;
     stage->target = AddZone(hob, "target", {1.5f, 2.9f}, {4.2f, 4.6f}, {-1.4f, -1});
+    stage->cue = steamer.node;
 
     stage->parent = AddSlidingHolder(root, "plateParent", {4.1f, -2});
     stage->shadow = AddShadow(stage->parent, {0, -0.58f}, 2.9f);

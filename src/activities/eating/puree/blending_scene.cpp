@@ -94,6 +94,7 @@ void AddBottleStep(CommonStage* stage) {
     WireTouch(MakeDraggable(step->obj, {2, 2.6f}), step);
 
     step->target = AddZone(bowl.node, "target", {0.6f, 1.5f}, {5, 5.4f}, {-0.6f, -1});
+    step->cue = bowl.node;
     step->effObject = AddIdleParticles(bowl.node, "eating/puree/juice_trickle", {0.14f, 1.05f}, kJuice);
 }
 
@@ -114,6 +115,7 @@ void AddPlateStep(CommonStage* stage) {
     step->plate = {AddSkeleton(step->parent, "eating/puree/dish_back", {0, 0}, kJuice),
                    AddSkeleton(step->parent, "eating/puree/dish_front", {0, 0}, kDishFront)};
     step->target = AddZone(step->parent, "target", {-2.02f, 2.45f}, {5.6f, 5.6f}, {2.2f, -1.2f});
+    step->cue = step->plate[0]->GetNode();
 
     step->mask = AddMask(step->parent, "eating/puree/block", {0, -0.8f});
     step->mask->GetNode()->SetLocalScale({1.2f, 1.3f});
