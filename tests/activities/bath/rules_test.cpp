@@ -158,7 +158,7 @@ TEST_F(BathTest, TheMixingSheetLetsGoOfItsPixelsWhenItsPaintIsWashedAway) {
     EXPECT_EQ(Scene(), "05.Lobby") << "the next pass mixes on a sheet of its own";
 }
 
-TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
+TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyOrNetThatComesBackIsAsItWent) {
     Enter(true, "2 0");
     driver->PlayUntil([] {
         const auto* stage = dynamic_cast<Bath03Stage*>(BaseLifeCycle::Running());
@@ -174,7 +174,16 @@ TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
 
     Enter(true, "2 0");
     driver->Wait(1);
-    EXPECT_FALSE(FindFirst<Bath03Stage>()->IsTutorial());
+    const auto* again = FindFirst<Bath03Stage>();
+    EXPECT_FALSE(again->IsTutorial());
+    // An empty scoop, from the net's place at rest: it comes back as big as it went.
+    const Node* net = again->netSk->GetNode();
+    driver->PlayUntil([net] { return net->Get<UserInput>()->Enabled(); });
+    Press(net->Position());
+    MoveTo({-2.5f, -2.8f}, 0.4f);
+    driver->Release();
+    driver->Wait(2);
+    EXPECT_NEAR(net->LocalScale().x, 1, 0.01f);
     driver->Play("fishing");
     EXPECT_EQ(Scene(), "05.Lobby");
 }
