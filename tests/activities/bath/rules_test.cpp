@@ -3,6 +3,7 @@
 #include "activities/bath/care/bath04_popup.h"
 #include "activities/bath/fishing/bath03_finish.h"
 #include "activities/bath/fishing/bath03_stage.h"
+#include "activities/bath/paint/bath02_paint.h"
 #include "activities/bath/paint/bath02_popup.h"
 #include "activities/bath/paint/bath02_showerhead.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
@@ -257,6 +258,22 @@ TEST_F(BathTest, TheLotionLandsOnTheAreaToRubNotOnTheFace) {
         const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
         const Rect outline = step->babySk->GetNode()->Child(area)->Get<SpriteRenderer>()->Bounds();
         EXPECT_TRUE(outline.Contains(step->point->Position()));
+    }
+}
+
+TEST_F(BathTest, APropDroppedAwayFromItsPlaceGoesHomeWithOneSound) {
+    for (const std::string start : {"1 0", "1 3"}) {
+        SCOPED_TRACE(start);
+        Enter(true, start);
+        driver->Wait(3);
+        const Node* prop = start == "1 0" ? dynamic_cast<Bath02Paint*>(BaseLifeCycle::Running())->obj
+                                          : dynamic_cast<Bath02Showerhead*>(BaseLifeCycle::Running())->obj;
+        reports.Clear();
+        Press(prop->Position());
+        MoveTo(prop->Position() + Vec2(-0.5f, 1), 0.3f);
+        driver->Release();
+        driver->Wait(1);
+        EXPECT_THAT(SoundsWith("object_put"), testing::ElementsAre("object_put"));
     }
 }
 

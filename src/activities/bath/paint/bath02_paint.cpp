@@ -67,7 +67,7 @@ void Bath02Paint::OnRelease(Node* tube) {
         StartRoutine(Squeeze());
         return;
     }
-    PlaySound("object_put");
+    // The hand plays "object_put" as it takes the prop back.
     hand->JustHandUp(tube, parent->Child(0), Bind(&Bath02Paint::Offer));
 }
 

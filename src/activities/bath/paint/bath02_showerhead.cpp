@@ -120,6 +120,6 @@ void Bath02Showerhead::OnRelease(Node* head) {
     SetParticleEmission(particle, false);
     SetScale(head, 1);
     SetUserTouch(head, false);
-    PlaySound("object_put");
+    // The hand plays "object_put" as it takes the prop back.
     hand->JustHandUp(head, parent->Child(0), Bind(&Bath02Showerhead::Offer));
 }
