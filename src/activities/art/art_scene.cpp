@@ -10,7 +10,8 @@ namespace {
 
 constexpr Vec2 kBabyPlace{0, -3.1f};
 constexpr float kBabyScale = 1.45f;
-constexpr float kBabyBelow = -6;
+/// Below the tallest view, which reaches down to -4.8, with the buns of her hair.
+constexpr float kBabyBelow = -7;
 constexpr float kIconX = 4.2f;
 constexpr float kHeldDollScale = 0.5f;
 constexpr float kIconY = 0.4f;

@@ -28,5 +28,7 @@ void AddResultStage(StageManager* manager);
 /// alone.
 TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vector<std::string>& pictures,
                                       int order, float scale, std::string_view backing = {});
+/// A hand that pulls a sticker out of the strip to `spot`, for `StickerStep::pullGuide`.
+HandsGuideDrag* AddPullGuide(Node* parent, const Node* spot, int order);
 /// Under a new node "doll": for each doll and then each fabric, its flat, stuffed and sewn pictures, hidden.
 Node* AddDollPictures(Node* parent, Vec2 position, int order);

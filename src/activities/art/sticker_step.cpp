@@ -17,8 +17,44 @@ void StickerStep::Begin() {
     doneButton->act = Bind(&StickerStep::OnClickDone);
     DelayCallback(StripDelay(), Bind([this] {
                       PlaySound("object_appear");
-                      SlideIn(scrollBar->GetNode(), 0.5f, Bind([this] { SetTouch(true); }));
+                      SlideIn(scrollBar->GetNode(), 0.5f, Bind([this] {
+                                  SetTouch(true);
+                                  StartSequence();
+                              }));
                   }));
+}
+
+void StickerStep::StartSequence() {
+    if (!pullGuide || !finish) return;
+    SetGuide(NewGuide(this, "", kGuideDelay, kForever)
+                 .AppendCallback(Bind(&StickerStep::ShowThePull))
+                 .AppendInterval(kGuideHandSeconds)
+                 .AppendCallback(Bind(&StickerStep::StopThePull)));
+}
+
+void StickerStep::StopSequence() {
+    StopThePull();
+    BaseLifeCycle::StopSequence();
+}
+
+void StickerStep::ShowThePull() {
+    const float middle = scrollBar->mask->Center().y;
+    const Node* nearest = nullptr;
+    for (const Node* sticker : scrollBar->objects) {
+        if (!nearest || std::abs(sticker->Position().y - middle) < std::abs(nearest->Position().y - middle))
+            nearest = sticker;
+    }
+    if (!nearest) return;
+    if (!_stripHeld) _stripSpeed = std::exchange(scrollBar->speed, 0.f);
+    _stripHeld = true;
+    pullGuide->startSpot->SetPosition(nearest->Position());
+    pullGuide->GetNode()->SetActive(true);
+}
+
+void StickerStep::StopThePull() {
+    if (!pullGuide) return;
+    pullGuide->GetNode()->SetActive(false);
+    if (std::exchange(_stripHeld, false)) scrollBar->speed = _stripSpeed;
 }
 
 void StickerStep::SetTouch(bool value) const {
@@ -31,6 +67,7 @@ void StickerStep::OnClickSticker() {
 
 void StickerStep::GetSticker(int id, Node* sticker) {
     if (!finish) return;
+    StopSequence();
     _itemObj = sticker;
     _itemInput = sticker->Get<UserInput>();
     _itemInput->Move(GetMouseWorldPosition());
@@ -46,9 +83,14 @@ void StickerStep::Update() {
 void StickerStep::OnRelease(int id, Node* sticker) {
     if (!finish) return;
     LetGo();
+    StartSequence();
     if (!_itemObj) return;
     _itemObj = nullptr;
     _itemInput = nullptr;
+    if (WasLetGo(id)) {
+        sticker->SetActive(false);
+        return;
+    }
     const int spot = SpotAt(id, sticker->Position());
     if (spot >= 0) {
         Stick(id, sticker, spot);
@@ -59,6 +101,14 @@ void StickerStep::OnRelease(int id, Node* sticker) {
     Tweens::Rotate(sticker, kFallDegrees, 1).SetEase(Ease::Linear).OnComplete(sticker->Bind([sticker] {
         sticker->SetActive(false);
     }));
+}
+
+// The back key or a pause ended the press: a sticker on its way out of the scene is put nowhere.
+bool StickerStep::WasLetGo(int id) const {
+    for (const Node* item : scrollBar->objects) {
+        if (NumberOf(item) == id) return item->Get<UserInput>()->IsLetGo();
+    }
+    return false;
 }
 
 void StickerStep::PulseSpot(Node* spot) {
@@ -76,6 +126,7 @@ void StickerStep::OnClickDone() {
     if (!finish) return;
     SetTouch(false);
     finish = false;
+    StopSequence();
     scrollBar->StopSequence();
     PlaySound("object_disappear");
     Finished();

@@ -6,12 +6,17 @@
 #include "activities/art/art.h"
 #include "framework/widgets/common_done_button.h"
 #include "framework/widgets/top_scroll_vertical_bar.h"
+#include "module/hands_guide/drag_guides.h"
 
 /// A step of stickers pulled from a scrolling strip and put on spots, each in the place of the one before.
 /// A sticker let go elsewhere falls away. The done button comes after the first sticker; its press ends the
 /// choosing, and each step says what follows.
 class StickerStep : public BaseLifeCycle {
 public:
+    /// While no sticker is held, a hand pulls the one in the middle of the strip out to a spot, the strip
+    /// standing still meanwhile: a pulse of a sticker cannot show that it comes out sideways.
+    void StartSequence() override;
+    void StopSequence() override;
     // The strip's callbacks.
     void OnClickSticker();
     void GetSticker(int id, Node* sticker);
@@ -24,6 +29,8 @@ public:
     std::vector<std::string> itemSprite;
     Ref<TopScrollVerticalBar> scrollBar;
     Ref<CommonDoneButton> doneButton;
+    /// Its end spot lies on the spot that it shows.
+    Ref<Vorla::Module::HandsGuide::Scripts::HandsGuideDrag> pullGuide;
 
     /// True until the done button has come.
     bool value = true;
@@ -54,6 +61,15 @@ protected:
     void PulseSpot(Node* spot);
 
 private:
+    /// The hand takes the sticker nearest the middle of the strip, which stops for it.
+    void ShowThePull();
+    void StopThePull();
+    /// Whether the strip's sticker `id` was let go of with no finger lifted.
+    bool WasLetGo(int id) const;
+
     Ref<Node> _itemObj;
     Ref<UserInput> _itemInput;
+    /// The strip's own speed, while the hand holds it still.
+    float _stripSpeed = 0;
+    bool _stripHeld = false;
 };

@@ -41,3 +41,9 @@ TopScrollVerticalBar* AddStickerStrip(Node* parent, Vec2 place, const std::vecto
     }
     return strip;
 }
+
+HandsGuideDrag* AddPullGuide(Node* parent, const Node* spot, int order) {
+    HandsGuideDrag* guide = AddDragGuide(parent, Vec2(0), Vec2(0), order);
+    guide->endSpot->SetPosition(spot->Position());
+    return guide;
+}

@@ -32,10 +32,11 @@ constexpr int kRoom = -10;
 constexpr int kPuddle = -5;
 constexpr int kVovud = 0;
 constexpr int kBaby = 5;
-/// The things to hide behind stand in front of the baby, who crawls behind them.
-constexpr int kHidingPlace = 8;
 constexpr int kBlanket = 10;
-// Vovud's gaze lies at `FieldOfView::kOrder`, over the room, as it is cut short by what it meets.
+// Vovud's gaze lies at `FieldOfView::kOrder`, over the room and a baby in the open.
+/// The things to hide behind stand in front of the baby, who crawls behind them, and of Vovud's gaze, which
+/// ends where it meets them.
+constexpr int kHidingPlace = 16;
 constexpr int kGauge = 30;
 constexpr int kLesson = 40;
 constexpr int kCountDown = 50;

@@ -43,6 +43,7 @@ void AddDollStep(SleepStage01* stage, SpriteRenderer* pillow) {
     WireTouch(MakeDraggable(step->obj, {1.7f, 2.7f}, {0, -0.2f}), step);
     // The pillow, and the baby lying on the glow of the sheet below it: wherever the bunny is shown to her.
     step->target = AddZone(step->GetNode(), "pillow", kPillowPlace, {4.8f, 5.6f}, {0, -1.35f});
+    step->cue = pillow->GetNode();
 }
 
 void AddBlanketStep(SleepStage01* stage) {
@@ -52,7 +53,9 @@ void AddBlanketStep(SleepStage01* stage) {
     step->obj = AddPicture(step->parent, "sleep/bedside/blanket_folded@tumo", Vec2(0), BedsideOrder::kCarried)
                     ->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.6f, 1.8f}), step);
-    step->target = AddZone(step->GetNode(), "baby", kChest, {5, 4.4f}, {0, -1.2f});
+    // All of the baby, her face too: a child covers her wherever it lets go of the blanket on her.
+    step->target = AddZone(step->GetNode(), "baby", kChest, {5, 5.7f}, {0, -0.55f});
+    step->cue = stage->baby->GetNode();
 }
 
 void AddMusicBoxStep(SleepStage01* stage) {
@@ -63,7 +66,9 @@ void AddMusicBoxStep(SleepStage01* stage) {
         AddSkeleton(step->parent, "sleep/bedside/music_box", {0, -0.9f}, BedsideOrder::kCarried, "tumo");
     step->obj = step->box->GetNode();
     WireTouch(MakeDraggable(step->obj, {1.9f, 1.7f}, {0, 0.6f}), step);
-    step->target = AddZone(step->table, "table top", Vec2(0), {2.8f, 2.6f}, {0, 0.7f});
+    // Above the top and down its front: a box let go of on the drawer is on the table too.
+    step->target = AddZone(step->table, "table", Vec2(0), {2.8f, 4.5f}, {0, -0.25f});
+    step->cue = step->table;
 }
 
 void AddLampStep(SleepStage01* stage) {

@@ -33,7 +33,11 @@ Node* AddItem(Node* tray, float x, const std::string& name, std::string_view pic
     Node* slot = tray->AddChild("slot", {x, 0});
     Node* item = slot->AddChild(name);
     item->Add<SortingGroup>(TrainOrder::kItem);
-    AddPicture(item, picture)->GetNode()->SetLocalScale(shown);
+    // The picture's middle on the item's place, which the finger holds and the drop tests: carried large, a
+    // tree stands on its foot, and would rise above the finger.
+    SpriteRenderer* face = AddPicture(item, picture);
+    face->GetNode()->SetLocalScale(shown);
+    face->GetNode()->SetLocalPosition(-face->LocalBounds().Center() * shown);
     WireTouch(MakeDraggable(item, kItemSize), stage);
     AddPicture(slot, "train/sticker_back", Vec2(0), TrainOrder::kTray + 1);
     return item;

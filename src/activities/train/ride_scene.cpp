@@ -18,7 +18,6 @@ constexpr float kTrainWaitingX = -14;
 constexpr Vec2 kBabyPlace{-3, -2.55f};
 constexpr float kBabyCrawlFromX = -6.3f;
 constexpr Vec2 kLeverPlace{5.3f, 1.75f};
-constexpr float kLeverWaitingY = 3.6f;
 constexpr int kWindStreaks = 6;
 constexpr float kWindSpread = 49.73f / kWindStreaks;
 constexpr std::array<float, kWindStreaks> kWindY{2.6f, -0.2f, 1.8f, 3.1f, 0.6f, 2.2f};
@@ -196,7 +195,7 @@ void AddRideStage(StageManager* manager) {
     stage->wind = wind;
 
     Node* leverPlace = node->AddChild("boost lever place", kLeverPlace);
-    stage->lever = leverPlace->AddChild("boost lever", {0, kLeverWaitingY});
+    stage->lever = leverPlace->AddChild("boost lever", {0, kLeverAwayY});
     AddPicture(stage->lever, "train/boost_lever", Vec2(0), TrainOrder::kLever);
     UserInput* pull = MakeDraggable(stage->lever, {1.3f, 1.2f});
     pull->allowXAxis = false;

@@ -107,13 +107,15 @@ void Train03Obstacle01::Init(Action act) {
     GetNode()->SetActive(true);
     _checkSound = true;
     PlaySound("object_appear_02");
+    // The guide's pulse swells from the size the crane grows to, so it is made before the crane shrinks.
+    SetScale(GetNode(), 1);
+    _sequence = SetTouchGuide(kGuideSound);
     Tweens::Scale(GetNode(), 1, kGrowSeconds).From(0.f).SetEase(Ease::OutBack).OnComplete(Bind([this] {
         SetUserTouch(GetNode(), true);
     }));
     sk->onEvent.Add(Bind(&Train03Obstacle01::HandleEvent));
     _bone = FindBone(sk, "line");
     StartSwing();
-    _sequence = SetTouchGuide(kGuideSound);
 }
 
 void Train03Obstacle01::Disable() {

@@ -47,4 +47,7 @@ constexpr float kWallObjectY = 0.35f;
 /// front and of the locomotive's big wheel, with room for a coupling between.
 constexpr float kEngineX = 1.8f;
 constexpr std::array<float, 3> kCarX{-1.02f, -3.65f, -6.28f};
+/// The boost lever, raised above its place: clear of the top edge of the tallest screen, in a task's close-up
+/// too.
+constexpr float kLeverAwayY = 4.2f;
 }  // namespace TrainPlace

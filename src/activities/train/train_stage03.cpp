@@ -44,7 +44,6 @@ constexpr float kRedSeconds = 3.5f;
 constexpr float kLeverPull = -1.8f;
 constexpr float kLeverHeldScale = 1.2f;
 constexpr float kLeverBackSeconds = 0.8f;
-constexpr float kLeverAwayY = 3.6f;
 constexpr float kLeverMoveSeconds = 1;
 
 constexpr float kWindFast = 1.2f;
@@ -258,7 +257,7 @@ void TrainStage03::LeverOut() {
     SetUserTouch(lever, false);
     SetScale(lever->Child(0), 1);
     PlaySound("object_disappear");
-    Tweens::LocalMoveY(lever, kLeverAwayY, kLeverMoveSeconds).SetEase(Ease::InBack);
+    Tweens::LocalMoveY(lever, TrainPlace::kLeverAwayY, kLeverMoveSeconds).SetEase(Ease::InBack);
 }
 
 void TrainStage03Wind::ChangeAlpha(float alpha) {

@@ -4,6 +4,9 @@
 #include "framework/toolbox/moves.h"
 #include "framework/toolbox/positions.h"
 #include "framework/toolbox/timing.h"
+#include "module/input/user_input.h"
+
+using Vorla::Module::Input::UserInput;
 
 using namespace TendraCommon;
 
@@ -42,11 +45,14 @@ void DragStep::OnClick(Node* /*sender*/) {
 void DragStep::OnRelease(Node* /*sender*/) {
     obj->SetLocalScale(restScale);
     SetUserTouch(obj, false);
-    if (IsInside(obj, target)) {
+    // The back key or a pause let go of it where it was taken: no drop, and no sound as the scene leaves.
+    _letGo = obj->Get<UserInput>()->IsLetGo();
+    if (!_letGo && IsInside(obj, target)) {
         OnPlaced();
     } else {
         OnMissed();
     }
+    _letGo = false;
 }
 
 void DragStep::OnMissed() {
@@ -55,9 +61,9 @@ void DragStep::OnMissed() {
         Offer();
     });
     if (hand) {
-        hand->JustHandUp(obj, parent->Child(0), home);
+        hand->JustHandUp(obj, parent->Child(0), home, _letGo);
     } else {
-        PlaySound("object_put");
+        if (!_letGo) PlaySound("object_put");
         DoLocalMoveHorizontal(obj, Vec2(0), returnSeconds, home);
     }
 }

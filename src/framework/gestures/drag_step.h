@@ -49,6 +49,10 @@ protected:
 
     /// Its scale when it was last offered, which a release gives back.
     Vec2 restScale{1};
+
+private:
+    /// While a release that no finger made (see `UserInput::IsLetGo`) sends it home.
+    bool _letGo = false;
 };
 
 /// A shadow vanishes at once when its prop is lifted, and fades back in when the prop is put down.

@@ -23,9 +23,9 @@ void ObjectHand::HandDown(Node* tr, Action callback) {
     Carry(tr, tr ? tr->Position() - objectPos->Position() : Vec2(0), handPos[1], std::move(callback));
 }
 
-void ObjectHand::JustHandUp(Node* tr, Node* endPos, Action callback) {
+void ObjectHand::JustHandUp(Node* tr, Node* endPos, Action callback, bool quietly) {
     Tweens::Kill(hand);
-    PlaySoundNow("object_put");
+    if (!quietly) PlaySoundNow("object_put");
     Tweens::MoveY(hand, handPos[0]->Position().y, kFlightSeconds);
 
     const auto fly = [tr, from = tr->Position(), to = endPos->Position()](float a) {

@@ -11,8 +11,9 @@ public:
     void HandUp(Node* tr, Action callback = {});
     /// Sinks, with `tr` or empty.
     void HandDown(Node* tr = nullptr, Action callback = {});
-    /// Rises to catch `tr`, which flies back to `endPos`, its home in the holder that the hand brought.
-    void JustHandUp(Node* tr, Node* endPos, Action callback = {});
+    /// Rises to catch `tr`, which flies back to `endPos`, its home in the holder that the hand brought; with
+    /// "object_put" unless `quietly`.
+    void JustHandUp(Node* tr, Node* endPos, Action callback = {}, bool quietly = false);
     /// Moves the widget to the origin, with the hand lowered.
     void Init(int index);
 

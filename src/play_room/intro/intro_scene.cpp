@@ -61,6 +61,7 @@ void AddBottleStep(IntroStage01* stage, const Nursery& nursery) {
     step->stage = nursery.room;
     step->obj = AddPicture(step->parent, "intro/bottle", {0, 0.4f}, kCarriedOrder)->GetNode();
     step->emptyBottle = Sprite::Find("intro/bottle_empty");
+    step->cue = nursery.baby->GetNode();
     WireTouch(MakeDraggable(step->obj, {2, 2.4f}), step);
     const HandsGuideDrag* guide = AddDragGuide(step->GetNode(), Vec2(0), Vec2(0), kGuideOrder);
     step->guide = guide->GetNode();
@@ -90,6 +91,7 @@ void AddPacifierStep(IntroStage01* stage, const Nursery& nursery) {
     step->obj = AddPicture(step->parent, "intro/pacifier", {0, 0.25f}, kCarriedOrder)->GetNode();
     step->particle = AddParticles(step->obj, "intro/shine", Vec2(0), kCarriedOrder + 1);
     step->particle->emitting = false;
+    step->cue = nursery.baby->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.2f, 2}), step);
 }
 

@@ -29,6 +29,7 @@ void DragTutorial::Update() {
 void DragTutorial::Lift() {
     _state = EState::Dragging;
     _progress = 0;
+    _grip = GetMouseWorldPosition().y - kBabySpot.y;
     hand->SetActive(false);
     baby->SetTailEffect(true);
     baby->sk->Play("float", true);
@@ -36,7 +37,7 @@ void DragTutorial::Lift() {
 }
 
 void DragTutorial::Follow() {
-    _progress = InverseLerp(kBabySpot.y, target->Position().y, GetMouseWorldPosition().y);
+    _progress = InverseLerp(kBabySpot.y, target->Position().y, GetMouseWorldPosition().y - _grip);
     baby->GetNode()->SetPosition(Lerp(kBabySpot, target->Position(), _progress));
     target->SetLocalScale(_progress > kFarEnough ? 1.1f : 1);
 }

@@ -31,7 +31,10 @@ private:
 
     EState _state = EState::Off;
     float _touchTimer = 0;
-    /// How far the pointer has come from the baby's spot (0) to the object (1).
+    /// How far the baby has come from its spot (0) to the object (1).
     float _progress = 0;
+    /// How far above the baby's spot, where its feet are, the finger took it: the baby keeps under the
+    /// finger as it was taken, rather than leaping up to put its feet there.
+    float _grip = 0;
     Action _solved;
 };

@@ -102,6 +102,18 @@ void StageFittings(LobbyManager* manager) {
     MakeTouchable(window->GetNode(), {3, 2.3f}, manager->Bind(&LobbyManager::OnClickWindow));
 }
 
+/// A finger near the screen's edge slides the room on for its last unit, so a baby let go over the outer half
+/// of an activity at an end of the room comes down past it: those take a drop that much further out.
+void MakeActivityTouchable(Node* object, LobbyManager* manager) {
+    constexpr float kAtAnEnd = 17;
+    constexpr float kSlide = 1.5f;
+    const float x = object->Position().x;
+    const float outward = std::abs(x) < kAtAnEnd ? 0 : std::copysign(kSlide, x);
+    WireTouch(MakeTappable(object, kObjectSize + Vec2(std::abs(outward), 0), {outward / 2, 0}),
+              manager->Bind(&LobbyManager::OnClickObject), {}, manager->Bind(&LobbyManager::OnReleaseObject))
+        ->SetEnabled(true);
+}
+
 void StageActivities(LobbyManager* manager) {
     Node* entrances = Node::Create("EnterActivity");
     for (int game = 0; game < TendraGameData::kGameCount; ++game) {
@@ -111,8 +123,7 @@ void StageActivities(LobbyManager* manager) {
                                        LobbyOrder::kObjects);
         object->GetNode()->SetName(TendraGameData::GameName.at(game));
         object->Play("idle", true);
-        MakeTouchable(object->GetNode(), kObjectSize, manager->Bind(&LobbyManager::OnClickObject),
-                      manager->Bind(&LobbyManager::OnReleaseObject));
+        MakeActivityTouchable(object->GetNode(), manager);
         manager->objects.at(game) = object->GetNode();
 
         Node* balloon =

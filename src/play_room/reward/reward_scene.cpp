@@ -28,12 +28,14 @@ constexpr std::array<Vec2, TendraGameData::kBabyCount> kBabyPlaces{
 /// Tall toys stand along the wall and low ones in front, in the gaps between them.
 struct Row {
     float y;
-    /// Round a toy's foot.
+    /// Round a toy's foot, where a baby let go plays with it.
     Rect playSpot;
 };
 constexpr Row kBackRow{-0.65f, {{-1.5f, -0.7f}, {1.5f, 3}}};
 constexpr Row kFrontRow{-2.6f, {{-1.4f, -0.9f}, {1.4f, 1.5f}}};
 constexpr Vec2 kFootprint{2.8f, 0.5f};
+/// A toy whose play spot reaches this far from the middle stands at an end of the room.
+constexpr float kEndToyReach = 10;
 
 struct ToyPlan {
     /// Of its rig and its sounds.
@@ -68,13 +70,27 @@ void StageLooks(RewardManager* manager) {
     manager->SetBackground(0);
 }
 
+/// A finger near the screen's edge slides the room on, so a baby let go over the outer half of a toy at an
+/// end of the room comes down past it: such a toy takes a drop up to the side wall.
+Rect PlaySpot(const ToyPlan& plan) {
+    Rect spot = plan.row.playSpot;
+    if (std::abs(plan.x) + spot.max.x < kEndToyReach) return spot;
+    if (plan.x < 0) {
+        spot.min.x = -kSideWall - plan.x;
+    } else {
+        spot.max.x = kSideWall - plan.x;
+    }
+    return spot;
+}
+
 ObjectScript* AddToy(Node* body, const ToyPlan& plan) {
     Skeleton* sk = AddSkeleton(body, fmt::format("reward/{}", plan.name));
     sk->Play("idle", true);
     auto* toy = sk->GetNode()->Add<ObjectScript>();
     toy->sk = sk;
     toy->objName = plan.name;
-    toy->playSpot = sk->GetNode()->Add<BoxCollider>(plan.row.playSpot.Size(), plan.row.playSpot.Center());
+    const Rect spot = PlaySpot(plan);
+    toy->playSpot = sk->GetNode()->Add<BoxCollider>(spot.Size(), spot.Center());
     toy->endPosition = sk->FindBone("exit")->position;
 
     toy->findParent = body->AddChild("rider");

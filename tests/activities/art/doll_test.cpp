@@ -40,6 +40,18 @@ TEST_F(DollTest, ASixthBallIsAMissAndTheStuffingEndsOnce) {
         << "the stuffing ended once";
 }
 
+// A child sees only the balls that are drawn: the hand under the tray must hide none of them.
+TEST_F(DollTest, TheHandHoldingTheCottonHidesNoBall) {
+    const auto* step = Reach<Art04Cotton>("3 3");
+    const auto* hand = step->hand->hand->Get<SpriteRenderer>();
+    for (const Node* slot : step->obj->Child(1)->Children()) {
+        const auto* ball = slot->Child(0)->Get<SpriteRenderer>();
+        if (hand->Bounds().Contains(ball->Bounds().Center())) {
+            EXPECT_LT(hand->sortingOrder, ball->sortingOrder) << "ball " << slot->Child(0)->Name();
+        }
+    }
+}
+
 // A first move to the left starts a forward cut, so every line must set off that way.
 TEST_F(DollTest, EveryCutLineIsClosedAndStartsHeadingLeft) {
     const auto* step = Reach<Art04Scissors>("3 2 0 0");

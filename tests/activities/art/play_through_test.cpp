@@ -79,8 +79,18 @@ TEST_P(ArtVisit, MakesItDressesTheBabyInItAndEarnsOnePoint) {
 INSTANTIATE_TEST_SUITE_P(, ArtVisit,
                          testing::Values(Visit{0, "wreath"}, Visit{3, "wreath", 1024, 768},
                                          Visit{1, "doll", 2340, 1080}, Visit{2, "doll-rabbit-pink"},
-                                         Visit{3, "doll-dog-yellow", 1024, 768}),
+                                         Visit{3, "doll-dog-yellow", 1024, 768},
+                                         Visit{2, "child:doll-rabbit-pink", 1024, 768},
+                                         Visit{1, "child:doll", 2340, 1080}),
                          VisitName());
+
+// The tallest view, of a 4:3 screen, reaches 4.8 below the middle.
+TEST_F(ArtTest, TheBabyWaitsOutOfSightUntilSheRises) {
+    Enter();
+    driver->Wait(0.1f);
+    const Skeleton* baby = FindFirst<ArtStage01>()->baby;
+    EXPECT_LT(baby->GetNode()->WorldTransform().Bounds(baby->LocalBounds()).max.y, -4.8f);
+}
 
 TEST_F(ArtTest, TheChosenDollAndFabricAreTheOnesMade) {
     Enter();

@@ -59,6 +59,20 @@ TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     EXPECT_GE(step->obj->GetNode()->Position().x, kAwayX - 0.01f) << "the pliers left the view";
 }
 
+TEST_F(WreathTest, TheCloseUpOfTheTiesStaysWithinItsPanel) {
+    auto* step = Reach<Art03Popup>("2 3");
+    const Rect panel = step->popup->popup->Get<SpriteRenderer>()->Bounds();
+    const auto expectInside = [&] {
+        for (const SpriteRenderer* picture : step->wreathPos->GetAllInChildren<SpriteRenderer>()) {
+            const Rect shown = picture->Bounds();
+            EXPECT_TRUE(panel.Contains(shown.min) && panel.Contains(shown.max)) << picture->GetNode()->Name();
+        }
+    };
+    expectInside();
+    driver->PlayUntil([&] { return step->target[2]->Enabled(); }, "wreath");
+    expectInside();
+}
+
 TEST_F(WreathTest, AStickerOffBothSpotsFallsAndDoneOpensTheResultStraightAway) {
     Enter("2 4");
     driver->PlayUntil([] { return RunningStepName() == "ArtStage06"; }, "wreath");

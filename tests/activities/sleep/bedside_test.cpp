@@ -1,3 +1,4 @@
+#include "activities/sleep/sleep_blanket.h"
 #include "activities/sleep/sleep_crescent.h"
 #include "activities/sleep/sleep_doll.h"
 #include "activities/sleep/sleep_gauge.h"
@@ -76,6 +77,38 @@ TEST_F(SleepTest, TheBunnyIsTakenWhereverItIsGivenToTheBaby) {
         driver->Wait(0.1f);
         EXPECT_EQ(TimesHeard("object_stick") - before, taken ? 1 : 0);
     }
+}
+
+class BedsidePlaces : public SleepTest {
+protected:
+    /// Lets go of the step's prop with the finger at the middle and at each corner of the middle half of
+    /// `shown`, from a fresh visit each time, and expects every drop taken.
+    template <class Step>
+    void ExpectTakenAllOver(Rect (*shown)(const Step&)) {
+        for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            auto* step = Reach<Step>();
+            WaitForTouch(step->obj);
+            const Rect place = shown(*step);
+            const Vec2 at = place.Center() + corner * place.Size() * 0.25f;
+            SCOPED_TRACE(testing::PrintToString(std::vector{at.x, at.y}));
+            reports.Clear();
+            Press(TouchCentre(step->obj));
+            MoveTo(at);
+            driver->Release();
+            driver->Wait(0.1f);
+            EXPECT_EQ(TimesHeard("object_put"), 0);
+        }
+    }
+};
+
+// A child lets go of the blanket anywhere on the baby and of the music box anywhere on the table.
+TEST_F(BedsidePlaces, TheBlanketAndTheMusicBoxAreTakenAllOverTheirPlace) {
+    ExpectTakenAllOver<SleepBlanket>(+[](const SleepBlanket&) {
+        const Skeleton* baby = FindFirst<SleepStage01>()->baby;
+        return baby->GetNode()->WorldTransform().Bounds(baby->LocalBounds());
+    });
+    ExpectTakenAllOver<SleepOrgel>(
+        +[](const SleepOrgel& step) { return step.table->Get<SpriteRenderer>()->Bounds(); });
 }
 
 TEST_F(SleepTest, TheTableStopsPulsingAtEveryRelease) {

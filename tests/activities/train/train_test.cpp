@@ -225,6 +225,38 @@ TEST_F(TrainTest, LeavingWithAFingerOnAStickerOrADollPlacesNothing) {
 }
 
 // A finger held on the strip's background keeps the strip's own guide still.
+// A child lays the big sticker or car it carries over the blinking place, wherever its finger holds it: the
+// middle and the corners of the middle half of that place all take it, one turn each.
+TEST_F(TrainTest, AChoiceLaidOverItsBlinkingPlaceIsTaken) {
+    Enter();
+    int taken = 0;
+    for (const Vec2 corner :
+         {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0), Vec2(-1, -1), Vec2(1, 1)}) {
+        const auto offered = [] {
+            const TrainStage02* decorating = Decorating();
+            return decorating && !Tweens::IsTweening(decorating->bar) &&
+                   decorating->Items(decorating->CurrentKind())
+                       .front()
+                       ->Get<UserInput>()
+                       ->IsActiveAndEnabled();
+        };
+        for (int tenth = 0; tenth < 100 && !offered(); ++tenth) driver->Wait(0.1f);
+        TrainStage02* stage = Decorating();
+        ASSERT_LT(stage->CurrentKind(), TrainStage02::kDollTray);
+        Node* item = stage->Items(stage->CurrentKind()).front();
+        SCOPED_TRACE(testing::Message()
+                     << "turn " << stage->curIndex << " at " << corner.x << ", " << corner.y);
+        Press(item->Get<UserInput>()->touchCollider->Center());
+        MoveTo(Pointer() + Vec2(0, 0.5f), 0.1f);
+        const Vec2 grip = Pointer() - item->GetInChildren<SpriteRenderer>()->Bounds().Center();
+        const Rect place = stage->targets[stage->CurrentKind()]->GetNode()->Get<SpriteRenderer>()->Bounds();
+        MoveTo(place.Center() + corner * place.Size() * 0.25f + grip);
+        driver->Release();
+        driver->Wait(0.1f);
+        ASSERT_EQ(TimesHeard("train_1_sticker_stick"), ++taken);
+    }
+}
+
 TEST_F(TrainTest, TheDoneButtonsGuidePulsesWithoutASound) {
     const TrainStage02* decorating = ReachDolls();
     const Node* doll = DollInView(decorating);
@@ -361,10 +393,17 @@ TEST_F(TrainTest, TheCranksGuideTakesAHandRoundFromTheHandleTheWayItTurns) {
     driver->Release();
 }
 
+// The button swells as the hand holds it down, and never shrinks away from under it.
 TEST_F(TrainTest, TheCranesGuideHoldsTheButtonDown) {
     Train03Obstacle01* crane = ReachTask<Train03Obstacle01>("crane+lever");
     const Node* hand = crane->hand->GetNode();
-    for (int tenth = 0; tenth < 60 && !hand->ActiveSelf(); ++tenth) driver->Wait(0.1f);
+    float smallest = 1;
+    for (int frame = 0; frame < FramesIn(6) && !hand->ActiveSelf(); ++frame) driver->Wait(Time::kStep);
+    for (int frame = 0; frame < FramesIn(1); ++frame) {
+        smallest = std::min(smallest, crane->GetNode()->LocalScale().x);
+        driver->Wait(Time::kStep);
+    }
+    EXPECT_GE(smallest, 1);
     EXPECT_LT(glm::distance(hand->Position(), crane->GetNode()->Position()), 0.6f);
     Press(crane->GetNode()->Position());
     EXPECT_FALSE(hand->ActiveSelf());
@@ -399,6 +438,15 @@ TEST_F(TrainTest, TheCraneStaysInViewFromItsStandToTheTopOfItsSwing) {
     ASSERT_FLOAT_EQ(crane->value, 1);
     const Node* node = crane->sk->GetNode();
     EXPECT_LT(node->WorldTransform().Bounds(crane->sk->LocalBounds()).max.y, view.max.y);
+}
+
+// On the tallest screen too, in a task's close-up, where the lever waits nearest to the top edge.
+TEST_F(TrainTest, TheBoostLeverIsOutOfViewWhileTheTrainStands) {
+    options.game.width = 1024;
+    options.game.height = 768;
+    ReachTask<Train03Obstacle01>("crane+lever");
+    const Rect view = Camera::Main()->WorldBounds();
+    EXPECT_GT(Ride()->lever->GetInChildren<SpriteRenderer>()->Bounds().min.y, view.max.y);
 }
 
 TEST_F(TrainTest, TheLeverFollowsTheFingerSlowlyAndStopsAtTheEndOfItsArc) {

@@ -67,7 +67,8 @@ TEST_F(GesturesTest, AMissedOrLetGoPropGoesHomeAndIsOfferedAgain) {
         EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
         EXPECT_THAT(step->obj->LocalScale(), IsAt(-0.8f, 0.8f));
 
-        // The back key, with the prop held over the target, is no drop.
+        // The back key, with the prop held over the target, is no drop, and goes home without a sound.
+        reports.Clear();
         PressAt({4, -1});
         MoveTo({-3, 0.5f});
         PressBack();
@@ -75,6 +76,7 @@ TEST_F(GesturesTest, AMissedOrLetGoPropGoesHomeAndIsOfferedAgain) {
         RunFor(1);
         EXPECT_EQ(step->placed, 0);
         EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
+        EXPECT_THAT(Sounds(), ElementsAre("object_select"));
 
         reports.Clear();
         RunFor(kGuideDelay);

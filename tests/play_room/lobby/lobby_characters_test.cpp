@@ -153,4 +153,31 @@ TEST_F(LobbyCharactersTest, AWiderWindowShowsNothingBeyondTheRoomsEnd) {
     EXPECT_NEAR(Room()->cam->WorldBounds().max.x, 21, 0.01f);
 }
 
+TEST_F(LobbyCharactersTest, EveryActivityTakesABabyLetGoOnTheMiddleHalfOfWhatIsDrawnAtEveryShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        options.game.width = width;
+        options.game.height = height;
+        for (int game = 0; game < TendraGameData::kGameCount; ++game) {
+            for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                Open();
+                const Node* object = Room()->objects.at(game);
+                CameraMove* camera = Room()->camMove;
+                Room()->cam->GetNode()->SetX(camera->ClampBackgroundX(object->Position().x));
+                camera->CheckBackgroundPosition();
+                driver->Wait(1.2f);
+                const Skeleton* drawn = object->Get<Skeleton>();
+                const Rect area = object->WorldTransform().Bounds(drawn->LocalBounds());
+                const Vec2 spot = area.Center() + corner * area.Size() * 0.25f;
+                SCOPED_TRACE(fmt::format("{} at {}x{}, let go at ({:.1f}, {:.1f})", object->Name(), width,
+                                         height, spot.x, spot.y));
+                Park(Baby(), {CameraX(), -3.2f});
+                driver->Step();
+                Carry(Baby(), spot);
+                driver->Wait(1);
+                EXPECT_EQ(Data()->gameId, game);
+            }
+        }
+    }
+}
+
 }  // namespace

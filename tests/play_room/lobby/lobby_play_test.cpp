@@ -119,14 +119,18 @@ TEST_F(LobbyPlayTest, AWishingBabyBehindVovudIsDrawnBehindHerAndAFingerBesideThe
 
 TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) {
     Start(TendraGameData::Lobby, [] { Use<Preferences>().SetInt("LobbyTuto0", 1); });
-    const auto dragUp = [this](float height) {
-        driver->Press(ToPixel(DragTutorial::kBabySpot + Vec2(0, 0.3f)));
-        driver->Move(ToPixel(DragTutorial::kBabySpot + Vec2(2, height)), 0.3f);
+    // Taken by the middle of the baby, as a child does, and moved up by `height`.
+    const auto dragUp = [this](float height, bool lifted = true) {
+        const Vec2 taken = Baby()->BodyCollider()->Center();
+        driver->Press(ToPixel(taken));
+        driver->Move(ToPixel(taken + Vec2(2, height)), 0.3f);
         EXPECT_FLOAT_EQ(Baby()->Position().x, DragTutorial::kBabySpot.x);
+        EXPECT_NEAR(Baby()->Position().y, DragTutorial::kBabySpot.y + (lifted ? height : 0), 0.01f)
+            << "it keeps under the finger";
         driver->Release();
         driver->Wait(2.5f);
     };
-    dragUp(3);
+    dragUp(3, false);
     driver->Wait(0.5f);
     EXPECT_EQ(Heard("contents_girl_float"), 0);
 

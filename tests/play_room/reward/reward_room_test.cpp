@@ -1,3 +1,4 @@
+#include "engine/render/frame_builder.h"
 #include "engine/storage/preferences.h"
 #include "framework/data/tendra_game_data.h"
 #include "play_room/reward/baby_script.h"
@@ -242,6 +243,59 @@ TEST_F(RewardRoomTest, OfTwoBabiesThatOverlapTheNearerIsPickedUp) {
         driver->Step();
         driver->Tap(ToPixel(Baby(nearer)->BodyCollider()->Center()));
         EXPECT_EQ(Baby(nearer)->sk->AnimationName(), "land");
+    }
+}
+
+TEST_F(RewardRoomTest, AGiftOrToyIsDrawnOverABabyBehindItAndUnderOneBeforeIt) {
+    // Box 3 stands in the front row, the horse (opened) in the back row.
+    Open({{"RewardCount", 3}, {"RewardObjectsData", 1 << 9}, {"BabyLock", 0b0101}});
+    driver->Wait(1.5f);
+    const auto drawnOver = [](const Renderer* front, const Renderer* back) {
+        const std::vector<Renderer*> order = FrameBuilder::SceneInDrawOrder();
+        return std::ranges::find(order, front) > std::ranges::find(order, back);
+    };
+    for (const int gift : {3, 0}) {
+        const Vec2 foot = Object(gift).root->Position();
+        const Renderer* drawn = gift == 0 ? Object(gift).toy->sk.Get() : Object(gift).box.Get();
+        for (const int index : {0, 2}) {
+            const float depth = index == 0 ? 0.6f : -0.6f;
+            Baby(index)->Interrupt();
+            Baby(index)->sk->ClearTrack();
+            Baby(index)->GetNode()->SetPosition(foot + Vec2(0.3f, depth));
+        }
+        driver->Step();
+        SCOPED_TRACE(gift);
+        EXPECT_TRUE(drawnOver(drawn, Baby(0)->sk)) << "the baby behind it";
+        EXPECT_TRUE(drawnOver(Baby(2)->sk, drawn)) << "the baby before it";
+    }
+}
+
+TEST_F(RewardRoomTest, EveryToyTakesABabyLetGoOnTheMiddleHalfOfWhatIsDrawnAtEveryShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        options.game.width = width;
+        options.game.height = height;
+        Open({{"RewardObjectsData", kAllOpened}});
+        driver->Wait(1);
+        for (int index = 0; index <= TendraGameData::kMaxRewardCount; ++index) {
+            ObjectScript* toy = Object(index).toy;
+            Room()->cam->GetNode()->SetX(Room()->ClampBackgroundX(toy->GetNode()->Position().x));
+            Room()->CheckBackgroundPosition();
+            driver->Wait(1.2f);
+            const Rect drawn = toy->sk->GetNode()->WorldTransform().Bounds(toy->sk->LocalBounds());
+            for (const Vec2 corner : {Vec2(0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec2 spot = drawn.Center() + corner * drawn.Size() * 0.25f;
+                SCOPED_TRACE(fmt::format("{} at {}x{}, let go at ({:.1f}, {:.1f})", toy->objName, width,
+                                         height, spot.x, spot.y));
+                Baby()->Interrupt();
+                Baby()->GetNode()->SetPosition({CameraX(), -3});
+                driver->Step();
+                Hold(Baby(), spot);
+                driver->Release();
+                driver->Wait(0.6f);
+                EXPECT_EQ(toy->Baby(), Baby()->GetNode());
+                driver->PlayUntil([&] { return toy->IsFree() && Baby()->IsShown(); });
+            }
+        }
     }
 }
 

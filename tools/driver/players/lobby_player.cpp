@@ -37,7 +37,8 @@ void LobbyPlayer::Act() {
     const LobbyBaby* baby = Asker(room);
     if (!baby || !baby->GetNode()->ActiveSelf()) return;
     if (route == "drop") {
-        CarryOrApproach(baby, room->objects.at(baby->Wish())->Position());
+        const Node* object = room->objects.at(baby->Wish());
+        CarryOrApproach(baby, DropSpotOn(object, object->Get<Collider>()));
     } else {
         TapOrApproach(route == "tap" ? room->objects.at(baby->Wish()).Get() : baby->Bubble());
     }

@@ -68,7 +68,9 @@ void TrainPlayer::Decorate(const TrainStage02& stage) {
     }
     if (!taskSticker) item = items[wanted];
     const bool miss = Slips(kind <= 2 ? "sticker" : "skin");
-    Drag(item, miss ? kNowhere : stage.targets[kind]->Center(), 0.8f);
+    const Collider* target = stage.targets[kind];
+    Drag(item, miss ? kNowhere : DropSpotOn(target->GetNode(), target, item->Position() - SpotOn(item)),
+         0.8f);
     Wait(0.5f);
 }
 
@@ -103,10 +105,12 @@ void TrainPlayer::SeatDolls(const TrainStage02& stage) {
     // The fourth doll takes the first one's place.
     const int seat = _dollsDropped % 3;
     const Vec2 spot = SpotOn(doll);
+    const Vec2 grip = doll->Position() - spot;
     Press(spot);
     MoveTo(spot + kPullOut, 0.3f);
     const bool miss = Slips("doll");
-    MoveTo(miss ? kNowhere : stage.targets[TrainStage02::kFirstSeat + seat]->Center(), 0.6f);
+    const Collider* target = stage.targets[TrainStage02::kFirstSeat + seat];
+    MoveTo(miss ? kNowhere : DropSpotOn(target->GetNode(), target, grip), 0.6f);
     Release();
     if (!miss) ++_dollsDropped;
     Wait(0.6f);

@@ -12,6 +12,8 @@ constexpr float kDollScale = 1.45f;
 constexpr Vec2 kStandBelow{0, -1.36f * kDollScale};
 constexpr Vec2 kStripPlace{-1.2f, 0};
 constexpr Vec2 kDonePlace{3.4f, 2.5f};
+/// How far across the ring of the spot picture is drawn at scale 1.
+constexpr float kRingAcross = 1.1f;
 
 struct Zone {
     const char* name;
@@ -46,6 +48,7 @@ Step* AddDecoStep(CommonStage* stage, Node* doll, std::vector<std::string> pictu
     step->scrollBar = AddStickerStrip(step->GetNode(), kStripPlace, step->itemSprite, kStripOrder, scale,
                                       "art/sticker_back");
     step->doneButton = AddDoneButton(step->GetNode(), kDonePlace, kStripOrder + 10);
+    step->pullGuide = AddPullGuide(step->GetNode(), step->target.front()->GetNode(), kStripOrder + 30);
     return step;
 }
 
@@ -68,7 +71,8 @@ void AddDecoStage(StageManager* manager) {
         shown->SetEnabled(zone.shown != nullptr);
         SpriteRenderer* highlight = AddPicture(shown->GetNode(), "art/spot", Vec2(0), kZoneOrder - 1);
         highlight->color.a = 0;
-        highlight->GetNode()->SetLocalScale(zone.size.x / 1.1f);
+        // The ring takes the zone's own shape, so that a sticker let go anywhere inside it sticks.
+        highlight->GetNode()->SetLocalScale(zone.size / kRingAcross);
         colliders.emplace_back(shown->GetNode()->Add<BoxCollider>(zone.size));
     }
 

@@ -21,6 +21,8 @@ constexpr int kToolOrder = 40;
 /// The hole to sew next shows over the needle that is led to it.
 constexpr int kHoleMarkerOrder = kToolOrder + 2;
 constexpr int kHandOrder = 38;
+/// The balls lie in front of the hand that holds their tray up, so that none hides behind its palm.
+constexpr int kCottonTrayOrder = 20;
 constexpr int kMagicOrder = 45;
 
 constexpr Vec2 kDollPlace{0, 0.3f};
@@ -234,10 +236,10 @@ void AddStuffingStep(CommonStage* stage, const Opening& at, Node* material) {
     for (int k = 0; k < Art04Cotton::kBalls; ++k) {
         step->target->GetNode()->AddChild("landing", {-0.4f + 0.2f * k, 0.05f * (k % 2)});
     }
-    step->hand = AddHelpingHand(node, kHandHolds + Vec2(-0.2f, -0.4f), kHandOrder);
+    step->hand = AddHelpingHand(node, kHandHolds + Vec2(-0.2f, -0.4f), kCottonTrayOrder - 1);
     step->parent = AddHandHolder(node, "cotton holder", step->hand);
     step->obj = step->parent->AddChild("tray");
-    AddPicture(step->obj, "art/doll/cotton_tray", {0, -0.2f}, 20);
+    AddPicture(step->obj, "art/doll/cotton_tray", {0, -0.2f}, kCottonTrayOrder);
     Node* slots = step->obj->AddChild("slots");
     for (int n = 0; n < Art04Cotton::kBalls + 1; ++n) {
         Node* slot = slots->AddChild("slot", {-1.5f + 0.6f * n, 0.15f + 0.12f * (n % 2)});

@@ -114,7 +114,8 @@ void AddTyingStep(CommonStage* stage) {
     Node* node = step->GetNode();
     step->popup = AddPopup(node, ArtOrder::kPopup);
     constexpr float zoom = 1.3f;
-    step->wreathPos = step->popup->popup->AddChild("close-up", {0, 0.9f});
+    // It starts a little high, to scroll down to the last three ties, and keeps within the panel all the way.
+    step->wreathPos = step->popup->popup->AddChild("close-up", {0, 0.3f});
     AddPicture(step->wreathPos, "art/wreath/frame", Vec2(0), ArtOrder::kPopup + 3)
         ->GetNode()
         ->SetLocalScale(zoom);
@@ -146,6 +147,7 @@ void AddStickerStep(CommonStage* stage, const Wreath& wreath) {
     for (int id = 0; id < 6; ++id) step->itemSprite.push_back(fmt::format("art/wreath/sticker_{}", id));
     step->scrollBar = AddStickerStrip(node, {-1.2f, 0}, step->itemSprite, kCarriedOrder, 0.6f);
     step->doneButton = AddDoneButton(node, {3.4f, 2.5f}, kCarriedOrder + 10);
+    step->pullGuide = AddPullGuide(node, wreath.stickerSpots[0]->GetNode(), kCarriedOrder + 30);
 }
 
 }  // namespace

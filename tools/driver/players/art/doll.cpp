@@ -29,16 +29,24 @@ void ArtPlayer::PlayDoll(BaseLifeCycle* step) {
         for (Node* slot : fabric->barPos->Children()) {
             const Node* swatch = slot->Child(0);
             if (swatch->Name() != ArtStageData::kColorNames.at(WantedFabric()) || !CanTouch(swatch)) continue;
-            Drag(swatch, Slips("a swatch off the roll") ? kOffTheRoll : fabric->target->Center());
+            Drag(swatch, Slips("a swatch off the roll")
+                             ? kOffTheRoll
+                             : DropSpotOn(fabric->fabricSk->GetNode(), fabric->target,
+                                          swatch->Position() - SpotOn(swatch)));
             Wait(0.6f);
         }
     } else if (auto* cutting = dynamic_cast<Art04Scissors*>(step)) {
         Cut(*cutting);
     } else if (auto* cotton = dynamic_cast<Art04Cotton*>(step)) {
+        // The doll is full with five; the ball left over is not wanted.
+        if (cotton->startCount >= Art04Cotton::kBalls) return;
         for (Node* slot : cotton->obj->Child(1)->Children()) {
             if (slot->ChildCount() == 0 || !CanTouch(slot->Child(0))) continue;
-            Drag(slot->Child(0),
-                 Slips("a ball beside the opening") ? kBesideTheOpening : cotton->target->Center());
+            const Node* ball = slot->Child(0);
+            const Node* opening = cotton->hole->Child(ArtData()->dollColor);
+            Drag(ball, Slips("a ball beside the opening")
+                           ? kBesideTheOpening
+                           : DropSpotOn(opening, cotton->target, ball->Position() - SpotOn(ball)));
             Wait(0.8f);
             return;
         }
@@ -112,7 +120,7 @@ void ArtPlayer::Decorate(const Art05Sticker& step) {
         const int first = zones == 1 ? 0 : std::array{0, 4, 7}.at(zone);
         const int wanted = first + static_cast<int>(route.size() % 3);
         const Node* spot = step.target.at(zone)->GetNode();
-        const bool pulled = PullSticker(step.scrollBar, spot->Position(), wanted);
+        const bool pulled = PullSticker(step.scrollBar, DropSpotOn(spot, step.target.at(zone)), wanted);
         // The finery shows once it sticks, and the first sticker of any step brings the done button.
         const bool stuck = zones == 1 ? !step.value : spot->Get<SpriteRenderer>()->Enabled();
         // A sticker of another kind falls off; try again, but not for ever.

@@ -19,7 +19,10 @@ void ArtPlayer::PlayFlowers(BaseLifeCycle* step) {
             if (!flower->ActiveSelf() || !CanTouch(flower)) continue;
             const bool fresh = ArtStageData::flowerCheck.at(std::stoi(flower->Name()));
             const bool wrong = fresh && Slips("a flower into the wrong basket");
-            Drag(flower, sorting->basket[fresh != wrong ? 1 : 0]->Center());
+            const Collider* goal = sorting->basket[fresh != wrong ? 1 : 0];
+            // The bin and the basket are what the child sees as the places.
+            Drag(flower, wrong ? goal->Center()
+                               : DropSpotOn(goal->GetNode(), goal, flower->Position() - SpotOn(flower)));
             Wait(0.3f);
             return;
         }

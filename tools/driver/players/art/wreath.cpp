@@ -16,7 +16,10 @@ void ArtPlayer::PlayWreath(BaseLifeCycle* step) {
     if (auto* frame = dynamic_cast<Art03Wreath*>(step)) {
         if (!CanTouch(frame->obj)) return;
         const bool miss = Slips("the frame beside the outline");
-        Drag(frame->obj, miss ? kBesideTheOutline : frame->target->GetNode()->Position());
+        const Node* outline = frame->target->GetNode();
+        Drag(frame->obj, miss ? kBesideTheOutline
+                              : DropSpotOn(outline, outline->Get<Collider>(),
+                                           frame->obj->Position() - SpotOn(frame->obj)));
         Wait(1);
     } else if (auto* shears = dynamic_cast<Art03Shears*>(step)) {
         const Node* tool = shears->obj->GetNode();
@@ -41,7 +44,11 @@ void ArtPlayer::PlayWreath(BaseLifeCycle* step) {
                     break;
                 }
             }
-            if (spot) Drag(holder->Child(0), spot->GetNode()->Position());
+            const Node* flower = holder->Child(0);
+            // A taken spot is a miss on purpose; a free one is where the child sees it.
+            if (spot && taken) Drag(flower, spot->GetNode()->Position());
+            if (spot && !taken)
+                Drag(flower, DropSpotOn(spot->GetNode(), spot, flower->Position() - SpotOn(flower)));
             Wait(0.5f);
             return;
         }
@@ -59,8 +66,11 @@ void ArtPlayer::PlayWreath(BaseLifeCycle* step) {
             return;
         }
     } else if (auto* stickers = dynamic_cast<Art03Sticker*>(step)) {
-        const std::array<Vec2, 3> drops{kOffBothSpots, stickers->stickerPos[0]->GetNode()->Position(),
-                                        stickers->stickerPos[1]->GetNode()->Position()};
+        const auto onSpot = [&](int side) {
+            const Collider* spot = stickers->stickerPos.at(side);
+            return DropSpotOn(spot->GetNode(), spot);
+        };
+        const std::array<Vec2, 3> drops{kOffBothSpots, onSpot(0), onSpot(1)};
         const std::array<const char*, 3> turns{"a sticker off both spots", "the left sticker",
                                                "the right sticker"};
         for (int i = 0; i < 3; ++i) {
