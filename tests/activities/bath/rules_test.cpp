@@ -35,22 +35,10 @@ TEST_F(BathTest, TheColdTapCountsOnlyClockwiseStepsOfLessThanFortyDegrees) {
     EXPECT_EQ(step->State(), 1) << "the warm tap is next";
 }
 
-/// A hand's pointer reports every frame when it is quick, every few frames when it is slow, and once a
-/// picture in a window that draws slowly: a rub lasts as long as the hand moves, whichever.
+/// A rub by a hand whose pointer reports every `GetParam()` frames.
 class SlowHandTest : public BathTest, public testing::WithParamInterface<int> {
 protected:
-    /// With the pointer held: small strokes round `at` for that long, a report every `GetParam()` frames.
-    void Scrub(Vec2 at, float seconds) {
-        const int every = GetParam();
-        for (int frame = 0; frame < FramesIn(seconds); frame += every) {
-            _side = -_side;
-            MoveTo(at + Vec2(0.04f * _side, 0), 0);
-            driver->Wait(static_cast<float>(every - 1) / Time::kFramesPerSecond);
-        }
-    }
-
-private:
-    float _side = 1;
+    void Scrub(Vec2 at, float seconds) { BathTest::Scrub(at, seconds, GetParam()); }
 };
 
 TEST_P(SlowHandTest, TeethTakeTwoSecondsOfBrushing) {
@@ -97,10 +85,7 @@ TEST_P(SlowHandTest, ThePaintingTakesThreeSecondsOfShowering) {
     EXPECT_GT(step->Ratio(), 1) << "the tiles are clean";
 }
 
-INSTANTIATE_TEST_SUITE_P(, SlowHandTest, testing::Values(1, 3, 6, 12),
-                         [](const testing::TestParamInfo<int>& every) {
-                             return "EveryFrames" + std::to_string(every.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(, SlowHandTest, PointerPaces(), PointerPaceName);
 
 TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
     auto* step = Reach<Bath01Towel>();

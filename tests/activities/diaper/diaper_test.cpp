@@ -152,6 +152,22 @@ TEST_F(DiaperTest, OnlyThreeSecondsOfMovingWipeTheBabyClean) {
     EXPECT_EQ(RunningStepName(), "DiaperTissue") << "the last tissue has not been thrown away";
 }
 
+/// The wiping by a hand whose pointer reports every `GetParam()` frames.
+class DiaperSlowHand : public DiaperTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DiaperSlowHand, ThreeSecondsOfWipingCleanTheBabyAtAnyPaceOfThePointer) {
+    const auto* step = Reach<DiaperTissue>();
+    const Vec2 bottom = step->target->Center();
+    Press(step->input->GetNode()->Position());
+    MoveTo(bottom, 0);
+    Scrub(bottom, 2.8f, GetParam());
+    EXPECT_FALSE(step->IsCrumpled());
+    Scrub(bottom, 0.3f, GetParam());
+    EXPECT_TRUE(step->IsCrumpled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiaperSlowHand, PointerPaces(), PointerPaceName);
+
 TEST_F(DiaperTest, ThePointIsEarnedAsTheSecondStrapSticks) {
     const DiaperPopup* popup = Reach<DiaperNewDiaper>()->popup;
     driver->PlayUntil([popup] { return popup->IsActiveAndEnabled(); });
