@@ -97,7 +97,8 @@ tile_height=$(awk -v w="$width" -v h="$height" 'BEGIN { print w * 9 <= h * 16 ? 
 tile=$((tile_height * width / height))x$tile_height
 labelled=()
 while read -r file key; do labelled+=(-label "${key#*/}" "$file[$tile]"); done <"$work/sheet.txt"
-montage "${labelled[@]}" -tile 10x -geometry "$tile+2+2" -pointsize 10 -background white "$work/sheet.png"
+montage "${labelled[@]}" -tile 10x -geometry "$tile+2+2" -font /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf \
+    -pointsize 10 -background white "$work/sheet.png"
 if [ "$shape" != 16x9 ]; then
     jpeg "$work/sheet.png" "$out/all_scenes_$shape.jpg" 62
     exit 0
@@ -112,16 +113,16 @@ while read -r picture key n; do
 done <<'EOF'
 title a-start/3.Home
 play_room b-lobby/05.Lobby
-reward_room b-lobby/06.Reward 2
+reward_room b-lobby/06.Reward 4
 diaper 102Diaper/DiaperTissue
 cooking 101Eating/Eating0302Carrot
 feeding 101Eating/Eating0405Bottle
 bath 105Bath/Bath01ShowerBall
-art 106Art/Art05Deco 2
+art 106Art/Art05Deco 4
 walk 104Walk/Walk03Bubble
-train 103Train/TrainStage03 2
-hide 107Hideandseek/HideStage02 3
-sleep 108Sleep/SleepStage02 2
+train 103Train/TrainStage03 4
+hide 107Hideandseek/HideStage02 7
+sleep 108Sleep/SleepStage02 4
 EOF
 
 # The characters' strips: a row for each main animation.

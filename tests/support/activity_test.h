@@ -11,6 +11,15 @@
 #include "support/game_test.h"
 
 /// An activity under the driver, touched in world units and heard by its sound keys.
+/// How often a hand's pointer reports, in frames: every frame when it is quick, every few when it is slow,
+/// and once a picture in a window that draws slowly. For `INSTANTIATE_TEST_SUITE_P` with `PointerPaceName`.
+inline auto PointerPaces() {
+    return testing::Values(1, 3, 6, 12);
+}
+inline std::string PointerPaceName(const testing::TestParamInfo<int>& every) {
+    return "EveryFrames" + std::to_string(every.param);
+}
+
 class ActivityTest : public GameTest {
 protected:
     /// Starts `scene` as a visit that the chosen baby wished for, or not. `prepare` runs before the first
@@ -83,4 +92,18 @@ protected:
         const std::vector<std::string> keys = reports.Values("sound", "key");
         return static_cast<int>(std::ranges::count(keys, key));
     }
+
+    /// With the pointer held: small strokes round `at` for that long, a report every `every` frames. A quick
+    /// hand's pointer reports every frame, a slow one's every few, and a window that draws slowly once a
+    /// picture: a rub lasts as long as the hand moves, whichever.
+    void Scrub(Vec2 at, float seconds, int every = 1) {
+        for (int frame = 0; frame < FramesIn(seconds); frame += every) {
+            _scrubSide = -_scrubSide;
+            MoveTo(at + Vec2(0.04f * _scrubSide, 0), 0);
+            driver->Wait(static_cast<float>(every - 1) / Time::kFramesPerSecond);
+        }
+    }
+
+private:
+    float _scrubSide = 1;
 };

@@ -31,6 +31,7 @@ void DiaperTissue::Offer() {
 }
 
 void DiaperTissue::OnClick(Node* tissue) {
+    _pace.Begin();
     StopSequence();
     Tweens::Kill(tissue);
     if (_isCheckTissue) {
@@ -49,10 +50,11 @@ void DiaperTissue::PullFromBox() {
 }
 
 void DiaperTissue::OnDrag(Node* tissue) {
+    const float frames = _pace.Frames();
     if (_tissueState) trash->SetTrashAni(!trash->IsUnder(tissue));
     if (_wiping.IsDone()) return;
     if (IsInside(tissue, target)) {
-        Wipe();
+        Wipe(frames);
         return;
     }
     SetParticleEmission(particle, false);
@@ -60,11 +62,11 @@ void DiaperTissue::OnDrag(Node* tissue) {
     SetAnimation(Baby(), "giggle", true);
 }
 
-void DiaperTissue::Wipe() {
+void DiaperTissue::Wipe(float frames) {
     PlaySound("diaper_2_wipe");
     SetParticleEmission(particle, true);
-    _wiping.Stroke();
-    _soiling.Stroke();
+    _wiping.Stroke(frames);
+    _soiling.Stroke(frames);
     SetTissueAlpha(_soiling.Progress());
     SetPooAlpha(1 - _wiping.Progress());
     if (Baby()->AnimationName() != "tickle") {

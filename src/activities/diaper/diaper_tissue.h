@@ -32,7 +32,8 @@ private:
     Node* Tissue() const { return input->GetNode(); }
     void Offer();
     void PullFromBox();
-    void Wipe();
+    /// `frames`: what this drag stands for (see `DragPace`).
+    void Wipe(float frames);
     void FinishWiping();
     void OnLanded();
     Routine TidyUp();
@@ -48,6 +49,7 @@ private:
     /// With all tissues together, and with the one in hand.
     Rub _wiping{kTimeMax};
     Rub _soiling{kTimeMax};
+    DragPace _pace;
     /// The tissue is still in the box.
     bool _isCheckTissue = true;
     /// The tissue is flat.

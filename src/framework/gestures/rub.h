@@ -9,7 +9,9 @@ class Rub {
 public:
     explicit Rub(float seconds) : _needed(seconds) {}
 
-    void Stroke() { _done += Engine::Time::Delta(); }
+    /// `frames`: the frames that this drag stands for, where a slow pointer raises fewer drags than one a
+    /// frame (see `DragPace`).
+    void Stroke(float frames = 1) { _done += Engine::Time::Delta() * frames; }
     void Reset() { _done = 0; }
 
     /// From 0 to 1.

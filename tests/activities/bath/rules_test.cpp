@@ -1,8 +1,13 @@
 #include "activities/bath/bath_test.h"
+#include "activities/bath/care/bath04_desper.h"
+#include "activities/bath/care/bath04_popup.h"
 #include "activities/bath/fishing/bath03_finish.h"
 #include "activities/bath/fishing/bath03_stage.h"
+#include "activities/bath/paint/bath02_paint.h"
 #include "activities/bath/paint/bath02_popup.h"
+#include "activities/bath/paint/bath02_showerhead.h"
 #include "activities/bath/washing/bath01_popup_faucet.h"
+#include "activities/bath/washing/bath01_tooth_brush.h"
 #include "activities/bath/washing/bath01_towel.h"
 #include "framework/scratch/scratch.h"
 
@@ -29,6 +34,58 @@ TEST_F(BathTest, TheColdTapCountsOnlyClockwiseStepsOfLessThanFortyDegrees) {
     driver->Wait(2.5f);
     EXPECT_EQ(step->State(), 1) << "the warm tap is next";
 }
+
+/// A rub by a hand whose pointer reports every `GetParam()` frames.
+class SlowHandTest : public BathTest, public testing::WithParamInterface<int> {
+protected:
+    void Scrub(Vec2 at, float seconds) { BathTest::Scrub(at, seconds, GetParam()); }
+};
+
+TEST_P(SlowHandTest, TeethTakeTwoSecondsOfBrushing) {
+    auto* step = Reach<Bath01ToothBrush>();
+    const Vec2 teeth = step->target->Center();
+    Press(step->obj->Position());
+    driver->Wait(0.4f);
+    const Vec2 onTeeth = Pointer() + teeth - step->obj->Child(0)->Position();
+    MoveTo(onTeeth - Vec2(0, 1.5f), 0.2f);
+    MoveTo(onTeeth, 0);
+    driver->Wait(3);
+    MoveTo(onTeeth + Vec2(0.04f, 0), 0);
+    EXPECT_FALSE(step->IsClean()) << "a brush held still on the teeth";
+    Scrub(onTeeth, 1.4f);
+    EXPECT_FALSE(step->IsClean());
+    Scrub(onTeeth, 0.7f);
+    EXPECT_TRUE(step->IsClean());
+}
+
+TEST_P(SlowHandTest, AStainTakesOneAndAHalfSecondsOfRubbing) {
+    auto* step = Reach<Bath01Towel>();
+    const Vec2 stain = step->target[0]->Center();
+    Press(step->obj->Position());
+    driver->Wait(0.5f);
+    MoveTo({stain.x, stain.y - 1.5f}, 0.2f);
+    Scrub(stain, 1.3f);
+    EXPECT_FALSE(step->IsStainClean(0));
+    Scrub(stain, 0.4f);
+    EXPECT_TRUE(step->IsStainClean(0));
+}
+
+TEST_P(SlowHandTest, ThePaintingTakesThreeSecondsOfShowering) {
+    Enter(true, "1 3");
+    driver->Wait(3);
+    auto* step = dynamic_cast<Bath02Showerhead*>(BaseLifeCycle::Running());
+    ASSERT_NE(step, nullptr);
+    const Vec2 tiles = step->target->Center();
+    Press(step->obj->Position());
+    MoveTo(tiles, 0.3f);
+    const float before = step->Ratio();
+    Scrub(tiles, 2.4f);
+    EXPECT_NEAR(step->Ratio() - before, 0.8f, 0.07f);
+    Scrub(tiles, 0.8f);
+    EXPECT_GT(step->Ratio(), 1) << "the tiles are clean";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowHandTest, PointerPaces(), PointerPaceName);
 
 TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
     auto* step = Reach<Bath01Towel>();
@@ -87,7 +144,7 @@ TEST_F(BathTest, TheMixingSheetLetsGoOfItsPixelsWhenItsPaintIsWashedAway) {
     EXPECT_EQ(Scene(), "05.Lobby") << "the next pass mixes on a sheet of its own";
 }
 
-TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
+TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyOrNetThatComesBackIsAsItWent) {
     Enter(true, "2 0");
     driver->PlayUntil([] {
         const auto* stage = dynamic_cast<Bath03Stage*>(BaseLifeCycle::Running());
@@ -103,7 +160,16 @@ TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyThatComesBackSwims) {
 
     Enter(true, "2 0");
     driver->Wait(1);
-    EXPECT_FALSE(FindFirst<Bath03Stage>()->IsTutorial());
+    const auto* again = FindFirst<Bath03Stage>();
+    EXPECT_FALSE(again->IsTutorial());
+    // An empty scoop, from the net's place at rest: it comes back as big as it went.
+    const Node* net = again->netSk->GetNode();
+    driver->PlayUntil([net] { return net->Get<UserInput>()->Enabled(); });
+    Press(net->Position());
+    MoveTo({-2.5f, -2.8f}, 0.4f);
+    driver->Release();
+    driver->Wait(2);
+    EXPECT_NEAR(net->LocalScale().x, 1, 0.01f);
     driver->Play("fishing");
     EXPECT_EQ(Scene(), "05.Lobby");
 }
@@ -135,6 +201,64 @@ TEST_F(BathTest, TheCaughtToysGoWhereTheBasketGoesToTheEnd) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_LT(glm::distance(shown[i], caught[i]), 0.05f)
             << "toy " << i << " keeps its place in the basket";
+    }
+}
+
+TEST_F(BathTest, TheFreshDiaperIsTakenWhereverItTouchesTheSeatedBaby) {
+    // Fractions of the baby's picture, from its bottom left: the lap, the knees, the tummy and the chest.
+    const std::vector<Vec2> spots{{0.5f, 0.1f}, {0.25f, 0.15f}, {0.75f, 0.15f}, {0.5f, 0.35f}, {0.5f, 0.6f}};
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2340, 1080)}) {
+        for (const Vec2 spot : spots) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at " << spot.x << ", " << spot.y);
+            options.game.width = static_cast<int>(size.x);
+            options.game.height = static_cast<int>(size.y);
+            Enter(true, "3 1");
+            driver->Wait(2.5f);
+            auto* step = dynamic_cast<Bath04Desper*>(BaseLifeCycle::Running());
+            ASSERT_NE(step, nullptr);
+            const Node* baby = step->cue;
+            const Rect drawn = baby->WorldTransform().Bounds(baby->Get<Skeleton>()->LocalBounds());
+            Press(step->obj->Position());
+            MoveTo(drawn.min + drawn.Size() * spot, 0.4f);
+            driver->Release();
+            EXPECT_FALSE(step->obj->ActiveSelf()) << "the diaper is on";
+        }
+    }
+}
+
+TEST_F(BathTest, TheLotionLandsOnTheAreaToRubNotOnTheFace) {
+    Enter(true, "3 0");
+    const auto offered = [] {
+        const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
+        return step && step->point->Get<UserInput>()->Enabled();
+    };
+    for (int area = 0; area < 2; ++area) {
+        SCOPED_TRACE(area);
+        driver->PlayUntil([&] {
+            const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
+            return step && step->Area() == area;
+        });
+        for (int frame = 0; frame < 600 && !offered(); ++frame) driver->Step();
+        ASSERT_TRUE(offered());
+        const auto* step = dynamic_cast<Bath04Popup*>(BaseLifeCycle::Running());
+        const Rect outline = step->babySk->GetNode()->Child(area)->Get<SpriteRenderer>()->Bounds();
+        EXPECT_TRUE(outline.Contains(step->point->Position()));
+    }
+}
+
+TEST_F(BathTest, APropDroppedAwayFromItsPlaceGoesHomeWithOneSound) {
+    for (const std::string start : {"1 0", "1 3"}) {
+        SCOPED_TRACE(start);
+        Enter(true, start);
+        driver->Wait(3);
+        const Node* prop = start == "1 0" ? dynamic_cast<Bath02Paint*>(BaseLifeCycle::Running())->obj
+                                          : dynamic_cast<Bath02Showerhead*>(BaseLifeCycle::Running())->obj;
+        reports.Clear();
+        Press(prop->Position());
+        MoveTo(prop->Position() + Vec2(-0.5f, 1), 0.3f);
+        driver->Release();
+        driver->Wait(1);
+        EXPECT_THAT(SoundsWith("object_put"), testing::ElementsAre("object_put"));
     }
 }
 

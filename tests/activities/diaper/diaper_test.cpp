@@ -143,7 +143,9 @@ TEST_F(DiaperTest, OnlyThreeSecondsOfMovingWipeTheBabyClean) {
     Press(step->input->GetNode()->Position());
     MoveTo(bottom, 0);
     driver->Wait(10);
-    MoveTo(bottom + Vec2(1, 0), 2.8f);
+    // The ten seconds at rest count for nothing but the first drag after them, which may stand for a quarter of
+    // a second at most, as a drag does in a window that draws slowly.
+    MoveTo(bottom + Vec2(1, 0), 2.7f);
     EXPECT_FALSE(step->IsCrumpled());
     MoveTo(bottom, 0.3f);
     EXPECT_TRUE(step->IsCrumpled());
@@ -151,6 +153,22 @@ TEST_F(DiaperTest, OnlyThreeSecondsOfMovingWipeTheBabyClean) {
     driver->Wait(10);
     EXPECT_EQ(RunningStepName(), "DiaperTissue") << "the last tissue has not been thrown away";
 }
+
+/// The wiping by a hand whose pointer reports every `GetParam()` frames.
+class DiaperSlowHand : public DiaperTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DiaperSlowHand, ThreeSecondsOfWipingCleanTheBabyAtAnyPaceOfThePointer) {
+    const auto* step = Reach<DiaperTissue>();
+    const Vec2 bottom = step->target->Center();
+    Press(step->input->GetNode()->Position());
+    MoveTo(bottom, 0);
+    Scrub(bottom, 2.8f, GetParam());
+    EXPECT_FALSE(step->IsCrumpled());
+    Scrub(bottom, 0.3f, GetParam());
+    EXPECT_TRUE(step->IsCrumpled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiaperSlowHand, PointerPaces(), PointerPaceName);
 
 TEST_F(DiaperTest, ThePointIsEarnedAsTheSecondStrapSticks) {
     const DiaperPopup* popup = Reach<DiaperNewDiaper>()->popup;

@@ -29,6 +29,24 @@ TEST_F(EatingPantry, WashingAddsUpOverSeveralGoesForEachVegetable) {
     EXPECT_EQ(StageManager::Instance()->stage, EatingStages::Cutting);
 }
 
+/// The washing by a hand whose pointer reports every `GetParam()` frames.
+class EatingPantrySlowHand : public EatingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EatingPantrySlowHand, AVegetableTakesItsSecondsOfWashingAtAnyPaceOfThePointer) {
+    const auto* stage = Reach<EatingStage03_1>("7");
+    const EatingStage03_1::Vegetable& vegetable = stage->vegetables.at(0);
+    const Node* nozzle = stage->bezierPointParent;
+    const Vec2 above = vegetable.target->Center() - nozzle->Child(0)->LocalPosition();
+    Press(nozzle->Position());
+    MoveTo(above, 0);
+    Scrub(above, 1.9f, GetParam());
+    EXPECT_GT(vegetable.dirty->color.a, 0);
+    Scrub(above, 0.4f, GetParam());
+    EXPECT_EQ(vegetable.dirty->color.a, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EatingPantrySlowHand, PointerPaces(), PointerPaceName);
+
 TEST_F(EatingPantry, AFruitOnTheTrayStaysThereAndKeepsItsPlace) {
     const auto* stage = Reach<EatingStage04>("2");
     const Node* apple = stage->fruits[0];

@@ -118,6 +118,21 @@ TEST_F(PureeTest, TheLemonTakesThreeTwistsAndASqueezerThatMissesGoesHome) {
     EXPECT_TRUE(TakesTouches(squeezer));
 }
 
+/// The blending by a hand whose pointer reports every `GetParam()` frames.
+class PureeSlowHand : public PureeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PureeSlowHand, BlendingTakesItsSecondsAtAnyPaceOfThePointer) {
+    const Eating0404Blender* step = ReachBlending();
+    const Vec2 blender = step->obj->GetNode()->Position();
+    Press(blender);
+    Scrub(blender, 2.3f, GetParam());
+    EXPECT_TRUE(step->fruitParent->ActiveSelf());
+    Scrub(blender, 0.4f, GetParam());
+    EXPECT_FALSE(step->fruitParent->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PureeSlowHand, PointerPaces(), PointerPaceName);
+
 TEST_F(PureeTest, BlendingAddsUpOnlyWhileTheFingerMoves) {
     const Eating0404Blender* step = ReachBlending();
     const Vec2 middle = step->state01Pos->Position();

@@ -12,6 +12,9 @@ constexpr float kCloseUpScale = 1.5f;
 /// Where the close-up starts, and the rise that frames the tummy.
 constexpr float kCloseUpLowered = -0.5f;
 constexpr float kAreaScale = 0.45f;
+/// Where the lotion lands, and lands again for the second area once the close-up has risen: on the tummy,
+/// above the legs, not on the face.
+constexpr Vec2 kDollopPlace{0, -1.4f};
 constexpr float kBrushRadius = 34;
 
 struct LotionArea {
@@ -49,7 +52,8 @@ void AddLotionStep(CommonBabyStage* stage) {
 
     Node* bottlePlace = panel->AddChild("bottle place", {2.8f, -1.9f});
     step->bottle = AddSkeleton(bottlePlace, "bath/care/lotion", {kOutOfView, 0}, BathOrder::kPopup + 6);
-    step->point = AddPicture(panel, "bath/care/dollop", Vec2(0), BathOrder::kPopup + 7)->GetNode();
+    Node* dollopPlace = panel->AddChild("dollop place", kDollopPlace);
+    step->point = AddPicture(dollopPlace, "bath/care/dollop", Vec2(0), BathOrder::kPopup + 7)->GetNode();
     step->point->SetLocalScale(0);
     for (int area = 0; area < 2; ++area) {
         Scratch* sheet = step->babySk->GetNode()->Child(area)->Child(0)->Get<Scratch>();
@@ -68,6 +72,7 @@ void AddDiaperStep(CommonBabyStage* stage, Skeleton* baby) {
     step->obj = AddPicture(step->parent, "bath/care/diaper", Vec2(0), BathOrder::kCarried)->GetNode();
     step->obj->SetLocalScale(0.8f);
     step->target = AddZone(baby->GetNode(), "baby", {0, 1.2f}, {2.6f, 2.8f});
+    step->cue = baby->GetNode();
     WireTouch(MakeDraggable(step->obj, {2.2f, 1.8f}), step);
 }
 

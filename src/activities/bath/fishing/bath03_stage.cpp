@@ -288,6 +288,8 @@ void Bath03Stage::Scoop() {
     Bath03StageFish* fish = TryGetFish();
     if (!fish) {
         DelayCallback(kReturnAfterMiss, Bind([this] {
+                          // It comes back at its size at rest, as it does with a catch.
+                          Tweens::Scale(netSk->GetNode(), 1, kReturnSeconds).SetEase(Ease::Linear);
                           ReturnNet(kReturnSeconds, Bind([this] {
                                         SetUserTouch(netSk->GetNode(), true);
                                         if (tutorial) {

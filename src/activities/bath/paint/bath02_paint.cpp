@@ -67,7 +67,7 @@ void Bath02Paint::OnRelease(Node* tube) {
         StartRoutine(Squeeze());
         return;
     }
-    PlaySound("object_put");
+    // The hand plays "object_put" as it takes the prop back.
     hand->JustHandUp(tube, parent->Child(0), Bind(&Bath02Paint::Offer));
 }
 
@@ -99,8 +99,10 @@ Routine Bath02Paint::Squeeze() {
                                               obj->Position());
     }
     PlaySound("paint_1_paint_fall");
+    picture->ShowInside({tubDepth});
     co_await Tweens::MoveY(obj, obj->Position().y - kFall, kFallSeconds).SetEase(Ease::Linear);
 
+    picture->maskInteraction = MaskInteraction::None;
     picture->sortingOrder = BathOrder::kCarried;
     if (++index == 2) {
         Done();

@@ -26,6 +26,8 @@ public:
     std::array<Ref<Node>, 2> paintPos;
     std::array<Ref<SpriteRenderer>, 3> paintImage;
     Ref<Node> paintParent;
+    /// The tub down to its bottom: the empty tube sinks out of sight inside it.
+    Ref<SpriteMask> tubDepth;
 
     /// The tube of the pass in play: 0 or 1.
     int TubeIndex() const { return index; }

@@ -37,6 +37,7 @@ void Bath02Showerhead::SetEffect(bool on) const {
 
 void Bath02Showerhead::OnClick(Node* head) {
     Tweens::Kill(head);
+    _pace.Begin();
     PlaySound("object_select");
     SetParticleEmission(particle, true);
     hand->HandDown();
@@ -45,23 +46,24 @@ void Bath02Showerhead::OnClick(Node* head) {
 
 void Bath02Showerhead::OnDrag(Node* head) {
     if (_clean) return;
+    const float frames = _pace.Frames();
     if (target->OverlapPoint(head->Position())) {
-        WashTiles();
+        WashTiles(frames);
         return;
     }
     SetEffect(false);
     StopSound("paint_1_shower");
     if (babyTarget->OverlapPoint(head->Position())) {
-        WashBaby();
+        WashBaby(frames);
     } else if (!IsIdling(baby)) {
         BathData()->BabyIdleAni(baby);
     }
 }
 
-void Bath02Showerhead::WashTiles() {
+void Bath02Showerhead::WashTiles(float frames) {
     SetEffect(true);
     PlaySound("paint_1_shower");
-    timer += Time::Delta();
+    timer += Time::Delta() * frames;
     ratio = timer / timeMax;
     for (int spot = 0; spot < 2; ++spot) {
         if (paints->Child(spot)->ChildCount() == 0) continue;
@@ -73,8 +75,8 @@ void Bath02Showerhead::WashTiles() {
     if (ratio > 1) StartRoutine(Clean());
 }
 
-void Bath02Showerhead::WashBaby() {
-    timerBaby = std::min(timerBaby + Time::Delta(), timeMaxBaby);
+void Bath02Showerhead::WashBaby(float frames) {
+    timerBaby = std::min(timerBaby + Time::Delta() * frames, timeMaxBaby);
     ratioBaby = timerBaby / timeMaxBaby;
     SetAnimation(baby, StageAni("splatter"), true);
     ScalePaintBones(1 - ratioBaby);
@@ -118,6 +120,6 @@ void Bath02Showerhead::OnRelease(Node* head) {
     SetParticleEmission(particle, false);
     SetScale(head, 1);
     SetUserTouch(head, false);
-    PlaySound("object_put");
+    // The hand plays "object_put" as it takes the prop back.
     hand->JustHandUp(head, parent->Child(0), Bind(&Bath02Showerhead::Offer));
 }

@@ -35,8 +35,10 @@ private:
     void Begin() override;
     void Offer();
     void SetEffect(bool on) const;
-    void WashTiles();
-    void WashBaby();
+    /// `frames`: those that the drag stands for, so that the wash lasts as long as the shower moves over
+    /// what it washes, however seldom a slow hand's pointer reports.
+    void WashTiles(float frames);
+    void WashBaby(float frames);
     Routine Clean();
     void ScalePaintBones(float scale) const;
 
@@ -46,4 +48,5 @@ private:
     float ratio = 0;
     float ratioBaby = 0;
     bool _clean = false;
+    DragPace _pace;
 };

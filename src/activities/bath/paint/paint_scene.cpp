@@ -80,6 +80,7 @@ void AddTubeStep(const PaintPlay& play, Bath02Paint* step) {
             AddPicture(node, "bath/paint/blob_" + name, Vec2(0), BathOrder::kPainting + 1);
     }
     step->paintParent = node->AddChild("blobs waiting");
+    step->tubDepth = AddMask(node, "bath/tub_depth", kTubFloor);
     step->paintPos = {play.paints->Child(0), play.paints->Child(1)};
     step->handPos = AddZone(play.stage->baby->GetNode(), "in hand", {0.7f, 1.1f}, Vec2(1))->GetNode();
     step->handPos->SetLocalRotation(-20);

@@ -40,21 +40,23 @@ Routine Bath01ToothBrush::LeadIn() {
 
 void Bath01ToothBrush::OnClick(Node* brush) {
     TakeUp(brush);
+    pace.Begin();
     PlaySound("object_select");
     SetScale(brush, kHeldScale);
 }
 
 void Bath01ToothBrush::OnDrag(Node* /*brush*/) {
+    const float frames = pace.Frames();
     if (!_brushing.IsDone() && target->OverlapPoint(WorkingEnd())) {
-        Brush();
+        Brush(frames);
     } else {
         Stop();
     }
 }
 
-void Bath01ToothBrush::Brush() {
+void Bath01ToothBrush::Brush(float frames) {
     PlaySound("bath_1_brush");
-    _brushing.Stroke();
+    _brushing.Stroke(frames);
     SetSkeletonSlotColor(baby, "residue", Color::White().WithAlpha(1 - kResidueFade * _brushing.Progress()));
     SetParticleEmission(eff, true);
     if (_brushing.IsDone()) StartRoutine(Clean());

@@ -24,7 +24,7 @@ private:
 
     void Begin() override;
     Routine LeadIn();
-    void Brush();
+    void Brush(float frames);
     void Stop();
     Routine Clean();
 

@@ -27,27 +27,29 @@ void Bath01Towel::OnClick(Node* cloth) {
     Tweens::Kill(cloth);
     SetAnimation(baby, StageAni("closeeyes"), true);
     TakeUp(cloth);
+    pace.Begin();
     PlaySound("object_select");
     SetScale(cloth, kHeldScale);
 }
 
 void Bath01Towel::OnDrag(Node* /*cloth*/) {
     if (IsDone()) return;
+    const float frames = pace.Frames();
     const Vec2 end = WorkingEnd();
     int found = -1;
     for (int i = 0; i < 3 && found < 0; ++i) {
         if (!_rubbing[i].IsDone() && target[i]->OverlapPoint(end)) found = i;
     }
     if (found >= 0) {
-        Scrub(found);
+        Scrub(found, frames);
     } else {
         SetRubbing(false);
     }
     if (std::ranges::all_of(_rubbing, &Rub::IsDone)) Clean();
 }
 
-void Bath01Towel::Scrub(int stain) {
-    _rubbing[stain].Stroke();
+void Bath01Towel::Scrub(int stain, float frames) {
+    _rubbing[stain].Stroke(frames);
     PlaySound("bath_1_towel");
     const float seconds = _rubbing[stain].Progress() * kTimeMax;
     SetSkeletonSlotColor(baby, StainSlot(stain), Color::White().WithAlpha(1 - kPaling * seconds));

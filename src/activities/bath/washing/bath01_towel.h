@@ -29,7 +29,7 @@ private:
     static constexpr float kTimeMax = 1.5f;
 
     void Begin() override;
-    void Scrub(int stain);
+    void Scrub(int stain, float frames);
     void SetRubbing(bool rubbing);
     void Clean();
 

@@ -26,7 +26,7 @@ constexpr Vec2 kOffered{3.2f, -1.6f};
 // In the baby's own units.
 constexpr Vec2 kTeeth{0, 1.5f};
 constexpr std::array<Vec2, 3> kStains{Vec2{-0.5f, 2.28f}, Vec2{0.58f, 1.62f}, Vec2{-0.6f, 1.58f}};
-constexpr std::array<Vec2, 9> kFoamSpots{Vec2{0, 3.3f},      Vec2{-0.8f, 2.9f}, Vec2{0.8f, 3.0f},
+constexpr std::array<Vec2, 9> kFoamSpots{Vec2{0, 3.0f},      Vec2{-0.8f, 2.6f}, Vec2{0.8f, 2.7f},
                                          Vec2{0, 1.0f},      Vec2{-0.6f, 1.2f}, Vec2{0.62f, 1.1f},
                                          Vec2{-0.5f, 0.45f}, Vec2{0.5f, 0.45f}, Vec2{0, 0.6f}};
 constexpr float kSpotRadius = 0.3f;

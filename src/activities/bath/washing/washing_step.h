@@ -29,6 +29,10 @@ protected:
     /// The prop takes no more touches and leaves; then `gone` runs.
     void FlyOut(Action gone);
 
+    /// Started on each press and asked on each drag: a rub lasts as long as the prop moves on its zone,
+    /// however seldom a slow hand's pointer reports.
+    DragPace pace;
+
 private:
     /// The prop has been taken from the hand.
     bool _taken = false;

@@ -41,6 +41,7 @@ void EatingStage03_1::LateUpdate() {
 
 void EatingStage03_1::OnClick(Node* sender) {
     PlaySound("object_select");
+    _pace.Begin();
     Tweens::Kill(sender);  // It may be on its way home.
     SetParticleEmission(stream, true);
     SetAnimation(hosePivot, "move", true);
@@ -49,11 +50,12 @@ void EatingStage03_1::OnClick(Node* sender) {
 }
 
 void EatingStage03_1::OnDrag(Node* sender) {
+    const float frames = _pace.Frames();
     bool allClean = true;
     for (int i = 0; i < std::ssize(vegetables); ++i) {
         const bool underStream = IsInside(sender->Child(0), vegetables[i].target);
         SetEffect(i, underStream);
-        if (underStream) Wash(vegetables[i]);
+        if (underStream) Wash(vegetables[i], frames);
         allClean = allClean && vegetables[i].washing.IsDone();
     }
     if (!allClean) return;
@@ -65,12 +67,12 @@ void EatingStage03_1::OnDrag(Node* sender) {
     DelayCallback(kAdmireSeconds, Bind([this] { OnStageDone(); }));
 }
 
-void EatingStage03_1::Wash(Vegetable& vegetable) {
+void EatingStage03_1::Wash(Vegetable& vegetable, float frames) {
     if (!vegetable.shaking.IsActive()) vegetable.shaking = PlaySequence(vegetable.node);
     if (std::exchange(first, false)) {
         Tweens::Scale(water, 1, kFillSeconds).OnComplete(Bind(&EatingStage03_1::StartVegetableAnimation));
     }
-    vegetable.washing.Stroke();
+    vegetable.washing.Stroke(frames);
     vegetable.dirty->color = Color::White().WithAlpha(1 - vegetable.washing.Progress());
     if (!vegetable.washing.IsDone()) return;
 

@@ -51,5 +51,8 @@ protected:
 
 private:
     Routine BringHose();
-    void Wash(Vegetable& vegetable);
+    /// `frames`: what this drag stands for (see `DragPace`).
+    void Wash(Vegetable& vegetable, float frames);
+
+    DragPace _pace;
 };

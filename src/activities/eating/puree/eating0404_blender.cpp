@@ -56,6 +56,7 @@ void Eating0404Blender::StopSequence() {
 
 void Eating0404Blender::OnClick(Node* /*sender*/) {
     PlaySound("object_select");
+    _pace.Begin();
     if (_inBowl) {
         PlaySoundNow(kBlenderSound);
         BlenderOn();
@@ -81,7 +82,7 @@ Routine Eating0404Blender::PutInBowl() {
 }
 
 void Eating0404Blender::OnDrag(Node* /*sender*/) {
-    _stirring.Stroke();
+    _stirring.Stroke(_pace.Frames());
     ShowProgress();
     if (_stirring.IsDone()) StartRoutine(Finish());
 }

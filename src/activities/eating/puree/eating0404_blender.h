@@ -51,6 +51,7 @@ private:
     Routine Finish();
 
     Rub _stirring{kStirSeconds};
+    DragPace _pace;
     Ref<Node> _fruit;
     std::vector<Tween> _jiggles;
     bool _inBowl = false;
