@@ -82,6 +82,8 @@ game() {
     local program=${3:-$bin}/tendra
     rm -rf "$work/data"
     save_game "$work/data" "$1"
+    # It is the room as it sits that is measured: the reward room's change, shown once, has been seen.
+    sed -i 's/^{/{"RewardChange": 1, /' "$work/data/preferences.json"
     "$bin/tendra-window-probe" first-picture Tendra > "$work/first" &
     local probe=$!
     "$program" --set language=english --data-dir "$work/data" --size "${width}x$height" \

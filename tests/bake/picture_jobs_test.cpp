@@ -37,6 +37,35 @@ TEST_F(PictureBakeTest, ASpriteIsTrimmedRoundItsPivotAndReadsBackBottomRowFirst)
     EXPECT_THAT(reports.Values("missing", "name"), ElementsAre("nowhere/flag"));
 }
 
+// A large picture knows where it is opaque: a few rectangles, each within an opaque part and clear of its
+// edge, that between them cover most of it. A translucent one and a small one have none.
+TEST_F(PictureBakeTest, ALargePictureKnowsTheOpaqueRectanglesWithinIt) {
+    WriteSheet("toys/shapes/sheet.svg", R"svg(
+        <g id="tee" data-box="-150 -150 300 300">
+          <path d="M-150-150H150V-90H-150Z" fill="red"/><path d="M-20-90H20V150H-20Z" fill="blue"/></g>
+        <g id="veil" data-box="-150 -150 300 300"><path d="M-150-150H150V150H-150Z" fill="red" opacity=".9"/></g>
+        <g id="chip" data-box="-50 -50 100 100"><path d="M-50-50H50V50H-50Z" fill="red"/></g>)svg");
+    ASSERT_THAT(BakeSheets(), IsEmpty());
+
+    const Sprite tee = Sprite::Find("toys/shapes/tee");
+    const Rect bar = {{-1.5f, 0.9f}, {1.5f, 1.5f}};
+    const Rect stem = {{-0.2f, -1.5f}, {0.2f, 1.5f}};
+    ASSERT_THAT(tee.Cores(), testing::SizeIs(2));
+    float area = 0;
+    for (const Rect& core : tee.Cores()) {
+        const bool inBar = core.Intersection(bar) == core;
+        const bool inStem = core.Intersection(stem) == core;
+        EXPECT_TRUE(inBar || inStem);
+        EXPECT_GT(core.min.x, (inBar ? bar : stem).min.x)
+            << "clear of the edge, where filtering reads beyond";
+        area += core.Size().x * core.Size().y;
+    }
+    EXPECT_EQ(tee.Cores().front().Intersection(bar), tee.Cores().front()) << "the largest first";
+    EXPECT_GT(area, 0.8f * (bar.Size().x * bar.Size().y + stem.Size().x * (stem.Size().y - bar.Size().y)));
+    EXPECT_THAT(Sprite::Find("toys/shapes/veil").Cores(), IsEmpty());
+    EXPECT_THAT(Sprite::Find("toys/shapes/chip").Cores(), IsEmpty());
+}
+
 TEST_F(PictureBakeTest, IncludedShapesAndVariantsApplyAndAnEditToThemIsNoticed) {
     const auto writePalette = [&](const std::string& colour) {
         WriteSheet("common/palette.svg", R"(<style data-variant="a">.skin { fill: red }</style>

@@ -57,35 +57,32 @@ std::string WritePage(const Bitmap& page, const Bitmap& small, const Path& file)
                        page.IsOpaque() && small.IsOpaque(), hasSmall);
 }
 
-/// The columns in which every pixel of the rows from `low` to `high` (counted from the bottom, and clamped)
-/// is inked, or is opaque: one flag for each column.
-std::vector<bool> ColumnsWhere(const Bitmap& bitmap, int low, int high, bool opaque) {
-    std::vector<bool> columns(bitmap.width, opaque);
-    if (opaque && (low < 0 || high > bitmap.height)) return std::vector<bool>(bitmap.width, false);
+/// The columns in which some pixel of the rows from `low` to `high` (counted from the bottom, and clamped) is
+/// inked: one flag for each column.
+std::vector<bool> InkedColumns(const Bitmap& bitmap, int low, int high) {
+    std::vector<bool> columns(bitmap.width, false);
     for (int row = std::max(low, 0); row < std::min(high, bitmap.height); ++row) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const uint32_t alpha = bitmap.At(x, bitmap.height - 1 - row) >> 24;
-            columns[x] = opaque ? columns[x] && alpha == 255 : columns[x] || alpha > 0;
-        }
+        for (int x = 0; x < bitmap.width; ++x)
+            columns[x] = columns[x] || bitmap.At(x, bitmap.height - 1 - row) >> 24 > 0;
     }
     return columns;
 }
 
-/// The shape of a large sprite, so that it is drawn with less than its whole rectangle and without blending
-/// where it is opaque: a record of bands of rows from the bottom, each with the columns from its leftmost to
-/// its rightmost ink and its widest opaque run, in pixels of the page from the sprite's left, or nothing for
-/// a small one. Filtering reads neighbours, so the ink reaches a pixel further and the opaque run keeps a
-/// margin that also holds in the page's small copy.
+/// Sprites of at least this many pixels are large: drawn band by band, and hiding what lies beneath them.
+constexpr int kSmallestLarge = 200 * 200;
+
+/// The shape of a large sprite, so that it is drawn with less than its whole rectangle: a record of bands of
+/// rows from the bottom, each with the columns from its leftmost to its rightmost ink, in pixels of the page
+/// from the sprite's left, or nothing for a small one. Filtering reads neighbours, so the ink reaches a pixel
+/// further.
 std::string ShapeRecord(const Drawing& drawing, const Bitmap& bitmap) {
     constexpr int kBand = 16;
-    constexpr int kSmallestShaped = 200 * 200;
     constexpr int kInkReach = 1;
-    constexpr int kOpaqueMargin = 3;
-    if (bitmap.width * bitmap.height < kSmallestShaped || bitmap.IsOpaque()) return {};
+    if (bitmap.width * bitmap.height < kSmallestLarge || bitmap.IsOpaque()) return {};
     std::string record = fmt::format("shape {} {}", drawing.name, kBand);
     for (int low = 0; low < bitmap.height; low += kBand) {
         const int high = std::min(low + kBand, bitmap.height);
-        const std::vector<bool> ink = ColumnsWhere(bitmap, low - kInkReach, high + kInkReach, false);
+        const std::vector<bool> ink = InkedColumns(bitmap, low - kInkReach, high + kInkReach);
         const auto first = std::find(ink.begin(), ink.end(), true);
         const auto last = std::find(ink.rbegin(), ink.rend(), true);
         int left = 0;
@@ -94,24 +91,21 @@ std::string ShapeRecord(const Drawing& drawing, const Bitmap& bitmap) {
             left = std::max(static_cast<int>(first - ink.begin()) - kInkReach, 0);
             right = std::min(static_cast<int>(ink.rend() - last) + kInkReach, bitmap.width);
         }
-        const std::vector<bool> opaque =
-            ColumnsWhere(bitmap, low - kOpaqueMargin, high + kOpaqueMargin, true);
-        int runStart = 0;
-        int bestStart = 0;
-        int bestEnd = 0;
-        for (int x = 0; x <= bitmap.width; ++x) {
-            if (x < bitmap.width && opaque[x]) continue;
-            if (x - runStart > bestEnd - bestStart) {
-                bestStart = runStart;
-                bestEnd = x;
-            }
-            runStart = x + 1;
-        }
-        bestStart += kOpaqueMargin;
-        bestEnd -= kOpaqueMargin;
-        if (bestEnd <= bestStart) bestStart = bestEnd = left;
-        record += fmt::format("  {} {} {} {}", left, right, bestStart, bestEnd);
+        record += fmt::format("  {} {}", left, right);
     }
+    return record + "\n";
+}
+
+/// The opaque cores of a large sprite, for the engine to leave out what lies fully beneath them: a record of
+/// rectangles, each its left, bottom, width and height in pixels of the page from the sprite's bottom left,
+/// or nothing.
+std::string CoreRecord(const Drawing& drawing, const Bitmap& bitmap) {
+    if (bitmap.width * bitmap.height < kSmallestLarge) return {};
+    const std::vector<PixelBox> cores = OpaqueCores(bitmap);
+    if (cores.empty()) return {};
+    std::string record = fmt::format("core {}", drawing.name);
+    for (const PixelBox& core : cores)
+        record += fmt::format("  {} {} {} {}", core.x, core.y, core.width, core.height);
     return record + "\n";
 }
 
@@ -120,7 +114,9 @@ std::string SpriteRecord(const Drawing& drawing, const Raster& raster, int left,
     return fmt::format("sprite {} {} {} {} {}  {:.3f} {:.3f} {:.3f} {:.3f}  {}\n", drawing.name, left, bottom,
                        raster.bitmap.width, raster.bitmap.height, box.x, -(box.y + box.height), box.width,
                        box.height, fmt::join(drawing.border, " ")) +
-           (drawing.border == decltype(drawing.border){} ? ShapeRecord(drawing, raster.bitmap) : "");
+           (drawing.border == decltype(drawing.border){}
+                ? ShapeRecord(drawing, raster.bitmap) + CoreRecord(drawing, raster.bitmap)
+                : "");
 }
 
 int RoomFor(int pixels) {
@@ -159,6 +155,67 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
 }
 
 }  // namespace
+
+std::vector<PixelBox> OpaqueCores(const Bitmap& bitmap) {
+    // A pixel is solid when every pixel within the margin of it is opaque, so that filtering, in the page and
+    // in its small copy, reads nothing clear there.
+    constexpr int kMargin = 3;
+    constexpr int kMostCores = 3;
+    constexpr int kLeastSide = 24;
+    constexpr int kLeastArea = 64 * 64;
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    // Clear pixels in the rectangle from the top left to each pixel, exclusive.
+    std::vector<int> clear(static_cast<size_t>(width + 1) * (height + 1), 0);
+    const auto at = [&](int x, int y) -> int& { return clear[static_cast<size_t>(y) * (width + 1) + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (bitmap.At(x, y) >> 24 != 0xff);
+    }
+    std::vector<bool> solid(static_cast<size_t>(width) * height, false);
+    for (int y = kMargin; y < height - kMargin; ++y) {
+        for (int x = kMargin; x < width - kMargin; ++x) {
+            const int x0 = x - kMargin;
+            const int y0 = y - kMargin;
+            const int x1 = x + kMargin + 1;
+            const int y1 = y + kMargin + 1;
+            solid[static_cast<size_t>(y) * width + x] =
+                at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+        }
+    }
+
+    std::vector<PixelBox> cores;
+    std::vector<int> depth(width + 1, 0);
+    std::vector<int> stack;
+    for (int round = 0; round < kMostCores; ++round) {
+        // The largest rectangle of solid pixels: for each row, that which stands on it, as a histogram of the
+        // solid pixels above each of its columns.
+        PixelBox best{};
+        std::fill(depth.begin(), depth.end(), 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                depth[x] = solid[static_cast<size_t>(y) * width + x] ? depth[x] + 1 : 0;
+            stack.clear();
+            for (int x = 0; x <= width; ++x) {
+                while (!stack.empty() && depth[stack.back()] >= depth[x]) {
+                    const int tall = depth[stack.back()];
+                    stack.pop_back();
+                    const int left = stack.empty() ? 0 : stack.back() + 1;
+                    if (tall * (x - left) > best.width * best.height)
+                        best = {left, y + 1 - tall, x - left, tall};
+                }
+                stack.push_back(x);
+            }
+        }
+        if (best.width < kLeastSide || best.height < kLeastSide || best.width * best.height < kLeastArea)
+            break;
+        for (int y = best.y; y < best.y + best.height; ++y)
+            std::fill_n(solid.begin() + static_cast<ptrdiff_t>(y) * width + best.x, best.width, false);
+        // From the bottom.
+        cores.push_back({best.x, height - best.y - best.height, best.width, best.height});
+    }
+    return cores;
+}
 
 bool NeedsOwnPage(const Drawing& drawing) {
     const double width = std::ceil(drawing.box.width * drawing.scale * Format::kDensity);

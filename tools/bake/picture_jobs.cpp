@@ -11,7 +11,7 @@ namespace Bake {
 
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 
 std::string Recipe(const Path& target, const Drawing& drawing) {
     return fmt::format("picture {} {} {}{}{}\n", kVersion, target.string(), drawing.name,

@@ -33,16 +33,15 @@ struct Driver::OffscreenView {
     /// it. It draws nothing.
     double ShadedUntouched(const DrawList& frame) {
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-        double pixels = 0;
-        for (const Rect& area : untouched.Compare(frame, tolerance.Next()))
-            pixels += CoveredPixels(untouched.Drawn(), area);
-        return pixels / (screen.x * screen.y);
+        untouchedGeometry.Cut(untouched.Drawn(), untouched.Compare(frame, tolerance.Next()));
+        return untouchedGeometry.ShadedPixels() / (screen.x * screen.y);
     }
 
     Window window;
     FrameBuilder builder;
     FrameRenderer renderer;
     Damage untouched;
+    RedrawGeometry untouchedGeometry;
     DrawingTolerance tolerance;
 };
 

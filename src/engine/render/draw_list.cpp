@@ -20,6 +20,10 @@ constexpr int kSpotlightPixels = 512;
 constexpr float kReducedReachPixels = 2;
 constexpr float kReducedReachTexels = 1;
 constexpr Pixel kWhite = {255, 255, 255, 255};
+/// Below this many screen pixels for each pixel of its page, a picture reads from its second smaller copy or
+/// further down, which reaches beyond the margins of its cores. A copy is chosen a little before a quarter,
+/// since drivers only estimate the level of detail.
+constexpr float kLeastCoveringShownPerPixel = 0.3f;
 /// Bands thinner than this, in screen pixels, are joined with their neighbours: without a graphics card a
 /// thin band saves less of its margins than its triangles and the blocks of pixels along its edges cost.
 constexpr float kLeastBandPixels = 32;
@@ -37,12 +41,18 @@ Rect WholePixels(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max)};
 }
 
+/// The screen pixels that a quad shows for each pixel of its texture, along the way where they are fewest.
+float ShownPerPixel(const Texture& texture, const Rect& area, const Rect& uv, const Affine& toScreen) {
+    const Vec2 pixels = glm::abs(uv.Size()) * Vec2(texture.Width(), texture.Height());
+    const Vec2 shown = glm::abs(area.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
+    const Vec2 ratio = shown / glm::max(pixels, Vec2(1e-6f));
+    return std::min(ratio.x, ratio.y);
+}
+
 /// Whether a quad shows less than half a screen pixel for each pixel of its texture.
 bool IsReduced(const TexturePtr& texture, const Rect& area, const Rect& uv, const Affine& toScreen) {
     if (!texture) return false;
-    const Vec2 pixels = glm::abs(uv.Size()) * Vec2(texture->Width(), texture->Height());
-    const Vec2 shown = glm::abs(area.Size()) * Vec2(glm::length(toScreen.x), glm::length(toScreen.y));
-    return glm::any(glm::lessThan(shown, pixels * 0.5f));
+    return ShownPerPixel(*texture, area, uv, toScreen) < 0.5f;
 }
 
 /// The bands of a picture, joined in runs so that each is at least `kLeastBandPixels` thick on the screen.
@@ -79,37 +89,22 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 lowRim, Vec2 highRim) {
     return {rect.min, rect.min + lowRim * fit, rect.max - highRim * fit, rect.max};
 }
 
-/// The area of a triangle's part within an upright rectangle.
-double AreaWithin(const std::array<Vec2, 3>& triangle, const Rect& rect) {
-    CutPolygon<Vec2> polygon{triangle[0], triangle[1], triangle[2]};
-    const size_t count = CutToRect(
-        polygon, 3, rect, [](Vec2& corner) -> Vec2& { return corner; },
-        [](Vec2 a, Vec2 b, float t) { return Lerp(a, b, t); });
-    double twice = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % count];
-        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-    }
-    return std::abs(twice) / 2;
+/// The largest upright rectangle round the middle of a transformed rectangle, of the shape of its bounds,
+/// that lies within it: for an upright transform, the rectangle itself.
+Rect InscribedUpright(const Affine& toScreen, const Rect& rect) {
+    const Vec2 u = toScreen.x * (rect.Size().x / 2);
+    const Vec2 v = toScreen.y * (rect.Size().y / 2);
+    const Vec2 half = glm::abs(u) + glm::abs(v);
+    const float area = std::abs(u.x * v.y - u.y * v.x);
+    // A corner of the upright rectangle lies within the turned one while both of its coordinates along the
+    // turned one's sides are within them.
+    const float along = std::abs(v.y) * half.x + std::abs(v.x) * half.y;
+    const float across = std::abs(u.y) * half.x + std::abs(u.x) * half.y;
+    const float fraction = std::min(area / std::max(along, 1e-12f), area / std::max(across, 1e-12f));
+    return Rect::Around(toScreen.Point(rect.Center()), 2 * std::min(fraction, 1.f) * half);
 }
 
 }  // namespace
-
-double CoveredPixels(const DrawList& frame, const Rect& area) {
-    double pixels = 0;
-    for (const Batch& batch : frame.Batches()) {
-        const Rect within = batch.clip.Intersection(area);
-        if (within.Empty()) continue;
-        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
-            const auto corner = [&](size_t offset) {
-                return frame.Vertices()[frame.Indices()[index + offset]].position;
-            };
-            pixels += AreaWithin({corner(0), corner(1), corner(2)}, within);
-        }
-    }
-    return pixels;
-}
 
 void DrawList::Begin(Vec2 screenSize) {
     _screen = {Vec2(0), screenSize};
@@ -150,11 +145,26 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
 // bands whose edges share their corners, so that no crack opens between them.
 void DrawList::Add(const Sprite& sprite, const Affine& transform, const Color& color, Blend blend) {
     const Affine toScreen = _view * transform;
+    const Pixel pixel = Premultiplied(color, blend);
+    const size_t firstIndex = _indices.size();
+    AddInk(sprite, toScreen, pixel);
+    // An opaque page covers as an opaque rectangle. The cores' margins hold what filtering reads round them
+    // in the page and in its first smaller copy, but not in those below it.
+    const TexturePtr& texture = sprite.GetTexture();
+    const bool opaquePage = texture && texture->BakedPage().opaque;
+    if (_indices.size() == firstIndex || pixel.a != 255 || _masking != MaskInteraction::None || opaquePage ||
+        (texture &&
+         ShownPerPixel(*texture, sprite.Bounds(), sprite.Uv(), toScreen) < kLeastCoveringShownPerPixel))
+        return;
+    for (const Rect& core : sprite.Cores()) AddCover(core, toScreen, firstIndex);
+}
+
+void DrawList::AddInk(const Sprite& sprite, const Affine& toScreen, Pixel pixel) {
     const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
     const bool opaquePage = sprite.GetTexture() && sprite.GetTexture()->BakedPage().opaque;
-    if (sprite.Shape().empty() || opaquePage)
-        return AddStretched(sprite, sprite.Bounds(), transform, color, blend);
-    const Pixel pixel = Premultiplied(color, blend);
+    if (sprite.Shape().empty() || opaquePage) {
+        return AddQuad(Kind::Blended, sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen, pixel);
+    }
     if (!upright || IsReduced(sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), toScreen))
         return AddOutline(sprite, toScreen, pixel);
     const Rect& bounds = sprite.Bounds();
@@ -252,7 +262,8 @@ void DrawList::AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel co
         if (inked(band)) count += 3 * (within(band, band).size() + within(band + 1, band).size() - 2);
     }
     if (count == 0) return;
-    Extend(Kind::Blended, texture, count, reduced);
+    const Vec2 shown = toScreen.Bounds(bounds).Intersection(_clips.back()).Size();
+    Extend(Kind::Blended, texture, count, reduced, shown.x * shown.y);
     // Each band is one strip from left to right between the corners below it and those above.
     for (size_t band = 0; band < bands.size(); ++band) {
         if (!inked(band)) continue;
@@ -355,12 +366,13 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
             DropAll();
             _coversScreen = true;
         }
+        if (_masking == MaskInteraction::None) AddCover(area, toScreen, _indices.size());
     }
 
     constexpr std::array<uint32_t, 6> kCorners = {0, 1, 2, 0, 2, 3};
     const bool reduced =
         (kind == Kind::Blended || kind == Kind::Opaque) && IsReduced(texture, area, uv, toScreen);
-    Extend(kind, texture, kCorners.size(), reduced);
+    Extend(kind, texture, kCorners.size(), reduced, shown.Size().x * shown.Size().y);
     for (const uint32_t corner : kCorners) _indices.push_back(_vertices.size() + corner);
     _vertices.push_back({toScreen.Point(area.min), uv.min, color});
     _vertices.push_back({toScreen.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, color});
@@ -368,23 +380,65 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
     _vertices.push_back({toScreen.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, color});
 }
 
-void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced) {
+void DrawList::AddCover(const Rect& area, const Affine& toScreen, size_t firstIndex) {
+    // Smaller ones save less than looking at them costs.
+    constexpr float kLeastSide = 8;
+    constexpr float kLeastArea = 32 * 32;
+    if (firstIndex == 0 || firstIndex > _indices.size()) return;
+    const Rect covered = InscribedUpright(toScreen, area).Intersection(_clips.back());
+    const Vec2 size = covered.Size();
+    if (size.x < kLeastSide || size.y < kLeastSide || size.x * size.y < kLeastArea) return;
+    // Its corner is that of the quad about to be added, or the first of the picture that was.
+    const uint32_t anchor = firstIndex < _indices.size() ? _indices[firstIndex] : _vertices.size();
+    const Vec2 at = anchor < _vertices.size() ? _vertices[anchor].position : toScreen.Point(area.min);
+    _covers.push_back({covered, firstIndex, anchor, at});
+}
+
+void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced, float area) {
     const int stencil = kind == Kind::Mask || _masking != MaskInteraction::None ? _stencil : 0;
     const auto continues = [&](const Batch& last) {
         return last.kind == kind && last.texture == texture && last.clip == _clips.back() &&
                last.masking == _masking && last.stencil == stencil;
     };
-    if (_batches.empty() || !continues(_batches.back())) {
-        _batches.push_back({kind, texture, _clips.back(), _masking, stencil, false, _indices.size()});
+    if (_batches.empty() || !continues(_batches.back()) || _batches.back().reduced != reduced) {
+        JoinSmallSharpBatch();
+        if (_batches.empty() || !continues(_batches.back()) || _batches.back().reduced != reduced) {
+            _batches.push_back({kind, texture, _clips.back(), _masking, stencil, reduced, _indices.size()});
+            _areas.push_back(0);
+        }
     }
     _batches.back().indexCount += indexCount;
-    _batches.back().reduced = _batches.back().reduced || reduced;
+    _areas.back() += area;
+}
+
+// What is drawn nearer its size and what is drawn smaller, on one texture, are two batches only where the
+// first is large enough to be worth a draw call of its own.
+void DrawList::JoinSmallSharpBatch() {
+    // Smaller than this, reading the texture itself saves less than another draw call costs.
+    constexpr float kLeastSharpArea = 128 * 128;
+    const size_t count = _batches.size();
+    if (count < 2) return;
+    Batch& before = _batches[count - 2];
+    const Batch& last = _batches[count - 1];
+    const bool apart = before.kind != last.kind || before.texture != last.texture ||
+                       before.clip != last.clip || before.masking != last.masking ||
+                       before.stencil != last.stencil;
+    if (apart || before.reduced == last.reduced ||
+        _areas[count - 2 + static_cast<size_t>(before.reduced)] >= kLeastSharpArea)
+        return;
+    before.indexCount += last.indexCount;
+    before.reduced = true;
+    _areas[count - 2] += _areas[count - 1];
+    _batches.pop_back();
+    _areas.pop_back();
 }
 
 void DrawList::DropAll() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _areas.clear();
+    _covers.clear();
     _stencil = 0;
     _stencilShapes.clear();
 }

@@ -30,6 +30,18 @@ struct Vertex {
     Pixel color;
 };
 
+/// Where a frame is opaque, upright and in whole screen pixels once rounded inwards: whatever was added
+/// before it is hidden there, and need not be drawn.
+struct Cover {
+    Rect area;
+    /// The triangles that start before this index lie beneath it.
+    size_t firstIndex = 0;
+    /// A corner of what covers, and where it was put. Drawn elsewhere (see `SlowMotion`), the cover goes with
+    /// it; drawn less than opaque, it covers nothing.
+    uint32_t anchor = 0;
+    Vec2 at{0};
+};
+
 /// A run of triangles that one draw call draws.
 struct Batch {
     enum class Kind {
@@ -44,8 +56,9 @@ struct Batch {
     Rect clip;
     MaskInteraction masking = MaskInteraction::None;
     int stencil = 0;  ///< Counts up from 1 through the frame, with each new set of masks.
-    /// Some of it is drawn at less than half a screen pixel for each of the texture's, one way or the other,
-    /// which calls for smaller copies of the texture.
+    /// It is drawn at less than half a screen pixel for each of the texture's, one way or the other, which
+    /// calls for smaller copies of the texture. What is drawn nearer its size is a batch of its own, which
+    /// reads the texture itself: without a graphics card, choosing among the copies costs more than reading.
     bool reduced = false;
     size_t firstIndex = 0;
     size_t indexCount = 0;
@@ -53,7 +66,7 @@ struct Batch {
 
 /// All that one frame shows, back to front, without any GL. Each `transform` takes what is added into
 /// the current view: the world under a camera, or screen pixels in an overlay. What is out of sight is
-/// left out, and neighbours that share a texture share a batch.
+/// left out, and neighbours that share a texture share a batch (see `Batch::reduced`).
 class DrawList {
 public:
     /// A sprite at its own size, round its pivot. An empty one draws nothing.
@@ -97,13 +110,21 @@ public:
     std::span<Vertex> MovableVertices() { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// In the order added: opaque rectangles, the cores of large pictures and opaque pages.
+    const std::vector<Cover>& Covers() const { return _covers; }
 
 private:
+    void AddInk(const Sprite& sprite, const Affine& toScreen, Pixel color);
     void AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel color);
+    /// Whatever was added from `firstIndex` on hides what lies before it within `area`, transformed.
+    void AddCover(const Rect& area, const Affine& toScreen, size_t firstIndex);
     void AddPlain(const Rect& screenArea, const Color& color);
     void AddQuad(Batch::Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
                  const Affine& toScreen, Pixel color);
-    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced = false);
+    /// `area` is the screen pixels that the triangles reach.
+    void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced = false,
+                float area = 0);
+    void JoinSmallSharpBatch();
     void DropAll();
 
     Rect _screen;
@@ -116,10 +137,9 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// For each batch, the screen pixels that it reaches.
+    std::vector<float> _areas;
+    std::vector<Cover> _covers;
 };
-
-/// The screen pixels that a frame's triangles cover within `area`, each batch inside its clip: what the
-/// rasteriser shades, counting a pixel once for every triangle over it.
-double CoveredPixels(const DrawList& frame, const Rect& area);
 
 }  // namespace Engine

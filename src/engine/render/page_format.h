@@ -8,12 +8,14 @@
 ///
 ///     page FILE WIDTH HEIGHT OPAQUE HAS_SMALL_COPY
 ///     sprite NAME X Y WIDTH HEIGHT  LEFT BOTTOM WIDTH HEIGHT  BORDER_LEFT TOP RIGHT BOTTOM
-///     shape NAME BAND  INK_LEFT INK_RIGHT OPAQUE_LEFT OPAQUE_RIGHT  ...
+///     shape NAME BAND  INK_LEFT INK_RIGHT  ...
+///     core NAME  LEFT BOTTOM WIDTH HEIGHT  ...
 ///
 /// The first rectangle is in pixels of the page; the rest is in design pixels from the pivot. Y is up.
 ///
 /// A large sprite may follow with its shape: for each band of BAND rows of its pixels, from the bottom, the
-/// columns that hold its ink and those where it is opaque, even when filtered, in pixels from its left.
+/// columns that hold its ink, in pixels from its left. Then may come its opaque cores: rectangles, in pixels
+/// from its bottom left, where it is opaque even when filtered.
 ///
 /// A page is a `Header`, then one Zstandard frame of premultiplied R, G, B, A bytes, bottom row first.
 namespace Engine::PageFormat {

@@ -18,11 +18,9 @@ struct Border {
     float bottom = 0;
 };
 
-/// A band of a large picture's rows: where it has ink, and where it is opaque, in units from its pivot.
+/// A band of a large picture's rows: where it has ink, in units from its pivot.
 struct SpriteBand {
     Rect ink;
-    float opaqueLeft = 0;
-    float opaqueRight = 0;
 };
 
 /// A picture: a part of a texture with a size and a pivot. Cheap to copy; an empty one has no size.
@@ -36,6 +34,9 @@ public:
         Border border;
         /// Empty but for large baked pictures, which are drawn band by band.
         std::vector<SpriteBand> shape;
+        /// Rectangles where a large baked picture is opaque, even when filtered, in units from its pivot:
+        /// what lies beneath them need not be drawn.
+        std::vector<Rect> cores;
     };
 
     Sprite() = default;
@@ -60,6 +61,7 @@ public:
     Vec2 Pivot() const { return *this ? -Bounds().min / Size() : Vec2(0.5f); }
     const Border& GetBorder() const { return Get().border; }
     const std::vector<SpriteBand>& Shape() const { return Get().shape; }
+    const std::vector<Rect>& Cores() const { return Get().cores; }
     const TexturePtr& GetTexture() const { return Get().texture; }
     const Rect& Uv() const { return Get().uv; }
 

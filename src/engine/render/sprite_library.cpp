@@ -18,6 +18,29 @@ Rect ReadRect(std::istream& in, Vec2 divisor) {
     return {corner / divisor, (corner + size) / divisor};
 }
 
+/// The size of a sprite's units in pixels of its page, and the place of its bottom left pixel.
+struct PagePixels {
+    explicit PagePixels(const Sprite::Data& sprite)
+        : count(glm::round(sprite.uv.Size() * Vec2(sprite.texture->Width(), sprite.texture->Height()))),
+          unit(sprite.bounds.Size() / glm::max(count, Vec2(1))),
+          origin(sprite.bounds.min) {}
+
+    Vec2 At(float column, float row) const { return origin + Vec2(column, row) * unit; }
+
+    Vec2 count;
+    Vec2 unit;
+    Vec2 origin;
+};
+
+std::vector<float> ReadNumbers(std::istream& in) {
+    std::string line;
+    std::getline(in, line);
+    std::istringstream numbers(line);
+    std::vector<float> read;
+    for (float number = 0; numbers >> number;) read.push_back(number);
+    return read;
+}
+
 }  // namespace
 
 Sprite SpriteLibrary::Find(std::string_view name) {
@@ -68,6 +91,10 @@ void SpriteLibrary::ReadIndex(const std::filesystem::path& file, const std::stri
             ReadShape(in, *read);
             continue;
         }
+        if (record == "core" && read && read->name == folder + name) {
+            ReadCores(in, *read);
+            continue;
+        }
         keep();
         if (record == "page") {
             int width = 0;
@@ -91,26 +118,31 @@ void SpriteLibrary::ReadIndex(const std::filesystem::path& file, const std::stri
 }
 
 void SpriteLibrary::ReadShape(std::istream& in, Sprite::Data& sprite) {
-    std::string line;
-    std::getline(in, line);
-    std::istringstream numbers(line);
-    int band = 0;
-    numbers >> band;
-    const Vec2 pixels =
-        glm::round(sprite.uv.Size() * Vec2(sprite.texture->Width(), sprite.texture->Height()));
-    const Vec2 unit = sprite.bounds.Size() / glm::max(pixels, Vec2(1));
-    const auto at = [&](float column, float row) { return sprite.bounds.min + Vec2(column, row) * unit; };
-    float left = 0;
-    float right = 0;
-    float opaqueLeft = 0;
-    float opaqueRight = 0;
-    for (float low = 0; band > 0 && numbers >> left >> right >> opaqueLeft >> opaqueRight; low += band) {
-        const float high = std::min(low + static_cast<float>(band), pixels.y);
-        sprite.shape.push_back({{at(left, low), at(right, high)}, at(opaqueLeft, 0).x, at(opaqueRight, 0).x});
+    const std::vector<float> numbers = ReadNumbers(in);
+    const PagePixels pixels(sprite);
+    const float band = numbers.empty() ? 0 : numbers.front();
+    float low = 0;
+    for (size_t i = 1; band > 0 && i + 1 < numbers.size(); i += 2, low += band) {
+        const float high = std::min(low + band, pixels.count.y);
+        sprite.shape.push_back({{pixels.At(numbers[i], low), pixels.At(numbers[i + 1], high)}});
     }
     // A shape that does not fit its sprite is not trusted: the sprite is then drawn whole.
-    if (sprite.shape.size() != static_cast<size_t>(std::ceil(pixels.y / std::max(band, 1))))
+    if (band <= 0 || numbers.size() % 2 == 0 ||
+        sprite.shape.size() != static_cast<size_t>(std::ceil(pixels.count.y / band)))
         sprite.shape.clear();
+}
+
+void SpriteLibrary::ReadCores(std::istream& in, Sprite::Data& sprite) {
+    const std::vector<float> numbers = ReadNumbers(in);
+    const PagePixels pixels(sprite);
+    const Rect whole = {pixels.At(0, 0), pixels.At(pixels.count.x, pixels.count.y)};
+    for (size_t i = 0; i + 3 < numbers.size(); i += 4) {
+        const Rect core = {pixels.At(numbers[i], numbers[i + 1]),
+                           pixels.At(numbers[i] + numbers[i + 2], numbers[i + 1] + numbers[i + 3])};
+        // One that does not lie within its sprite is not trusted.
+        if (core.Empty() || core.Intersection(whole) != core) return sprite.cores.clear();
+        sprite.cores.push_back(core);
+    }
 }
 
 }  // namespace Engine

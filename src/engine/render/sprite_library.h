@@ -22,6 +22,8 @@ private:
     void ReadIndex(const std::filesystem::path& file, const std::string& folder);
     /// The rest of a shape record.
     static void ReadShape(std::istream& in, Sprite::Data& sprite);
+    /// The rest of a record of opaque cores.
+    static void ReadCores(std::istream& in, Sprite::Data& sprite);
 
     std::set<std::string> _folders;
     std::map<std::string, Sprite, std::less<>> _sprites;

@@ -3,8 +3,33 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/convex_cut.h"
+
 namespace Engine {
 namespace {
+
+/// The area of the frame's triangles within `area`, each batch inside its clip.
+double CoveredPixels(const DrawList& frame, const Rect& area) {
+    double pixels = 0;
+    for (const Batch& batch : frame.Batches()) {
+        for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
+            CutPolygon<Vec2> polygon{};
+            for (size_t corner = 0; corner < 3; ++corner)
+                polygon[corner] = frame.Vertices()[frame.Indices()[index + corner]].position;
+            const size_t count = CutToRect(
+                polygon, 3, batch.clip.Intersection(area), [](Vec2& corner) -> Vec2& { return corner; },
+                [](Vec2 a, Vec2 b, float t) { return Lerp(a, b, t); });
+            double twice = 0;
+            for (size_t i = 0; i < count; ++i) {
+                const Vec2 a = polygon[i];
+                const Vec2 b = polygon[(i + 1) % count];
+                twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            }
+            pixels += std::abs(twice) / 2;
+        }
+    }
+    return pixels;
+}
 
 double AreaOf(const RedrawGeometry& cut, const RedrawGeometry::Run& run) {
     double twice = 0;
@@ -50,6 +75,7 @@ TEST(RedrawGeometryTest, EachBatchIsCutToTheAreasAndRectanglesStayRectangles) {
         }
     }
     EXPECT_NEAR(covered, within, 1e-3);
+    EXPECT_NEAR(cut.ShadedPixels(), within, 1e-3);
 
     // The picture reaches two areas: a rectangle in each, its corners in the order of the whole one's.
     const RedrawGeometry::Run& rectangles = cut.Runs()[0];
@@ -77,6 +103,59 @@ TEST(RedrawGeometryTest, EachBatchIsCutToTheAreasAndRectanglesStayRectangles) {
     EXPECT_THAT(std::vector<uint32_t>(cut.Indices().begin(), cut.Indices().begin() + 12),
                 testing::ElementsAreArray(frame.Indices().begin(), frame.Indices().begin() + 12));
     EXPECT_EQ(cut.Vertices().size(), frame.Vertices().size() + 4);
+}
+
+// An opaque rectangle hides what came before it, and only that: a rectangle beneath it is left as the
+// rectangles round it, in whole pixels and with its texture where it was, a triangle wholly beneath it goes,
+// and a mask stays for what lies in front.
+TEST(RedrawGeometryTest, WhatLiesBeneathACoverIsLeftOut) {
+    DrawList frame;
+    frame.Begin({200, 100});
+    const Sprite picture = Sprite::FromTexture(Texture::Create(8, 8), 1, Vec2(0));
+    const Rect pictureArea = {{0, 0}, {200, 100}};
+    frame.AddStretched(picture, pictureArea, {});
+    frame.AddStretched({}, {{-3, -3}, {3, 3}}, Affine::Of({100.5f, 50}, 30), Color::Hex(0xff0000));
+    frame.SetMasks(MaskInteraction::VisibleInside, std::vector<MaskShape>{{picture, Affine::Of({90, 40})}});
+    frame.SetMasks(MaskInteraction::None);
+    const Rect cover = {{60.4f, 20.5f}, {140.6f, 80.5f}};
+    frame.AddStretched({}, cover, {}, Color::Hex(0x0000ff));
+    frame.AddStretched({}, {{50, 10}, {150, 90}}, {}, Color::Hex(0x00ff00).WithAlpha(0.5f));
+    ASSERT_EQ(frame.Batches().size(), 5u);
+    ASSERT_EQ(frame.Covers().size(), 1u);
+
+    RedrawGeometry cut;
+    const std::vector<Rect> areas = {{{0, 0}, {200, 100}}};
+    cut.Cut(frame, areas);
+    const RedrawGeometry::Run& around = cut.Runs()[0];
+    EXPECT_EQ(around.indexCount, 4 * 6u);
+    const Rect hidden = {{61, 21}, {140, 80}};
+    EXPECT_NEAR(AreaOf(cut, around), 200 * 100 - hidden.Size().x * hidden.Size().y, 1e-3);
+    for (size_t index = around.firstIndex; index < around.firstIndex + around.indexCount; ++index) {
+        const Vertex& corner = cut.Vertices()[cut.Indices()[index]];
+        EXPECT_EQ(corner.position, glm::round(corner.position));
+        EXPECT_FALSE(glm::all(glm::greaterThan(corner.position, hidden.min)) &&
+                     glm::all(glm::lessThan(corner.position, hidden.max)));
+        const Vec2 expected = picture.Uv().min + corner.position / pictureArea.Size() * picture.Uv().Size();
+        EXPECT_NEAR(corner.uv.x, expected.x, 1e-6f);
+        EXPECT_NEAR(corner.uv.y, expected.y, 1e-6f);
+    }
+    EXPECT_EQ(cut.Runs()[1].indexCount, 0u) << "the turned square beneath";
+    EXPECT_EQ(cut.Runs()[2].indexCount, 6u) << "the mask";
+    EXPECT_EQ(cut.Runs()[3].indexCount, 6u) << "the cover itself";
+    EXPECT_EQ(cut.Runs()[4].indexCount, 6u) << "what lies in front";
+}
+
+// What is drawn nearer its size reads the texture itself, without its smaller copies, in a batch of its own
+// where it is large; a little of it between what is drawn small joins their batch rather than cost a call.
+TEST(DrawListTest, WhatIsDrawnNearItsSizeIsABatchOfItsOwnWhereItIsLarge) {
+    DrawList frame;
+    frame.Begin({800, 600});
+    const Sprite picture = Sprite::FromTexture(Texture::Create(64, 64), 1, Vec2(0));
+    for (const float side : {400, 8, 80, 8, 400}) frame.AddStretched(picture, {{0, 0}, {side, side}}, {});
+    std::vector<std::pair<bool, size_t>> batches;
+    for (const Batch& batch : frame.Batches()) batches.emplace_back(batch.reduced, batch.indexCount);
+    EXPECT_THAT(batches,
+                testing::ElementsAre(std::pair(false, 6u), std::pair(true, 18u), std::pair(false, 6u)));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ constexpr Pixel kWhitePixel = {255, 255, 255, 255};
 constexpr Pixel kBlackPixel = {0, 0, 0, 255};
 constexpr Pixel kGreenPixel = {0, 255, 0, 255};
 constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kGreen = Color::Hex(0x00ff00);
 constexpr Color kBlue = Color::Hex(0x0000ff);
 
 /// Draws real frames of 8 by 4 units, on white.
@@ -362,6 +363,54 @@ TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) 
     }
 }
 
+// Beneath the opaque core of a large picture nothing is drawn: neither the backdrop nor what lies between,
+// upright or turned, at its size or read from its first smaller copy. What lies in front, the picture drawn
+// less than opaque, and one read from copies smaller still, whose filtering reaches beyond the core's
+// margins, are drawn as ever, and the frame looks as if everything had been drawn.
+TEST_F(RenderTest, WhatLiesBeneathTheOpaqueCoreOfAPictureIsNotDrawn) {
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 2);
+    ASSERT_THAT(ball->sprite.Cores(), testing::Not(testing::IsEmpty()));
+    const Sprite cored = ball->sprite;
+    Sprite::Data data{
+        .name = "bare", .texture = cored.GetTexture(), .uv = cored.Uv(), .bounds = cored.Bounds()};
+    data.shape = cored.Shape();
+    const Sprite bare(std::move(data));
+    SpriteRenderer* beneath = Square(nullptr, {0.3f, 0.2f}, 1, kRed.WithAlpha(0.7f));
+    beneath->GetNode()->SetLocalScale({2.4f, 2});
+    Square(nullptr, {0.2f, 0}, 3, kGreen.WithAlpha(0.5f));
+
+    struct Case {
+        const char* name;
+        float degrees;
+        float alpha;
+        float scale;
+        double leastSaved;  ///< In screens: the backdrop and the square beneath, under most of the ball.
+    };
+    for (const auto& [name, degrees, alpha, scale, leastSaved] :
+         {Case{"upright", 0, 1, 0.6f, 0.25}, Case{"turned", 25, 1, 0.6f, 0.15},
+          Case{"less than opaque", 0, 0.9f, 0.6f, 0}, Case{"from its first smaller copy", 0, 1, 0.24f, 0.03},
+          Case{"turned, from its first smaller copy", 30, 1, 0.3f, 0.03},
+          Case{"from its second smaller copy", 0, 1, 0.2f, 0}}) {
+        ball->GetNode()->SetLocalRotation(degrees);
+        ball->GetNode()->SetLocalScale(scale);
+        ball->color = Color::White().WithAlpha(alpha);
+        ball->sprite = cored;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        const double shaded = renderer.ScreensShaded();
+        const TexturePtr drawnOver = renderer.ReadBack();
+        ball->sprite = bare;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        EXPECT_LE(MostDifference(*drawnOver, *renderer.ReadBack()), 1) << name;
+        if (leastSaved > 0) {
+            EXPECT_LT(shaded, renderer.ScreensShaded() - leastSaved) << name;
+        } else {
+            EXPECT_NEAR(shaded, renderer.ScreensShaded(), 1e-6) << name;
+        }
+    }
+}
+
 TEST(DamageTest, OnlyTheTilesUnderAChangeAreRedrawn) {
     DrawList list;
     Damage damage;
@@ -527,22 +576,28 @@ TEST_F(RenderTest, ALiveTextureBringsUpOnlyTheChangedPixelsPremultiplied) {
 }
 
 TEST_F(RenderTest, APictureDrawnFarBelowItsSizeStaysSmooth) {
-    // Columns of one white pixel and two black, drawn first at an eighth of their size.
+    // Columns of one white pixel and two black, drawn first at an eighth of their size, beside the same
+    // picture drawn at its size.
     std::vector<Pixel> stripes;
     for (int i = 0; i < 192 * 96; ++i) stripes.push_back(i % 3 == 0 ? kWhitePixel : kBlackPixel);
-    auto* icon = Node::Create("Icon")->Add<SpriteRenderer>(
-        Sprite::FromTexture(Texture::Create(192, 96, stripes), 400));
-    const auto spread = [this] {
+    const Sprite sprite = Sprite::FromTexture(Texture::Create(192, 96, stripes), 400);
+    auto* icon = Node::Create("Icon")->Add<SpriteRenderer>(sprite);
+    auto* beside = Node::Create("Beside")->Add<SpriteRenderer>(sprite);
+    beside->GetNode()->SetLocalPosition({-2.5f, 0});
+    beside->GetNode()->SetLocalScale(8);
+    const auto spread = [this](Vec2 at) {
         renderer.Draw(builder.Build());
         const TexturePtr shot = renderer.ReadBack();
-        const glm::ivec2 middle(camera->WorldToScreen({0, 0}));
+        const glm::ivec2 middle(camera->WorldToScreen(at));
         std::vector<int> row;
         for (int x = middle.x - 8; x < middle.x + 8; ++x) row.push_back(shot->At(x, middle.y).g);
         return std::ranges::max(row) - std::ranges::min(row);
     };
-    EXPECT_LT(spread(), 100);
+    EXPECT_LT(spread({0, 0}), 100);
+    EXPECT_GT(spread({-2.5f, 0}), 200) << "beside it, at its own size, it stays sharp";
+    beside->GetNode()->SetActive(false);
     icon->GetNode()->SetLocalScale(8);
-    EXPECT_GT(spread(), 200) << "at its own size it stays sharp";
+    EXPECT_GT(spread({0, 0}), 200) << "at its own size it stays sharp";
 }
 
 TEST_F(RenderTest, APaintedTextureOnceDrawnSmallShowsEachChangeAtEverySize) {

@@ -95,6 +95,11 @@ FrameRenderer::FrameRenderer() {
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
     glStencilMask(0xff);
+    glGenSamplers(1, &_pageItself);
+    glSamplerParameteri(_pageItself, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_pageItself, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(_pageItself, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_pageItself, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _keepsWindowPicture =
         name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
@@ -104,6 +109,7 @@ FrameRenderer::~FrameRenderer() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(_attachments.size(), _attachments.data());
     glDeleteBuffers(_buffers.size(), _buffers.data());
+    glDeleteSamplers(1, &_pageItself);
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
@@ -132,15 +138,19 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
         SetStencil(batch, changed);
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
         UseProgram(ProgramFor(batch));
-        if (batch.texture) _textures.Bind(batch.texture);
+        if (batch.texture) {
+            _textures.Bind(batch.texture);
+            // A picture drawn nearer its size reads the page itself: the level of detail that the smaller
+            // copies call for is then not worked out for every pixel.
+            const bool pageItself = !batch.reduced && ProgramFor(batch) == kTextured;
+            glBindSampler(0, pageItself ? _pageItself : 0);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        Offset(run.firstIndex * sizeof(uint32_t)));
         ++calls;
     }
     const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-    for (const Rect& area : changed) {
-        if (countsShading) _screensShaded += CoveredPixels(frame, area) / (screen.x * screen.y);
-    }
+    if (countsShading) _screensShaded = _geometry.ShadedPixels() / (screen.x * screen.y);
     return calls;
 }
 

@@ -59,6 +59,8 @@ private:
     /// The screen size that each program was last told.
     std::array<glm::ivec2, kProgramCount> _programSizes = {};
     std::array<unsigned, 2> _buffers = {};
+    /// Reads a texture without its smaller copies.
+    unsigned _pageItself = 0;
     /// The kept frame: a framebuffer with its colour and stencil.
     unsigned _framebuffer = 0;
     std::array<unsigned, 2> _attachments = {};
