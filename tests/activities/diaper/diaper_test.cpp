@@ -143,8 +143,8 @@ TEST_F(DiaperTest, OnlyThreeSecondsOfMovingWipeTheBabyClean) {
     Press(step->input->GetNode()->Position());
     MoveTo(bottom, 0);
     driver->Wait(10);
-    // The ten seconds at rest count for nothing but the first drag after them, which may stand for a quarter of
-    // a second at most, as a drag does in a window that draws slowly.
+    // The ten seconds at rest count for nothing but the first drag after them, which may stand for a quarter
+    // of a second at most, as a drag does in a window that draws slowly.
     MoveTo(bottom + Vec2(1, 0), 2.7f);
     EXPECT_FALSE(step->IsCrumpled());
     MoveTo(bottom, 0.3f);
