@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/bath/washing/bath01_towel.h"
 #include "engine/storage/preferences.h"
 #include "support/activity_test.h"
 
@@ -22,4 +23,14 @@ protected:
     }
 
     int Points() const { return Use<Preferences>().GetInt("ExpData"); }
+
+    /// Plays on to the towel, takes it up and holds it just above its first stain.
+    Bath01Towel* HoldTheTowelAboveTheFirstStain() {
+        auto* step = Reach<Bath01Towel>();
+        const Vec2 stain = step->target[0]->Center();
+        Press(step->obj->Position());
+        driver->Wait(0.5f);
+        MoveTo({stain.x, stain.y - 1.5f}, 0.2f);
+        return step;
+    }
 };

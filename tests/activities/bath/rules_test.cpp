@@ -59,11 +59,8 @@ TEST_P(SlowHandTest, TeethTakeTwoSecondsOfBrushing) {
 }
 
 TEST_P(SlowHandTest, AStainTakesOneAndAHalfSecondsOfRubbing) {
-    auto* step = Reach<Bath01Towel>();
+    const Bath01Towel* step = HoldTheTowelAboveTheFirstStain();
     const Vec2 stain = step->target[0]->Center();
-    Press(step->obj->Position());
-    driver->Wait(0.5f);
-    MoveTo({stain.x, stain.y - 1.5f}, 0.2f);
     Scrub(stain, 1.3f);
     EXPECT_FALSE(step->IsStainClean(0));
     Scrub(stain, 0.4f);
@@ -88,11 +85,8 @@ TEST_P(SlowHandTest, ThePaintingTakesThreeSecondsOfShowering) {
 INSTANTIATE_TEST_SUITE_P(, SlowHandTest, PointerPaces(), PointerPaceName);
 
 TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
-    auto* step = Reach<Bath01Towel>();
+    const Bath01Towel* step = HoldTheTowelAboveTheFirstStain();
     const Vec2 stain = step->target[0]->Center();
-    Press(step->obj->Position());
-    driver->Wait(0.5f);
-    MoveTo({stain.x, stain.y - 1.5f}, 0.2f);
     // Ninety drags on the stain, each a frame long: a second and a half.
     for (int drag = 0; drag < 90; ++drag) {
         EXPECT_FALSE(step->IsStainClean(0)) << "after " << drag << " drags";
