@@ -2,6 +2,23 @@
 
 eating_routes=(milk baby-food apple+banana apple+avocado apple+lemon banana+avocado banana+lemon avocado+lemon)
 
+# routes: every scene with a player, a line for each of its routes ("-" for the developers' scenes, which have
+# none).
+routes() {
+    printf '%s\n' 3.Home '04.Intro care' '04.Intro skip' 06.Reward '102Diaper clean' '102Diaper clumsy'
+    printf '05.Lobby %s\n' bubble drop tap reward
+    printf '101Eating %s\n' "${eating_routes[@]}"
+    printf '107Hideandseek %s\n' hide crawl peek puddle halting
+    printf '108Sleep %s\n' tidy clumsy bombs
+    printf '105Bath %s\n' paint fishing
+    printf '106Art %s\n' wreath doll doll-{bear,dog,rabbit}-{blue,brown,pink,yellow}
+    printf '104Walk %s\n' neat clumsy bitten wardrobe
+    printf '103Train %s\n' crank+crane crane+lever lever+crank clumsy boost
+    # The developers' scenes have no player ("-"): there the monkey alone must break nothing.
+    printf '%s -\n' Sample{Popup,Localize,Input,BackKey,Sound,Scene1,Scene2,Scene3,Native,Server} FocusTest{1,2} \
+        TestScene ColorTest MusicTest RandomRun SmudgeTest
+}
+
 # save_game FOLDER EXPERIENCE: a game that has come that far, with its tutorials done and no gift opened.
 # Its babies wish for meals and diapers only, since it counts the other activities as often played.
 save_game() {

@@ -15,21 +15,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/failed"
 
-cases() {
-    printf '%s\n' 3.Home '04.Intro care' '04.Intro skip' 06.Reward '102Diaper clean' '102Diaper clumsy'
-    printf '05.Lobby %s\n' bubble drop tap reward
-    printf '101Eating %s\n' "${eating_routes[@]}"
-    printf '107Hideandseek %s\n' hide crawl peek puddle halting
-    printf '108Sleep %s\n' tidy clumsy bombs
-    printf '105Bath %s\n' paint fishing
-    printf '106Art %s\n' wreath doll doll-{bear,dog,rabbit}-{blue,brown,pink,yellow}
-    printf '104Walk %s\n' neat clumsy bitten wardrobe
-    printf '103Train %s\n' crank+crane crane+lever lever+crank clumsy boost
-    # The developers' scenes have no player ("-"): there the monkey alone must break nothing.
-    printf '%s -\n' Sample{Popup,Localize,Input,BackKey,Sound,Scene1,Scene2,Scene3,Native,Server} FocusTest{1,2} \
-        TestScene ColorTest MusicTest RandomRun SmudgeTest
-}
-
 # eating_start ROUTE SEED: a place along that meal, so that the monkey gets to every step.
 eating_start() {
     local places fruits=0 bit=1 fruit
@@ -152,10 +137,10 @@ in_parallel() {
 }
 
 for ((seed = 1; seed <= seeds; seed++)); do
-    while read -r scene route; do in_parallel mash $seed "$scene" "$route"; done < <(cases)
+    while read -r scene route; do in_parallel mash $seed "$scene" "$route"; done < <(routes)
 done
 wait
-echo "mashed: $((seeds * $(cases | wc -l))) runs, $(((seeds + 1) / 2 * $(cases | wc -l))) of them offline"
+echo "mashed: $((seeds * $(routes | wc -l))) runs, $(((seeds + 1) / 2 * $(routes | wc -l))) of them offline"
 
 per_journey=25
 for ((left = kills; left > 0; left -= per_journey)); do
