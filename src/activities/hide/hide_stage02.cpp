@@ -204,12 +204,14 @@ void HideStage02::UpdateLesson() {
             StopForTheLesson();
         }
     }
-    if (LessonHolds()) UpdateLessonHold();
+    if (_phase == Phase::LessonHeld) tutorialTime += Time::Delta();
+    if (LessonHolds() && tutorialTime > kLessonHoldSeconds) MoveTo(Phase::LessonPassed);
 }
 
 void HideStage02::StopForTheLesson() {
+    lessonFinger->SetEnabled(true);
     // A finger that is down already counts, as if it had come down now.
-    const bool held = Input::PointerHeld();
+    const bool held = lessonFinger->TakeHeld();
     if (held) PlaySound("hide_1_vovud_radar_tutorial");
     _called = 1;
     tutorialBack->SetActive(true);
@@ -229,17 +231,18 @@ void HideStage02::StandForTheLesson() {
     vovud->SetTimeScale(1);
 }
 
-void HideStage02::UpdateLessonHold() {
-    if (_phase == Phase::LessonWaits && Input::PointerDown()) {
-        PlaySound("hide_1_vovud_radar_tutorial");
-        MoveTo(Phase::LessonHeld);
-    }
-    if (_phase == Phase::LessonHeld && !Input::PointerHeld()) MoveTo(Phase::LessonWaits);
-    if (_phase == Phase::LessonHeld) tutorialTime += Time::Delta();
-    if (tutorialTime > kLessonHoldSeconds) MoveTo(Phase::LessonPassed);
+void HideStage02::OnLessonPress(Vec2 /*point*/) {
+    if (_phase != Phase::LessonWaits) return;
+    PlaySound("hide_1_vovud_radar_tutorial");
+    MoveTo(Phase::LessonHeld);
+}
+
+void HideStage02::OnLessonRelease(bool /*lifted*/) {
+    if (_phase == Phase::LessonHeld) MoveTo(Phase::LessonWaits);
 }
 
 void HideStage02::PassLesson() {
+    lessonFinger->SetEnabled(false);
     StopSound("hide_1_vovud_radar_tutorial");
     PlaySound(BabyKey("hide_1_{0}_happy"));
     PlaySound("hide_1_vovud_happy");
@@ -259,7 +262,8 @@ void HideStage02::PassLesson() {
 }
 
 void HideStage02::UpdateCourse() {
-    if (!InCourse() || !Crawls()) return;
+    // The room stands while the baby hides and while Vovud reacts.
+    if (!InCourse() || _hiding || Reacting()) return;
     Move();
     if (_called < kSweeps) {
         if (_seeker == Seeker::Away && CourseX(_called) < kCallX) {
@@ -459,6 +463,8 @@ Routine HideStage02::Finale() {
 }
 
 void HideStage02::StartSequence() {
+    // The hand guide is the course's; the lesson shows its hand while it waits.
+    if (!InCourse()) return;
     StopSequence();
     if (BabyX() < CourseX(kSweeps - 1) + kGuideReach) SetGuide(SetTouchGuide01(kHandGuideDelay, kForever));
 }

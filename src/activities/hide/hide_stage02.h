@@ -46,6 +46,9 @@ public:
 
     void OnClick(Node* sender);
     void OnRelease(Node* sender);
+    /// The lesson's finger has come down or gone up.
+    void OnLessonPress(Vec2 point);
+    void OnLessonRelease(bool lifted);
     /// The baby's trigger has entered or left a puddle.
     void InWater();
     void OutWater();
@@ -94,6 +97,8 @@ public:
     Ref<Node> waterEff;
     /// Covers the screen; starts switched off.
     Ref<UserInput> input;
+    /// The lesson's hold, anywhere on the screen; on while the lesson waits for it.
+    Ref<Finger> lessonFinger;
 
 private:
     enum class Phase {
@@ -146,8 +151,6 @@ private:
     bool InCourse() const { return _phase == Phase::Course || _phase == Phase::HomeStretch; }
     /// Vovud reacts to her sweep, and the room stands.
     bool Reacting() const { return _seeker == Seeker::Surprised || _seeker == Seeker::Laughing; }
-    /// The room scrolls under the crawling baby.
-    bool Crawls() const { return _phase == Phase::LessonCrawl || (InCourse() && !Reacting() && !_hiding); }
 
     void LayOutCourse();
     void PlayBegins(bool lesson);
@@ -158,7 +161,6 @@ private:
     void UpdateLesson();
     void StopForTheLesson();
     void StandForTheLesson();
-    void UpdateLessonHold();
     void PassLesson();
     void UpdateCourse();
 
