@@ -184,7 +184,8 @@ private:
     /// The finger holds the baby hidden.
     bool _hiding = false;
     bool onWater = false;
-    /// The hiding places at which Vovud has been called, and the sweeps that are over.
+    /// The hiding places at which Vovud has been called, and the sweeps that are over; the lesson's stop at
+    /// the first hiding place counts as its sweep.
     int _called = 0;
     int _sweepsDone = 0;
     float speed = 2.6f;
