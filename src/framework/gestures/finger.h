@@ -9,8 +9,8 @@ class Camera;
 class BaseLifeCycle;
 
 /// A touch that need not land on a thing: a stroke that follows the finger, a hold, a press anywhere. It
-/// hears the primary pointer through the input manager, before the steps update, as a touchable's events
-/// come; what it ends is handled here once for every step that uses it:
+/// hears the primary pointer through the input manager, in its own update, which comes after that of the
+/// step that it was added to; what it ends is handled here once for every step that uses it:
 /// - a press over the interface (the back button, a popup's buttons) begins nothing, and neither does one
 ///   while the input manager is paused, nor one outside `area` when it is set;
 /// - a pause, the back key or the game sent to the background ends a press without a lift
@@ -42,9 +42,6 @@ public:
     /// Takes a finger that is already down, whatever it came down on, as if it had come down now but
     /// without `onPress`. Returns whether there was one.
     bool TakeHeld();
-
-    /// Before the steps, after the input manager.
-    int ExecutionOrder() const override { return -50; }
 
 protected:
     void Update() override;
