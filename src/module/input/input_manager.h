@@ -79,9 +79,9 @@ public:
         bool overInterface = false;
     };
     Pointer PrimaryPointer() const;
-    /// Whether a press that is held ends in this frame without a finger being lifted: a pause or the back
-    /// key. The game sent to the background is heard through `OnApplicationPause`.
-    bool LetsGo() const;
+    /// Whether a press that is held ends in this frame without a finger being lifted: a pause, the back key,
+    /// or the game sent to the background since the last frame.
+    bool LetsGo() const { return _letsGo; }
 
     /// Every new press, with its world point.
     Event<ETouchType, Vec2> OnTouchStartEvent;
@@ -113,6 +113,9 @@ private:
     /// Where the pressed thing was when the press began.
     Vec2 _pressedAt{0};
     bool _pause = false;
+    bool _letsGo = false;
+    /// The game went to the background since the last update.
+    bool _sentAway = false;
 };
 
 namespace Util {

@@ -20,6 +20,10 @@ void CuttingStep::StopSequence() {
     BaseLifeCycle::StopSequence();
 }
 
+void CuttingStep::Update() {
+    if (state == State::Cutting) finger.Hear();
+}
+
 void CuttingStep::OnFingerDown(Vec2 point) {
     EatingData()->InitTailEffect(point);
     OnStrokeBegin(point);
@@ -37,13 +41,12 @@ void CuttingStep::OnFingerUp(bool /*lifted*/) {
 
 void CuttingStep::StartCutting() {
     state = State::Cutting;
-    finger->SetEnabled(true);
-    finger->TakeHeld();
+    finger.TakeHeld();
 }
 
 void CuttingStep::FinishCutting() {
     state = State::Plating;
-    finger->SetEnabled(false);
+    finger.Drop();
     StopSequence();
     EatingData()->SetTailEffect(false);
     PlayEffect(EatingEffect::Done);

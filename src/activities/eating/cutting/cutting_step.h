@@ -32,8 +32,8 @@ public:
     Ref<Node> plate;
     Ref<Node> board;
     Ref<Collider> plateCollider;
-    /// Takes the swipes, which may begin anywhere but on the interface.
-    Ref<Finger> finger;
+    /// Takes the swipes, which may begin anywhere but on the interface, while the step cuts.
+    Finger finger{this};
     /// The heap, which takes the touches. Its home is local (0, 0).
     Ref<Node> pieceParent;
     /// What the heap is made of. A piece lies at local (0, 0), and gathers to the local pose of its slot.
@@ -50,6 +50,8 @@ public:
     void OnFingerUp(bool lifted);
 
 protected:
+    void Update() override;
+
     virtual void OnStrokeBegin(Vec2 /*point*/) {}
     /// In every later frame in which the finger is down.
     virtual void OnStroke(Vec2 point) = 0;
