@@ -23,6 +23,7 @@ constexpr float kHintMargin = 0.05f;
 }  // namespace
 
 void LobbyManager::Start() {
+    InputManager::Instance()->OnTouchStartEvent.Add(Bind([this] { _pressed = true; }));
     SetBlock(true);
     AdmobController::HideBannerAds();
     ChooseTutorial();
@@ -137,7 +138,7 @@ void LobbyManager::Update() {
 }
 
 void LobbyManager::HintWhenIdle() {
-    if (Input::PointerDown()) {
+    if (std::exchange(_pressed, false)) {
         _touchTime = kHintSeconds;
     } else if (!block->ActiveSelf()) {
         _touchTime -= Time::Delta();
