@@ -59,7 +59,7 @@ TEST_F(EatingCutting, ASwipeThatBeginsOnTheBackButtonCutsNothing) {
     driver->Release();
     EXPECT_THAT(Shown(meat), ElementsAre(0));
     EXPECT_EQ(TimesHeard("meal_2_cut_meat"), 0);
-    EXPECT_EQ(Scene(), TendraGameData::Eating);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
 
     Press(middle + Vec2(1, 0));
     MoveTo(middle - Vec2(1, 0), 0.2f);
