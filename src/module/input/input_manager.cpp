@@ -201,6 +201,7 @@ void InputManager::TouchEventUpdate() {
 }
 
 void InputManager::Press(Vec2 point, bool overInterface, int fingerId) {
+    _pressFrame = Time::Frame();
     if (overInterface) {
         OnTouchStartEvent.Invoke(ETouchType::UI, point);
         return;

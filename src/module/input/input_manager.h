@@ -85,6 +85,8 @@ public:
 
     /// Every new press, with its world point.
     Event<ETouchType, Vec2> OnTouchStartEvent;
+    /// Whether such a press began in this frame, wherever it landed.
+    bool PressBegan() const { return _pressFrame == Time::Frame(); }
 
 protected:
     void Update() override;
@@ -113,6 +115,7 @@ private:
     /// Where the pressed thing was when the press began.
     Vec2 _pressedAt{0};
     bool _pause = false;
+    std::int64_t _pressFrame = -1;
     bool _letsGo = false;
     /// The game went to the background since the last update.
     bool _sentAway = false;

@@ -23,7 +23,6 @@ constexpr float kHintMargin = 0.05f;
 }  // namespace
 
 void LobbyManager::Start() {
-    InputManager::Instance()->OnTouchStartEvent.Add(Bind([this] { _pressed = true; }));
     SetBlock(true);
     AdmobController::HideBannerAds();
     ChooseTutorial();
@@ -138,7 +137,7 @@ void LobbyManager::Update() {
 }
 
 void LobbyManager::HintWhenIdle() {
-    if (std::exchange(_pressed, false)) {
+    if (InputManager::Instance()->PressBegan()) {
         _touchTime = kHintSeconds;
     } else if (!block->ActiveSelf()) {
         _touchTime -= Time::Delta();

@@ -159,8 +159,6 @@ private:
 
     std::vector<Ref<CommonCharDrag>> _charList;
     float _touchTime = kHintSeconds;
-    /// A press began in this frame, wherever it landed: it puts off the hint.
-    bool _pressed = false;
     bool _enterGame = true;
     bool _ableSound = true;
     Sequence _sequence;
