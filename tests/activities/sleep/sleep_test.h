@@ -37,5 +37,5 @@ protected:
         driver->Release();
     }
 
-    static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
+    static int Experience() { return Points(); }
 };

@@ -54,7 +54,7 @@ protected:
                       [&](const std::string& key) { return std::ranges::find(keys, key) == keys.end(); });
         return heard;
     }
-    static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
+    static int Experience() { return Points(); }
 
     /// Plays until the doll strip waits for its first doll, with the strip held still.
     TrainStage02* ReachDolls() {
