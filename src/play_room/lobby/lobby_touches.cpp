@@ -106,8 +106,7 @@ void LobbyManager::OnReleaseObject(Node* obj) {
     Data()->LeaveRoom(kLeftByFirstObject + game);
     Data()->BeginVisit({Data()->CurrentVisit().baby, game, false});
     Data()->CountPlay(game);
-    focusInLoading->InFocus(obj->Position(),
-                            Bind([this, game] { LeaveFor(TendraGameData::GameName.at(game)); }));
+    focusInLoading->InFocus(obj->Position(), Bind([this, game] { LeaveFor(Activity(game).scene); }));
 }
 
 void LobbyManager::OnClickBabyTalk(int index) {
@@ -147,7 +146,7 @@ void LobbyManager::EnterGame(int gameIndex, Vec2 pos, bool dropped) {
     rememberRoom();
     focusInLoading->InFocus(pos, Bind([this, gameIndex, rememberRoom] {
                                 rememberRoom();
-                                LeaveFor(TendraGameData::GameName.at(gameIndex));
+                                LeaveFor(Activity(gameIndex).scene);
                             }));
 }
 

@@ -23,12 +23,12 @@ protected:
 TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     Start(TendraGameData::Lobby);
     driver->Play();
-    ASSERT_EQ(Scene(), TendraGameData::Diaper);
+    ASSERT_EQ(Scene(), SceneOf(GameId::Diaper));
     driver->Play();
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
     driver->Play();
-    EXPECT_EQ(Scene(), TendraGameData::Eating);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
     EXPECT_EQ(Points(), 1);
     EXPECT_TRUE(Data()->CurrentVisit().wished);
     EXPECT_EQ(Heard("narr_babysitter_05"), 1);
@@ -143,7 +143,7 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
 
     dragUp(1.6f);
     driver->Wait(3);
-    EXPECT_EQ(Scene(), TendraGameData::Eating);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
 }
 
 TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
@@ -160,7 +160,7 @@ TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
         SCOPED_TRACE(row.route);
         Open(Wishing(kDiaper));
         driver->Play(row.route);
-        EXPECT_EQ(Scene(), TendraGameData::Diaper);
+        EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
         EXPECT_EQ(Data()->CurrentVisit().wished, row.wished);
         EXPECT_EQ(Data()->CurrentVisit().baby, row.baby);
         EXPECT_EQ(Data()->CurrentVisit().game, kDiaper);
@@ -176,7 +176,7 @@ TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLe
     const Vec2 chair = Room()->objects[kEating]->Position();
     Carry(Baby(), chair + Vec2(0.8f, 0));
     driver->Wait(5);
-    ASSERT_EQ(Scene(), TendraGameData::Eating);
+    ASSERT_EQ(Scene(), SceneOf(GameId::Eating));
     EXPECT_FALSE(Data()->CurrentVisit().wished);
 
     Use<Scenes>().Load(TendraGameData::Lobby);
@@ -201,7 +201,7 @@ TEST_F(LobbyPlayTest, TheBackKeyLeavesForTheTitleButNotOnceAnActivityIsOpening) 
     Tap(Baby()->Bubble());
     driver->Back();
     driver->Wait(5);
-    EXPECT_EQ(Scene(), TendraGameData::Diaper);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
 
     Open();
     driver->Back();
@@ -214,7 +214,7 @@ TEST_F(LobbyPlayTest, WithoutANetworkAWishIsVisited) {
     Use<Settings>().Set("network_reachable", "false");
     Tap(Baby()->Bubble());
     driver->Wait(5);
-    EXPECT_EQ(Scene(), TendraGameData::Diaper);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
     EXPECT_TRUE(Data()->CurrentVisit().wished);
 }
 
