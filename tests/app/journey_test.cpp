@@ -98,7 +98,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
 
     const std::set<std::string> visited = VisitedScenes();
     for (const ActivityRecord& activity : kActivities) EXPECT_THAT(visited, Contains(activity.scene));
-    EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
+    EXPECT_EQ(Points(), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);
     EXPECT_EQ(saved("RewardCount"), TendraGameData::kMaxRewardCount);
     const int gifts = saved("RewardObjectsData");
@@ -114,7 +114,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     EXPECT_THAT(reports.Values("scene", "name"),
                 ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby"));
     EXPECT_FALSE(gaugeShown()) << Scene();
-    EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
+    EXPECT_EQ(Points(), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);
     EXPECT_EQ(saved("RewardCount"), TendraGameData::kMaxRewardCount);
     EXPECT_EQ(saved("RewardObjectsData"), gifts);
