@@ -190,9 +190,6 @@ void AddLesson(HideStage02* stage) {
     hand->pointSpriteChangeInterval = kHoldRingSeconds;
     hand->afterDelay = kHoldAfterRings;
     stage->tutorialHand = hand->GetNode();
-    stage->lessonFinger = AddFinger(stage);
-    stage->lessonFinger->onPress.Wire(stage->Bind(&HideStage02::OnLessonPress));
-    stage->lessonFinger->onRelease.Wire(stage->Bind(&HideStage02::OnLessonRelease));
 }
 
 void AddChase(StageManager* manager) {

@@ -56,6 +56,8 @@ int RandomHidingPose() {
 void HideStage02::Begin() {
     baby->InitBaby();
     vovud->onEvent.Add(Bind(&HideStage02::HandleEvent));
+    _lessonFinger.onPress.Wire(Bind(&HideStage02::OnLessonPress));
+    _lessonFinger.onRelease.Wire(Bind(&HideStage02::OnLessonRelease));
     gaugeIcon->sprite = gaugeIcons.at(TendraGameData::Instance()->ChosenBaby());
     tailEff->SetParent(BabyNode());
     tailEff->SetLocalPosition(kTrailOffset);
@@ -204,14 +206,14 @@ void HideStage02::UpdateLesson() {
             StopForTheLesson();
         }
     }
+    if (LessonHolds()) _lessonFinger.Hear();
     if (_phase == Phase::LessonHeld) tutorialTime += Time::Delta();
     if (LessonHolds() && tutorialTime > kLessonHoldSeconds) MoveTo(Phase::LessonPassed);
 }
 
 void HideStage02::StopForTheLesson() {
-    lessonFinger->SetEnabled(true);
     // A finger that is down already counts, as if it had come down now.
-    const bool held = lessonFinger->TakeHeld();
+    const bool held = _lessonFinger.TakeHeld();
     if (held) PlaySound("hide_1_vovud_radar_tutorial");
     _called = 1;
     tutorialBack->SetActive(true);
@@ -242,7 +244,7 @@ void HideStage02::OnLessonRelease(bool /*lifted*/) {
 }
 
 void HideStage02::PassLesson() {
-    lessonFinger->SetEnabled(false);
+    _lessonFinger.Drop();
     StopSound("hide_1_vovud_radar_tutorial");
     PlaySound(BabyKey("hide_1_{0}_happy"));
     PlaySound("hide_1_vovud_happy");

@@ -46,9 +46,6 @@ public:
 
     void OnClick(Node* sender);
     void OnRelease(Node* sender);
-    /// The lesson's finger has come down or gone up.
-    void OnLessonPress(Vec2 point);
-    void OnLessonRelease(bool lifted);
     /// The baby's trigger has entered or left a puddle.
     void InWater();
     void OutWater();
@@ -97,8 +94,6 @@ public:
     Ref<Node> waterEff;
     /// Covers the screen; starts switched off.
     Ref<UserInput> input;
-    /// The lesson's hold, anywhere on the screen; on while the lesson waits for it.
-    Ref<Finger> lessonFinger;
 
 private:
     enum class Phase {
@@ -161,6 +156,8 @@ private:
     void UpdateLesson();
     void StopForTheLesson();
     void StandForTheLesson();
+    void OnLessonPress(Vec2 point);
+    void OnLessonRelease(bool lifted);
     void PassLesson();
     void UpdateCourse();
 
@@ -179,6 +176,8 @@ private:
     Sequence SetTouchGuide01(float delay, int loop);
     void HandleEvent(const std::string& event);
 
+    /// The lesson's hold, anywhere on the screen; heard while the lesson waits for it.
+    Finger _lessonFinger{this};
     Phase _phase = Phase::CrawlingIn;
     Seeker _seeker = Seeker::Away;
     /// The finger holds the baby hidden.
