@@ -73,6 +73,7 @@ void AddTubeStep(const PaintPlay& play, Bath02Paint* step) {
     step->hand = AddHelpingHand(node, kOffered, BathOrder::kHand);
     step->parent = AddHandHolder(node, "tube", step->hand);
     step->obj = step->parent->AddChild("tube");
+    step->heldScale = 1.1f;
     for (int color = 0; color < 3; ++color) {
         const std::string name = BathStageData::COLORINDEX[color];
         step->paint[color] = AddPicture(step->obj, "bath/paint/tube_" + name, Vec2(0), BathOrder::kCarried);
