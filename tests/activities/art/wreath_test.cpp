@@ -13,7 +13,7 @@ class WreathTest : public ArtTest {};
 TEST_F(WreathTest, EveryStepAfterTheFrameShowsItInPlace) {
     const auto expectPlaced = [] {
         const auto* frame = FindFirst<Art03Wreath>(true);
-        EXPECT_TRUE(frame->target->GetNode()->Child(0)->Get<SpriteRenderer>()->Enabled());
+        EXPECT_TRUE(frame->outline->GetNode()->Child(0)->Get<SpriteRenderer>()->Enabled());
         EXPECT_FALSE(frame->obj->ActiveSelf());
     };
     Reach<Art03Shears>("2 1");

@@ -66,8 +66,10 @@ void AddFrameStep(CommonStage* stage, const Wreath& wreath) {
     step->parent = AddHandHolder(node, "frame holder", step->hand);
     step->obj = AddPicture(step->parent, "art/wreath/frame", Vec2(0), kCarriedOrder)->GetNode();
     step->obj->SetLocalScale(Art03Wreath::kRestingScale);
+    step->heldScale = Art03Wreath::kHeldScale;
     WireTouch(MakeDraggable(step->obj, {3.4f, 3.4f}), step);
-    step->target = wreath.outline;
+    step->outline = wreath.outline;
+    step->target = wreath.outline->GetNode()->Get<Collider>();
 }
 
 void AddShearsStep(CommonStage* stage) {
