@@ -6,12 +6,16 @@
 
 using namespace TendraCommon;
 
-void OfferStep::BringIn() {
+void OfferStep::BringIn(Action ready) {
+    const Action offer = Bind([this, ready] {
+        Offer();
+        if (ready) ready();
+    });
     if (hand) {
-        hand->HandUp(parent, Bind(&OfferStep::Offer));
+        hand->HandUp(parent, offer);
     } else {
         PlaySound("object_appear");
-        SlideIn(parent).OnComplete(Bind(&OfferStep::Offer));
+        SlideIn(parent).OnComplete(offer);
     }
 }
 

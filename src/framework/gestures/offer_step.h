@@ -27,8 +27,8 @@ public:
     float returnSeconds = 0.3f;
 
 protected:
-    /// The holder comes on stage, and the prop is offered.
-    void BringIn();
+    /// The holder comes on stage, and the prop is offered; then `ready` runs.
+    void BringIn(Action ready = {});
     /// The prop takes touches, and the guide starts.
     virtual void Offer();
     /// The child takes the prop: `selectSound`, the hand sinks if it holds it, and the prop grows to
