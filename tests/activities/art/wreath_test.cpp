@@ -56,7 +56,7 @@ TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     EXPECT_THAT(shown(), testing::Each(true)) << "two tied, three open";
 
     driver->PlayUntil([] { return RunningStepName() == "Art03Sticker"; }, "wreath");
-    EXPECT_GE(step->obj->GetNode()->Position().x, kAwayX - 0.01f) << "the pliers left the view";
+    EXPECT_GE(step->obj->Position().x, kAwayX - 0.01f) << "the pliers left the view";
 }
 
 TEST_F(WreathTest, TheCloseUpOfTheTiesStaysWithinItsPanel) {
