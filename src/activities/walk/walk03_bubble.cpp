@@ -4,7 +4,6 @@ namespace {
 
 constexpr float kGaugeSeconds = 0.5f;
 constexpr float kUprightSeconds = 0.3f;
-constexpr float kHeldScale = 1.2f;
 constexpr float kSecondBubble = 0.1f;
 constexpr float kGrowSeconds = 0.3f;
 constexpr float kFlightSeconds = 3;
@@ -22,10 +21,7 @@ float WandBubbleScale() {
 
 void Walk03Bubble::Begin() {
     first = true;
-    hand->HandUp(parent, Bind([this] {
-                     StartSequence();
-                     SetUserTouch(obj, true);
-                 }));
+    BringIn();
     gauge->SetCount(static_cast<float>(count), countMax, true);
     PlaySound("object_appear");
     Node* track = gauge->GetNode();
@@ -108,16 +104,12 @@ Vec2 Walk03Bubble::SetBubbleDir(bool fromWand, Vec2 direction) const {
 }
 
 void Walk03Bubble::OnClick(Node* /*wand*/) {
-    if (!_handAway) {
-        _handAway = true;
-        Tweens::LocalRotate(parent, 0, kUprightSeconds);
-        hand->HandDown();
-    }
+    // The wand stands upright as the hand lets go of it.
+    if (first) Tweens::LocalRotate(parent, 0, kUprightSeconds);
     Tweens::Kill(obj);
-    PlaySound("object_select");
     StopSequence();
+    TakeUp();
     SetBubbleAnimation(1);
-    SetScale(obj, kHeldScale);
     tempPos = GetMouseWorldPosition();
     _pace.Begin();
     SetParticleEmission(particle, true);
@@ -143,7 +135,7 @@ void Walk03Bubble::OnDrag(Node* /*wand*/) {
 }
 
 void Walk03Bubble::OnRelease(Node* wand) {
-    SetScale(obj, 1);
+    PutDown();
     SetParticleEmission(particle, false);
     if (count == countMax && bag->Holds(obj)) {
         SetUserTouch(obj, false);

@@ -8,7 +8,7 @@
 
 /// Soap bubbles: waving the wand blows pairs of bubbles, and so does the baby when the wand is dropped on it.
 /// Twenty pairs fill the gauge; then the wand goes into the bag.
-class Walk03Bubble : public BaseLifeCycle, public UserInputInterface {
+class Walk03Bubble : public OfferStep {
 public:
     static constexpr int countMax = 20;
 
@@ -19,9 +19,7 @@ public:
 
     bool IsFull() const { return state == 1; }
 
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    Ref<Node> obj;
+    /// The baby, who blows when the wand is dropped on it.
     Ref<Collider> target;
     Ref<Walk01Bag> bag;
     Ref<Gauge> gauge;
@@ -54,8 +52,6 @@ private:
     void Pop(Node* bubble);
 
     bool _listening = false;
-    /// The hand goes once the prop has first been taken.
-    bool _handAway = false;
     /// The waving counts the frames that each drag event stands for, so that a slow finger blows as often.
     DragPace _pace;
 };

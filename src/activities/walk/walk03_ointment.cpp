@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr float kHeldScale = 1.2f;
 constexpr float kOntoSpotSeconds = 0.3f;
 constexpr float kBlobSeconds = 0.5f;
 constexpr float kBlobFadeDelay = 1;
@@ -29,12 +28,7 @@ void Walk03Ointment::Begin() {
         area->SetPosition(Baby()->BonePosition(fmt::format("scar{}", spot)));
         area->Get<Collider>()->SetEnabled(true);
     }
-    ZoomIn(Bind([this] {
-        hand->HandUp(parent, Bind([this] {
-                         StartSequence();
-                         SetUserTouch(obj, true);
-                     }));
-    }));
+    ZoomIn(Bind([this] { BringIn(); }));
 }
 
 void Walk03Ointment::ZoomIn(Action act) {
@@ -56,14 +50,9 @@ void Walk03Ointment::ZoomOut(Action act) {
 }
 
 void Walk03Ointment::OnClick(Node* /*tube*/) {
-    if (!_handAway) {
-        _handAway = true;
-        hand->HandDown();
-    }
-    PlaySound("object_select");
     Tweens::Kill(obj);
     StopSequence();
-    SetScale(obj, kHeldScale);
+    TakeUp();
 }
 
 void Walk03Ointment::OnDrag(Node* /*tube*/) {
@@ -128,6 +117,6 @@ void Walk03Ointment::Treated(int spot, Vec2 where) {
 }
 
 void Walk03Ointment::OnRelease(Node* /*tube*/) {
-    SetScale(obj, 1);
+    PutDown();
     StartSequence();
 }

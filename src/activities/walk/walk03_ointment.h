@@ -7,7 +7,7 @@
 
 /// Ointment: the view zooms in on the bitten baby, and the child dabs every mark with the tube's tip. Without
 /// a bite there is nothing to do.
-class Walk03Ointment : public BaseLifeCycle, public UserInputInterface {
+class Walk03Ointment : public OfferStep {
 public:
     void OnClick(Node* tube) override;
     void OnDrag(Node* tube) override;
@@ -17,10 +17,7 @@ public:
     /// The marks that are still to be treated.
     bool IsMarked(int spot) const { return WalkData()->mosquitoArray[spot]; }
 
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// The tube; its first child is its tip.
-    Ref<Node> obj;
+    // `obj` is the tube; its first child is its tip.
     /// What the zoom enlarges, and where it brings it.
     Ref<Node> stage;
     Vec2 zoomTo{0};
@@ -43,6 +40,4 @@ private:
     void Treat(int spot, Collider* area);
     void Treated(int spot, Vec2 where);
     Node* Areas() const { return targetParent[TendraGameData::Instance()->ChosenBaby()]; }
-    /// The hand goes once the prop has first been taken.
-    bool _handAway = false;
 };

@@ -10,10 +10,7 @@ void Walk03Paci::Begin() {
     first = true;
     renderer->sprite = sprites[TendraGameData::Instance()->ChosenBaby()];
     WalkData()->BabyIdleAni(Baby());
-    hand->HandUp(parent, Bind([this] {
-                     PlaySound("narr_babysitter_23");
-                     Offer();
-                 }));
+    BringIn(Bind([this] { PlaySound("narr_babysitter_23"); }));
 }
 
 void Walk03Paci::OnMissed() {

@@ -16,34 +16,13 @@ constexpr float kShadowFadeSeconds = 0.2f;
 
 }  // namespace
 
-void DragStep::BringIn() {
-    if (hand) {
-        hand->HandUp(parent, Bind(&DragStep::Offer));
-    } else {
-        PlaySound("object_appear");
-        SlideIn(parent).OnComplete(Bind(&DragStep::Offer));
-    }
-}
-
-void DragStep::Offer() {
-    restScale = obj->LocalScale();
-    SetUserTouch(obj, true);
-    StartSequence();
-}
-
-void DragStep::StartSequence() {
-    GuideTo(hand ? parent : obj);
-}
-
 void DragStep::OnClick(Node* /*sender*/) {
-    PlaySound(selectSound);
-    if (hand) hand->HandDown();
+    TakeUp();
     if (shadow) ShowShadow(shadow, false);
-    obj->SetLocalScale(glm::sign(restScale) * heldScale);
 }
 
 void DragStep::OnRelease(Node* /*sender*/) {
-    obj->SetLocalScale(restScale);
+    PutDown();
     SetUserTouch(obj, false);
     // The back key or a pause let go of it where it was taken: no drop, and no sound as the scene leaves.
     _letGo = obj->Get<UserInput>()->IsLetGo();
@@ -56,16 +35,9 @@ void DragStep::OnRelease(Node* /*sender*/) {
 }
 
 void DragStep::OnMissed() {
-    const Action home = Bind([this] {
-        if (shadow) ShowShadow(shadow, true);
-        Offer();
-    });
-    if (hand) {
-        hand->JustHandUp(obj, parent->Child(0), home, _letGo);
-    } else {
-        if (!_letGo) PlaySound("object_put");
-        DoLocalMoveHorizontal(obj, Vec2(0), returnSeconds, home);
-    }
+    TakeBack(_letGo, Bind([this] {
+                 if (shadow) ShowShadow(shadow, true);
+             }));
 }
 
 void ShowShadow(SpriteRenderer* shadow, bool shown) {

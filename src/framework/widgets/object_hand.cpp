@@ -15,15 +15,18 @@ constexpr Vec2 kSquash{1.05f, 0.85f};
 }  // namespace
 
 void ObjectHand::HandUp(Node* tr, Action callback) {
+    _up = true;
     PlaySoundNow("object_appear");
     Carry(tr, Vec2(0), handPos[0], std::move(callback));
 }
 
 void ObjectHand::HandDown(Node* tr, Action callback) {
+    _up = false;
     Carry(tr, tr ? tr->Position() - objectPos->Position() : Vec2(0), handPos[1], std::move(callback));
 }
 
 void ObjectHand::JustHandUp(Node* tr, Node* endPos, Action callback, bool quietly) {
+    _up = true;
     Tweens::Kill(hand);
     if (!quietly) PlaySoundNow("object_put");
     Tweens::MoveY(hand, handPos[0]->Position().y, kFlightSeconds);
@@ -39,6 +42,7 @@ void ObjectHand::JustHandUp(Node* tr, Node* endPos, Action callback, bool quietl
 }
 
 void ObjectHand::Init(int /*index*/) {
+    _up = false;
     GetNode()->SetPosition(Vec2(0));
     hand->SetPosition(handPos[1]->Position());
 }

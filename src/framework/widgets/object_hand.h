@@ -16,6 +16,8 @@ public:
     void JustHandUp(Node* tr, Node* endPos, Action callback = {}, bool quietly = false);
     /// Moves the widget to the origin, with the hand lowered.
     void Init(int index);
+    /// True from when it starts to rise until it starts to sink.
+    bool IsUp() const { return _up; }
 
     /// Raised and lowered.
     std::array<Ref<Node>, 2> handPos;
@@ -30,4 +32,6 @@ private:
     void Carry(Node* tr, Vec2 offset, const Node* to, Action callback);
     Action Holding(Node* tr, Vec2 offset);
     Tween Squash(Node* node) const;
+
+    bool _up = false;
 };

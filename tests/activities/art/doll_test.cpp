@@ -11,7 +11,7 @@ protected:
     /// Plays on to the cutting at `start`, and takes up the scissors that the hand offers.
     Art04Scissors* TakeUpTheScissors(const std::string& start) {
         auto* step = Reach<Art04Scissors>(start);
-        Press(step->obj->GetNode()->Position());
+        Press(step->obj.Get()->Position());
         driver->Release();
         driver->Wait(1);
         return step;
@@ -99,7 +99,7 @@ TEST_F(DollTest, TheCutsPictureLiesAlongTheLineOfEveryDoll) {
 
 TEST_F(DollTest, AFingerThatRanAheadIsShownTheScissorsAndAStrokeThatCuts) {
     auto* step = TakeUpTheScissors("3 2 1 3");
-    const Node* scissors = step->obj->GetNode();
+    const Node* scissors = step->obj.Get();
     ASSERT_EQ(step->state, Art04Scissors::kCutting);
 
     const Vec2 start = scissors->Position();
@@ -139,7 +139,7 @@ TEST_F(DollTest, TheCloseUpOfTheStuffingShowsTheWholeDoll) {
 
 TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackwards) {
     auto* step = TakeUpTheScissors("3 2 2 2");
-    const Node* scissors = step->obj->GetNode();
+    const Node* scissors = step->obj.Get();
     ASSERT_EQ(step->state, Art04Scissors::kCutting);
 
     const Vec2 start = scissors->Position();
@@ -157,7 +157,7 @@ TEST_F(DollTest, TheScissorsFollowTheLineOnlyWhenLedNearItAndAMoveRightCutsBackw
 // The same lead for the same time cuts as far whatever the picture rate.
 TEST_F(DollTest, TheScissorsCutAsFastAtAnyPictureRate) {
     auto* step = TakeUpTheScissors("3 2 0 0");
-    const Node* scissors = step->obj->GetNode();
+    const Node* scissors = step->obj.Get();
     ASSERT_EQ(step->state, Art04Scissors::kCutting);
     const auto* path = step->pathParent->Child(ArtData()->dollId)->Child(0)->Get<BezierPath>();
 

@@ -65,8 +65,7 @@ TEST_F(DropTest, EveryPlaceTakesADropOnTheMiddleHalfOfWhatShowsIt) {
     }
     {
         const auto* step = Reach<Art03Wreath>("2 0");
-        ExpectTakesTheMiddleHalf(
-            {{"the outline", {step->target.Get()}, step->target->GetNode()->Get<Collider>()}});
+        ExpectTakesTheMiddleHalf({{"the outline", {step->outline.Get()}, step->target}});
     }
     {
         const auto* step = Reach<Art03Tray>("2 2");

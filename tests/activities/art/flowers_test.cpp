@@ -56,7 +56,7 @@ TEST_F(FlowersTest, AFlowerInTheWrongContainerComesBackAndCanBeSortedAgain) {
 
 TEST_F(FlowersTest, ABudOpensAtTheFrameItsTimeRunsOut) {
     auto* step = Reach<Art02Spray>("1 1");
-    const Node* spray = step->obj->GetNode();
+    const Node* spray = step->obj.Get();
     const Vec2 nozzle = spray->Child(0)->Position() - spray->Position();
     const Vec2 grip(0);
     // One frame of spraying leaves exactly nothing on this bud.

@@ -13,7 +13,7 @@ class WreathTest : public ArtTest {};
 TEST_F(WreathTest, EveryStepAfterTheFrameShowsItInPlace) {
     const auto expectPlaced = [] {
         const auto* frame = FindFirst<Art03Wreath>(true);
-        EXPECT_TRUE(frame->target->GetNode()->Child(0)->Get<SpriteRenderer>()->Enabled());
+        EXPECT_TRUE(frame->outline->GetNode()->Child(0)->Get<SpriteRenderer>()->Enabled());
         EXPECT_FALSE(frame->obj->ActiveSelf());
     };
     Reach<Art03Shears>("2 1");
@@ -56,7 +56,7 @@ TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     EXPECT_THAT(shown(), testing::Each(true)) << "two tied, three open";
 
     driver->PlayUntil([] { return RunningStepName() == "Art03Sticker"; }, "wreath");
-    EXPECT_GE(step->obj->GetNode()->Position().x, kAwayX - 0.01f) << "the pliers left the view";
+    EXPECT_GE(step->obj->Position().x, kAwayX - 0.01f) << "the pliers left the view";
 }
 
 TEST_F(WreathTest, TheCloseUpOfTheTiesStaysWithinItsPanel) {

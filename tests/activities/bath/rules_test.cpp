@@ -256,6 +256,25 @@ TEST_F(BathTest, APropDroppedAwayFromItsPlaceGoesHomeWithOneSound) {
     }
 }
 
+// The back key while the tube is held over the baby leaves the bath: nothing is squeezed, and the hand
+// takes the tube back without a sound as the scene goes.
+TEST_F(BathTest, ATubeLetGoByTheBackKeyOverTheBabyGoesHomeQuietly) {
+    Enter(true, "1 0");
+    driver->Wait(3);
+    const auto* step = dynamic_cast<Bath02Paint*>(BaseLifeCycle::Running());
+    ASSERT_NE(step, nullptr);
+    reports.Clear();
+    Press(step->obj->Position());
+    MoveTo(step->target->Center(), 0.3f);
+    driver->Back();
+    driver->Release();
+    driver->Wait(3);
+    EXPECT_EQ(Scene(), "05.Lobby");
+    EXPECT_EQ(TimesHeard("paint_1_paint_stick"), 0);
+    EXPECT_THAT(SoundsWith("squeeze"), testing::IsEmpty());
+    EXPECT_EQ(TimesHeard("object_put"), 0) << "the hand takes it back without a sound";
+}
+
 TEST_F(BathTest, MashingInAnyStepStrandsNobody) {
     const std::vector<std::pair<std::string, std::string>> places{
         {"0 0", "Bath01ShowerBall"}, {"0 0", "Bath01PopupFaucet"}, {"0 0", "Bath01Finish"},

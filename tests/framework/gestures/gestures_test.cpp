@@ -15,6 +15,23 @@ private:
     void OnPlaced() override { ++placed; }
 };
 
+/// Put down where the finger leaves it, or given back to the hand at each release.
+class HeldStep : public OfferStep {
+public:
+    using OfferStep::BringIn;
+
+    void OnClick(Node* /*sender*/) override { TakeUp(); }
+    void OnRelease(Node* /*sender*/) override {
+        PutDown();
+        if (givesBack) TakeBack();
+    }
+
+    bool givesBack = false;
+
+private:
+    void Begin() override {}
+};
+
 /// Waits for taps, and keeps the usual guide.
 class TapStep : public BaseLifeCycle, public UserInputInterface {
 public:
@@ -85,6 +102,46 @@ TEST_F(GesturesTest, AMissedOrLetGoPropGoesHomeAndIsOfferedAgain) {
         EXPECT_EQ(step->placed, 1);
         EXPECT_THAT(step->obj->LocalScale(), IsAt(-0.8f, 0.8f));
         EXPECT_THAT(Sounds(), ElementsAre("object_guide", "object_select"));
+    }
+}
+
+TEST_F(GesturesTest, TheHandSinksWhenItsPropIsTakenAndRisesAgainOnlyToTakeItBack) {
+    for (const bool givesBack : {false, true}) {
+        SCOPED_TRACE(givesBack);
+        HeldStep* step = nullptr;
+        StageWithCamera([&] {
+            step = Node::Create("step")->Add<HeldStep>();
+            step->givesBack = givesBack;
+            step->hand = AddHelpingHand(nullptr, {4, -1}, 0);
+            step->parent = AddHandHolder(nullptr, "holder", step->hand);
+            step->obj = step->parent->AddChild("prop");
+            WireTouch(MakeDraggable(step->obj, Vec2(1)), step);
+        });
+        step->BringIn();
+        RunFor(1);
+        const Node* palm = step->hand->hand;
+        const float raised = palm->Position().y;
+        for (int take = 0; take < 2; ++take) {
+            SCOPED_TRACE(take);
+            reports.Clear();
+            PressAt(step->obj->Position());
+            EXPECT_THAT(step->obj->LocalScale(), IsAt(1.2f, 1.2f));
+            MoveTo({0, 2});
+            RunFor(1);
+            EXPECT_LT(palm->Position().y, raised - 2);
+            Release();
+            EXPECT_THAT(step->obj->LocalScale(), IsAt(1, 1));
+            RunFor(1);
+            EXPECT_THAT(InputManager::Instance()->Touchables(), testing::Not(testing::IsEmpty()));
+            if (givesBack) {
+                EXPECT_THAT(step->obj->Position(), IsAt(4, -1));
+                EXPECT_NEAR(palm->Position().y, raised, 0.01f);
+                EXPECT_THAT(Sounds(), ElementsAre("object_select", "object_put"));
+            } else {
+                EXPECT_THAT(step->obj->Position(), IsAt(0, 2));
+                EXPECT_THAT(Sounds(), ElementsAre("object_select"));
+            }
+        }
     }
 }
 

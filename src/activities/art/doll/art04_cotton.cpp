@@ -45,9 +45,10 @@ Routine Art04Cotton::Zoom() {
     Tweens::Move(stage, stagePos->LocalPosition(), 0.5f);
     Tweens::Scale(stage, stagePos->LocalScale().x, 0.5f);
     co_await After(1);
-    const Signal up;
-    hand->HandUp(parent, up);
-    co_await up;
+    BringIn();
+}
+
+void Art04Cotton::Offer() {
     SetUserInput(true);
     StartSequence();
 }
@@ -113,8 +114,7 @@ void Art04Cotton::Landed(Node* ball) {
 
 void Art04Cotton::GoBack(Node* ball) {
     SetScale(ball, 1);
-    PlaySound("object_put");
-    DoLocalMoveHorizontal(ball, Vec2(0), 0.3f, ball->Bind([this, ball] {
+    SlideHome(ball, ball->Bind([this, ball] {
         ball->Get<SpriteRenderer>()->sortingOrder = OrderOf(ball);
         SetUserInput(true);
         if (endCount < kBalls) StartSequence();

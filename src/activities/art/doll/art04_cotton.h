@@ -3,7 +3,7 @@
 #include "activities/art/art.h"
 
 /// The view closes in on the cut doll; the child stuffs five cotton balls into its opening.
-class Art04Cotton : public BaseLifeCycle, public UserInputInterface {
+class Art04Cotton : public OfferStep {
 public:
     static constexpr int kBalls = 5;
 
@@ -18,10 +18,8 @@ public:
     /// The view that closes in, and where it goes.
     Ref<Node> stage;
     Ref<Node> stagePos;
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// The tray; its child 1 holds the slots, each with a ball named by its number.
-    Ref<Node> obj;
+    // `obj` is the tray that the hand holds; its child 1 holds the slots, each with a ball named by its
+    // number. The balls take the touches.
     Ref<Node> meterial;
     /// By doll, then by fabric, the three pictures.
     Ref<Node> doll;
@@ -35,6 +33,8 @@ public:
 
 protected:
     void Begin() override;
+    /// The balls still in the tray take touches, and the guide starts.
+    void Offer() override;
 
 private:
     Routine Zoom();

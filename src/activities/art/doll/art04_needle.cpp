@@ -23,16 +23,7 @@ void Art04Needle::Begin() {
     ShowDollImage(doll, 1);
     for (int i = 0; i < std::ssize(ArtStageData::kColorNames); ++i)
         hole->Child(i)->SetActive(i == ArtData()->dollColor);
-    StartRoutine(Offer());
-}
-
-Routine Art04Needle::Offer() {
-    co_await After(1);
-    const Signal up;
-    hand->HandUp(parent, up);
-    co_await up;
-    SetUserTouch(obj, true);
-    StartSequence();
+    DelayCallback(1, Bind([this] { BringIn(); }));
 }
 
 void Art04Needle::StartSequence() {
@@ -59,7 +50,7 @@ void Art04Needle::OnClick(Node* sender) {
     if (!_placed) {
         _placed = true;
         state = 0;
-        hand->HandDown();
+        LowerHand();
         SetUserTouch(sender, false);
         StartRoutine(PutInPlace());
     } else {

@@ -10,7 +10,7 @@
 /// The helping hand brings a threaded needle; a tap puts it at the seam, and seven stitches close the
 /// opening, in turn from the left and from the upper right. Scissors cut the thread, and magic shows the
 /// finished doll.
-class Art04Needle : public BaseLifeCycle, public UserInputInterface {
+class Art04Needle : public OfferStep {
 public:
     static constexpr int kStitches = 7;
 
@@ -24,10 +24,7 @@ public:
     void SetRedCirclePoint(int index, bool value) const;
 
     Ref<Node> stage;
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// Its children: the tip, the thread's end, and what is hidden at the first tap.
-    Ref<Node> obj;
+    // `obj` is the needle. Its children: the tip, the thread's end, and what is hidden at the first tap.
     Ref<Node> doll;
     Ref<Node> goal;
     /// The finished stitches, in order.
@@ -58,7 +55,6 @@ protected:
     void Update() override;
 
 private:
-    Routine Offer();
     Routine PutInPlace();
     Routine Stitch(Node* next);
     Routine Pull(bool changeColor);

@@ -56,21 +56,12 @@ void Art04Scissors::Begin() {
          effectParent->Child(ArtData()->dollColor)->GetAllInChildren<ParticleSystem>(true)) {
         _particle.emplace_back(each);
     }
-    StartRoutine(Offer());
-}
-
-Routine Art04Scissors::Offer() {
-    co_await After(1);
-    const Signal up;
-    hand->HandUp(parent, up);
-    co_await up;
-    StartSequence();
-    SetUserTouch(obj->GetNode(), true);
+    DelayCallback(1, Bind([this] { BringIn(); }));
 }
 
 void Art04Scissors::StartSequence() {
     if (state != kCutting) {
-        GuideTo(obj->GetNode());
+        GuideTo(obj);
         return;
     }
     // Until a cut has its direction it goes the way the line sets off.
@@ -78,8 +69,8 @@ void Art04Scissors::StartSequence() {
     const double to = dir == 1 ? from - kGuidedShare : from + kGuidedShare;
     cutGuide->startSpot->SetPosition(P(from));
     cutGuide->endSpot->SetPosition(P(to));
-    SetGuide(ShowingHand(NewGuide(this, "", kGuideDelay, kForever).AppendCallback(obj->Bind([this] {
-        obj->Play("scissors");
+    SetGuide(ShowingHand(NewGuide(this, "", kGuideDelay, kForever).AppendCallback(blades->Bind([this] {
+        blades->Play("scissors");
     })),
                          cutGuide->GetNode()));
 }
@@ -101,7 +92,7 @@ void Art04Scissors::OnClick(Node* sender) {
     if (state == kWaiting) {
         SetUserTouch(sender, false);
         Tweens::Kill(sender);
-        hand->HandDown();
+        LowerHand();
         Place(sender);
     } else if (state == kWaitingAgain) {
         SetUserTouch(sender, false);
@@ -111,7 +102,7 @@ void Art04Scissors::OnClick(Node* sender) {
         _scratch->isTouchReady = true;
         _prePos = GetMouseWorldPosition();
         _pace.Begin();
-        obj->Play("scissors", true);
+        blades->Play("scissors", true);
         PlaySound("doll_1_scissors");
         StopSequence();
     } else {
@@ -161,7 +152,7 @@ void Art04Scissors::OnDrag(Node* sender) {
 }
 
 void Art04Scissors::Advance(double step, Vec2 ahead, Vec2 here, Vec2 now) {
-    Node* scissors = obj->GetNode();
+    Node* scissors = obj;
     scissors->SetRotation(GetAngle(here, ahead));
     ratio += step * glm::distance(now, scissors->Position());
     scissors->SetPosition(P(ratio));
@@ -172,16 +163,16 @@ void Art04Scissors::OnRelease(Node* /*sender*/) {
     StopSound("doll_1_scissors");
     SetParticle(false);
     _scratch->isTouchReady = false;
-    obj->PlayEmpty();
+    blades->PlayEmpty();
 }
 
 void Art04Scissors::OnComplete() {
-    Node* scissors = obj->GetNode();
+    Node* scissors = obj;
     SetUserTouch(scissors, false);
     StopSound("doll_1_scissors");
     StopSequence();
     white->SetActive(false);
-    obj->PlayEmpty();
+    blades->PlayEmpty();
     if (dir == 1) {
         ratio = kBackwardLook;
         scissors->SetRotation(GetAngle(P(kBackwardLook), P(0)));
@@ -204,7 +195,7 @@ Routine Art04Scissors::Drop() {
     Tweens::Rotate(sheet, -10, 0.5f);
     PlaySound("object_disappear_02");
     co_await GoToOutSide(sheet, Side::Bottom, 10, 2);
-    Node* scissors = obj->GetNode();
+    Node* scissors = obj;
     Node* piece = set->Child(2);
     if (count == 0) {
         Tweens::Rotate(scissors, 45, 0.5f);

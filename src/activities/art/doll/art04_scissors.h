@@ -10,7 +10,7 @@ class BezierPath;
 
 /// The helping hand brings the scissors. Tapped onto the cut line, they follow it only while the finger leads
 /// them along it, either way round. Two cuts give the doll's two sides, which magic sews into one.
-class Art04Scissors : public BaseLifeCycle, public UserInputInterface {
+class Art04Scissors : public OfferStep {
 public:
     enum State { kWaiting, kCutting, kWaitingAgain };
 
@@ -21,10 +21,9 @@ public:
     void StopSequence() override;
     void SetParticle(bool value) const;
 
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// Takes drags without moving: only the step places it. Its skeleton snips.
-    Ref<Skeleton> obj;
+    /// The scissors' skeleton, which snips. Its node, `obj`, takes drags without moving: only the step places
+    /// it.
+    Ref<Skeleton> blades;
     /// The fabric sets, by doll: the sheet, the outline (whose child 0 paints the cut), the cut piece and the
     /// second piece.
     Ref<Node> meterial;
@@ -53,7 +52,6 @@ protected:
     void Begin() override;
 
 private:
-    Routine Offer();
     void Place(Node* scissors);
     void Advance(double step, Vec2 ahead, Vec2 here, Vec2 now);
     void OnComplete();

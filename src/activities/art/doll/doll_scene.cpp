@@ -200,9 +200,10 @@ void AddCuttingStep(CommonStage* stage, Node* material, Node* white) {
     }
     step->hand = AddHelpingHand(node, kHandHolds, kHandOrder);
     step->parent = AddHandHolder(node, "scissors holder", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kToolOrder);
-    step->obj->GetNode()->SetLocalScale(0.7f);
-    WireTouch(MakeSwipeable(step->obj->GetNode(), {1.6f, 2.6f}, {0, -0.2f}), step);
+    step->blades = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kToolOrder);
+    step->obj = step->blades->GetNode();
+    step->obj->SetLocalScale(0.7f);
+    WireTouch(MakeSwipeable(step->obj, {1.6f, 2.6f}, {0, -0.2f}), step);
     step->cutGuide = AddDragGuide(node, Vec2(0), Vec2(0), kToolOrder + 3);
     step->tempPos = node->AddChild("scissors aside", {4.4f, -1.8f});
     step->effectParent = node->AddChild("fabric bits");

@@ -22,32 +22,26 @@ Routine Art02Spray::Zoom() {
     Tweens::LocalMove(stage, zoomPos, 0.5f);
     co_await After(1);
     RiseIn(tray);
-    const Signal up;
-    hand->HandUp(parent, up);
-    co_await up;
-    SetUserTouch(obj->GetNode(), true);
-    StartSequence();
+    BringIn();
 }
 
 void Art02Spray::OnClick(Node* sender) {
     Tweens::Kill(sender);
-    hand->HandDown();
-    PlaySound("object_select");
-    obj->Play("spray", true);
+    TakeUp();
+    bottle->Play("spray", true);
     PlaySound("flower_2_spray");
     SetParticleEmission(particle, true);
     isClick = true;
-    SetScale(sender, kPressedScale);
 }
 
-void Art02Spray::OnRelease(Node* sender) {
-    SetScale(sender, 1);
+void Art02Spray::OnRelease(Node* /*sender*/) {
+    PutDown();
     StopSpraying();
 }
 
 void Art02Spray::StopSpraying() {
     StopSound("flower_2_spray");
-    obj->PlayEmpty();
+    bottle->PlayEmpty();
     SetParticleEmission(particle, false);
     isClick = false;
 }
@@ -57,7 +51,7 @@ void Art02Spray::Update() {
         for (int i = 0; i < std::ssize(blooms); ++i) StopWobble(i);
         return;
     }
-    const Vec2 nozzle = obj->GetNode()->Child(0)->Position();
+    const Vec2 nozzle = obj->Child(0)->Position();
     for (int i = 0; i < std::ssize(blooms); ++i) {
         if (timer[i] > 0 && blooms[i]->OverlapPoint(nozzle)) {
             if (!tween[i]) {
@@ -96,7 +90,7 @@ void Art02Spray::Open(int bud) {
 
     StopSequence();
     StopSpraying();
-    SetUserTouch(obj->GetNode(), false);
+    SetUserTouch(obj, false);
     DelayCallback(2, Bind([this] {
                       PlaySound("object_disappear");
                       GoToOutSide(parent, Side::Right, kAwayX, 0.8f, Bind([this] { Done(); }));

@@ -4,7 +4,7 @@
 
 /// The view closes in on five buds, and the helping hand brings a spray. A bud under the nozzle wobbles, and
 /// after a second of spraying in all it opens and its bloom lands on the tray, in the order of opening.
-class Art02Spray : public BaseLifeCycle, public UserInputInterface {
+class Art02Spray : public OfferStep {
 public:
     /// The order of the bloom on each tray place.
     static constexpr std::array<int, 5> basketOrder{5, 6, 7, 3, 4};
@@ -13,7 +13,6 @@ public:
 
     void OnClick(Node* sender) override;
     void OnRelease(Node* sender) override;
-    void StartSequence() override { GuideTo(parent); }
 
     /// The bed of buds, which the view closes in on.
     Ref<Node> stage;
@@ -22,10 +21,8 @@ public:
     float zoomScale = 1.4f;
     /// The basket of the sorting, sent away.
     Ref<Node> basket;
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// Its child 0 is the nozzle.
-    Ref<Skeleton> obj;
+    /// The spray bottle, on `obj`, whose child 0 is the nozzle.
+    Ref<Skeleton> bottle;
     /// Its child 0 is the picture that squashes.
     Ref<Node> tray;
     std::array<Ref<Node>, 5> trayPos;

@@ -107,11 +107,13 @@ void AddSprayStep(CommonStage* stage, const Basket& basket) {
 
     step->hand = AddHelpingHand(node, {4.6f, -1.2f}, kHandOrder);
     step->parent = AddHandHolder(node, "spray", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/flowers/spray", Vec2(0), kSprayOrder);
-    step->obj->GetNode()->AddChild("nozzle", {-0.8f, 0.62f});
-    MakeDraggable(step->obj->GetNode(), {1.8f, 2.6f}, {0, -0.3f});
-    WireTouch(step->obj->GetNode()->Get<UserInput>(), step);
-    step->particle = AddParticles(step->obj->GetNode()->Child(0), "art/mist", Vec2(0), kSprayOrder + 1);
+    step->bottle = AddSkeleton(step->parent, "art/flowers/spray", Vec2(0), kSprayOrder);
+    step->obj = step->bottle->GetNode();
+    step->obj->AddChild("nozzle", {-0.8f, 0.62f});
+    step->heldScale = kPressedScale;
+    MakeDraggable(step->obj, {1.8f, 2.6f}, {0, -0.3f});
+    WireTouch(step->obj->Get<UserInput>(), step);
+    step->particle = AddParticles(step->obj->Child(0), "art/mist", Vec2(0), kSprayOrder + 1);
     step->particle->emitting = false;
 }
 

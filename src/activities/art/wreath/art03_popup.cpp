@@ -19,11 +19,7 @@ void Art03Popup::Begin() {
 Routine Art03Popup::Open() {
     popup->PopupIn();
     co_await After(0.5f);
-    const Signal up;
-    hand->HandUp(parent, up);
-    co_await up;
-    OpenPoints(0, kFirstTies);
-    Offer();
+    BringIn(Bind([this] { OpenPoints(0, kFirstTies); }));
 }
 
 void Art03Popup::OpenPoints(int from, int to) const {
@@ -33,20 +29,13 @@ void Art03Popup::OpenPoints(int from, int to) const {
     }
 }
 
-void Art03Popup::Offer() {
-    SetUserTouch(obj->GetNode(), true);
-    StartSequence();
-}
-
 void Art03Popup::OnClick(Node* sender) {
     Tweens::Kill(sender);
-    hand->HandDown();
-    PlaySound("object_select");
-    SetScale(sender, kPressedScale);
+    TakeUp();
 }
 
 void Art03Popup::OnDrag(Node* sender) {
-    const Vec2 tip = obj->GetNode()->Child(0)->Position();
+    const Vec2 tip = obj->Child(0)->Position();
     for (const Ref<Collider>& point : target) {
         if (!point->Enabled() || !point->OverlapPoint(tip)) continue;
         point->SetEnabled(false);
@@ -58,16 +47,16 @@ void Art03Popup::OnDrag(Node* sender) {
 }
 
 Routine Art03Popup::Tie(Collider* point) {
-    Node* pliers = obj->GetNode();
+    Node* pliers = obj;
     const Vec2 tipOffset = pliers->Child(0)->Position() - pliers->Position();
     co_await DoMoveHorizontal(pliers, point->GetNode()->Child(0)->Position() - tipOffset, 0.5f);
     ++count;
-    obj->sortingOrder = kTyingOrder;
+    jaws->sortingOrder = kTyingOrder;
     PlaySound("flower_3_pliers");
     point->GetNode()->Get<Skeleton>()->Play("tie");
-    obj->Play("nipper");
+    jaws->Play("nipper");
     co_await After(1);
-    obj->sortingOrder = kPliersOrder;
+    jaws->sortingOrder = kPliersOrder;
     PlayEffect(ArtEffect::FlowerTied, point->GetNode()->Position());
     if (count == ArtStageData::kFlowers) {
         co_await After(1);

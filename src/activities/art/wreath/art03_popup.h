@@ -4,7 +4,7 @@
 
 /// A close-up of the wreath opens. The child leads the pliers' tip onto each glowing tie point, and the
 /// pliers twist a tie round the flower there: two first, then the view moves on to the other three.
-class Art03Popup : public BaseLifeCycle, public UserInputInterface {
+class Art03Popup : public OfferStep {
 public:
     /// The ties that open before the view moves on.
     static constexpr int kFirstTies = 2;
@@ -14,13 +14,11 @@ public:
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override { SetScale(sender, 1); }
-    void StartSequence() override { GuideTo(obj->GetNode()); }
+    void StartSequence() override { GuideTo(obj); }
 
     Ref<CommonPopup> popup;
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// Its child 0 is the tip.
-    Ref<Skeleton> obj;
+    /// The pliers' skeleton, on `obj`, whose child 0 is the tip.
+    Ref<Skeleton> jaws;
     /// Each with a skeleton that plays the tie; its child 0 is where the tip lands.
     std::array<Ref<Collider>, 5> target;
     /// One place in the close-up for each wreath spot.
@@ -39,5 +37,4 @@ private:
     Routine Open();
     Routine Tie(Collider* point);
     void OpenPoints(int from, int to) const;
-    void Offer();
 };

@@ -20,24 +20,18 @@ Routine Art03Shears::SetTarget() {
         Tweens::Scale(twig->GetNode(), 1, 0.5f).SetEase(Ease::OutBack);
         co_await After(0.3f);
     }
-    const Signal up;
-    hand->HandUp(parent, up);
-    co_await up;
-    SetUserTouch(obj->GetNode(), true);
-    StartSequence();
+    BringIn();
 }
 
 void Art03Shears::OnClick(Node* sender) {
     Tweens::Kill(sender);
-    hand->HandDown();
-    PlaySound("object_select");
+    TakeUp();
     PlaySound("flower_2_scissors");
-    obj->Play("scissors", true);
-    SetScale(sender, kPressedScale);
+    blades->Play("scissors", true);
 }
 
 void Art03Shears::OnDrag(Node* /*sender*/) {
-    const Vec2 point = obj->GetNode()->Child(0)->Position();
+    const Vec2 point = obj->Child(0)->Position();
     for (const Ref<Collider>& twig : target) {
         if (twig->Enabled() && twig->OverlapPoint(point)) Cut(twig);
     }
@@ -59,8 +53,8 @@ void Art03Shears::Cut(Collider* twig) {
 
 Routine Art03Shears::Finish() {
     StopSound("flower_2_scissors");
-    SetUserTouch(obj->GetNode(), false);
-    obj->PlayEmpty();
+    SetUserTouch(obj, false);
+    blades->PlayEmpty();
     StopSequence();
     co_await After(1.5f);
     PlaySound("object_disappear");
@@ -71,6 +65,6 @@ Routine Art03Shears::Finish() {
 
 void Art03Shears::OnRelease(Node* sender) {
     StopSound("flower_2_scissors");
-    obj->PlayEmpty();
+    blades->PlayEmpty();
     SetScale(sender, 1);
 }

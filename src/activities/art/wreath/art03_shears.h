@@ -6,19 +6,16 @@
 
 /// Stray twigs stick out of the wreath. While the child drags the snipping shears, every twig that the blades
 /// touch is cut and falls away.
-class Art03Shears : public BaseLifeCycle, public UserInputInterface {
+class Art03Shears : public OfferStep {
 public:
     static constexpr int kTwigs = 4;
 
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;
-    void StartSequence() override { GuideTo(parent); }
 
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// Its child 0 is the point of the blades.
-    Ref<Skeleton> obj;
+    /// The shears' skeleton, on `obj`, whose child 0 is the point of the blades.
+    Ref<Skeleton> blades;
     /// Each twig is shown by growing to its size; a cut lets it fall.
     std::vector<Ref<Collider>> target;
 

@@ -4,7 +4,7 @@
 
 /// The helping hand holds up the bare wreath frame; the child drops it on its outline, where it grows to
 /// its full size.
-class Art03Wreath : public BaseLifeCycle, public UserInputInterface {
+class Art03Wreath : public DragStep {
 public:
     static constexpr float kHeldScale = 0.75f;
     static constexpr float kRestingScale = 0.5f;
@@ -15,18 +15,16 @@ public:
     /// The frame in its place and the outline gone, as after a drop; a start further on shows it so.
     void ShowPlaced();
 
-    Ref<ObjectHand> hand;
-    /// Its child 0 is where the frame lands when the hand catches it.
-    Ref<Node> parent;
-    Ref<Node> obj;
-    /// The outline, on a node with the drop zone. Its child 0 is the frame that stays in place.
-    Ref<SpriteRenderer> target;
+    /// The outline, on the node of the drop zone `target`, which pulses while the frame is held. Its child 0
+    /// is the frame that stays in place.
+    Ref<SpriteRenderer> outline;
 
 protected:
     void Begin() override;
+    void OnPlaced() override { StartRoutine(Place()); }
+    void OnMissed() override;
 
 private:
-    Routine Offer();
     Routine Place();
 
     Tween _pulse;

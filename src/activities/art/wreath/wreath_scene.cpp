@@ -66,8 +66,10 @@ void AddFrameStep(CommonStage* stage, const Wreath& wreath) {
     step->parent = AddHandHolder(node, "frame holder", step->hand);
     step->obj = AddPicture(step->parent, "art/wreath/frame", Vec2(0), kCarriedOrder)->GetNode();
     step->obj->SetLocalScale(Art03Wreath::kRestingScale);
+    step->heldScale = Art03Wreath::kHeldScale;
     WireTouch(MakeDraggable(step->obj, {3.4f, 3.4f}), step);
-    step->target = wreath.outline;
+    step->outline = wreath.outline;
+    step->target = wreath.outline->GetNode()->Get<Collider>();
 }
 
 void AddShearsStep(CommonStage* stage) {
@@ -84,10 +86,12 @@ void AddShearsStep(CommonStage* stage) {
     }
     step->hand = AddHelpingHand(node, kHandHolds, kHandOrder);
     step->parent = AddHandHolder(node, "shears holder", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kCarriedOrder);
-    step->obj->GetNode()->SetLocalScale(0.8f);
-    step->obj->GetNode()->AddChild("blade point", {0, 1.45f});
-    WireTouch(MakeDraggable(step->obj->GetNode(), {1.6f, 2.2f}, {0, -0.3f}), step);
+    step->blades = AddSkeleton(step->parent, "art/shears", {0, 0.3f}, kCarriedOrder);
+    step->obj = step->blades->GetNode();
+    step->obj->SetLocalScale(0.8f);
+    step->obj->AddChild("blade point", {0, 1.45f});
+    step->heldScale = kPressedScale;
+    WireTouch(MakeDraggable(step->obj, {1.6f, 2.2f}, {0, -0.3f}), step);
 }
 
 void AddTrayStep(CommonStage* stage, const Wreath& wreath) {
@@ -133,10 +137,12 @@ void AddTyingStep(CommonStage* stage) {
     }
     step->hand = AddHelpingHand(node, {4.9f, -1.6f}, ArtOrder::kHand);
     step->parent = AddHandHolder(node, "pliers holder", step->hand);
-    step->obj = AddSkeleton(step->parent, "art/wreath/pliers", {0, 0.2f}, Art03Popup::kPliersOrder);
-    step->obj->GetNode()->SetLocalScale(0.8f);
-    step->obj->GetNode()->AddChild("tip", {0, 1.3f});
-    WireTouch(MakeDraggable(step->obj->GetNode(), {1.5f, 2.4f}, {0, 0.3f}), step);
+    step->jaws = AddSkeleton(step->parent, "art/wreath/pliers", {0, 0.2f}, Art03Popup::kPliersOrder);
+    step->obj = step->jaws->GetNode();
+    step->obj->SetLocalScale(0.8f);
+    step->obj->AddChild("tip", {0, 1.3f});
+    step->heldScale = kPressedScale;
+    WireTouch(MakeDraggable(step->obj, {1.5f, 2.4f}, {0, 0.3f}), step);
 }
 
 void AddStickerStep(CommonStage* stage, const Wreath& wreath) {

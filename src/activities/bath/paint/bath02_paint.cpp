@@ -4,7 +4,6 @@ namespace {
 
 constexpr Vec2 kBelowTheView{0, -10};
 constexpr float kHandAfter = 1;
-constexpr float kHeldScale = 1.1f;
 constexpr float kInHandScale = 0.45f;
 constexpr float kSplashAfter = 0.1f;
 constexpr float kFall = 2.7f;
@@ -32,7 +31,7 @@ void Bath02Paint::Begin() {
     BathData()->BabyIdleStage02Ani(baby, BabyKey("paint_1_{0}_joy_01"));
     BathData()->SetWaterColor(BathStageData::kPlainWater, 1);
     if (!std::exchange(_listening, true)) baby->onEvent.Add(Bind(&Bath02Paint::HandleEvent));
-    DelayCallback(kHandAfter, Bind([this] { hand->HandUp(parent, Bind(&Bath02Paint::Offer)); }));
+    DelayCallback(kHandAfter, Bind([this] { BringIn(); }));
 }
 
 void Bath02Paint::ReadyTube() {
@@ -44,31 +43,13 @@ void Bath02Paint::ReadyTube() {
     SetPaintColor(colorIndex);
 }
 
-void Bath02Paint::Offer() {
-    SetUserTouch(obj, true);
-    StartSequence();
-}
-
 void Bath02Paint::SetPaintColor(int color) {
     for (int i = 0; i < 3; ++i) paint[i]->GetNode()->SetActive(i == color);
 }
 
 void Bath02Paint::OnClick(Node* tube) {
     Tweens::Kill(tube);
-    PlaySound("object_select");
-    hand->HandDown();
-    SetScale(tube, kHeldScale);
-}
-
-void Bath02Paint::OnRelease(Node* tube) {
-    SetScale(tube, 1);
-    SetUserTouch(tube, false);
-    if (IsInside(tube, target)) {
-        StartRoutine(Squeeze());
-        return;
-    }
-    // The hand plays "object_put" as it takes the prop back.
-    hand->JustHandUp(tube, parent->Child(0), Bind(&Bath02Paint::Offer));
+    DragStep::OnClick(tube);
 }
 
 Routine Bath02Paint::Squeeze() {
@@ -110,7 +91,7 @@ Routine Bath02Paint::Squeeze() {
     }
     ReadyTube();
     co_await After(0);
-    hand->HandUp(parent, Bind(&Bath02Paint::Offer));
+    BringIn();
 }
 
 void Bath02Paint::HandleEvent(const std::string& event) {

@@ -6,21 +6,13 @@
 
 /// The helping hand brings a tube of paint; the child gives it to the baby, who squeezes paint onto its
 /// tummy and onto the tiles, and drops the empty tube into the water. Then the second colour of the pass.
-class Bath02Paint : public BaseLifeCycle, public UserInputInterface {
+/// `obj` is the tube, whose children are its pictures in the three colours, and `target` the baby.
+class Bath02Paint : public DragStep {
 public:
     void OnClick(Node* tube) override;
-    void OnDrag(Node* /*tube*/) override {}
-    void OnRelease(Node* tube) override;
-    void StartSequence() override { GuideTo(parent); }
 
-    Ref<ObjectHand> hand;
-    /// What the hand brings up; its first child is the tube's home.
-    Ref<Node> parent;
-    /// The tube. Its children are its pictures in the three colours.
-    Ref<Node> obj;
     /// In the baby's hand, where the empty tube shows again.
     Ref<Node> handPos;
-    Ref<Collider> target;
     std::array<Ref<SpriteRenderer>, 3> paint;
     /// Where the blobs of the first and the second colour go.
     std::array<Ref<Node>, 2> paintPos;
@@ -35,7 +27,7 @@ public:
 
 private:
     void Begin() override;
-    void Offer();
+    void OnPlaced() override { StartRoutine(Squeeze()); }
     void HandleEvent(const std::string& event);
     void SetPaintColor(int color);
     Routine Squeeze();

@@ -4,7 +4,6 @@ namespace {
 
 constexpr Vec2 kBelowTheView{0, -10};
 constexpr float kHandAfter = 1;
-constexpr float kHeldScale = 1.1f;
 constexpr float kBlendSeconds = 0.5f;
 constexpr float kAwayAfter = 1;
 
@@ -22,12 +21,7 @@ void Bath02Showerhead::Begin() {
     obj->SetLocalPosition(Vec2(0));
     parent->SetPosition(kBelowTheView);
     GetNode()->SetPosition(Vec2(0));
-    DelayCallback(kHandAfter, Bind([this] { hand->HandUp(parent, Bind(&Bath02Showerhead::Offer)); }));
-}
-
-void Bath02Showerhead::Offer() {
-    SetUserTouch(obj, true);
-    StartSequence();
+    DelayCallback(kHandAfter, Bind([this] { BringIn(); }));
 }
 
 void Bath02Showerhead::SetEffect(bool on) const {
@@ -38,10 +32,8 @@ void Bath02Showerhead::SetEffect(bool on) const {
 void Bath02Showerhead::OnClick(Node* head) {
     Tweens::Kill(head);
     _pace.Begin();
-    PlaySound("object_select");
+    TakeUp();
     SetParticleEmission(particle, true);
-    hand->HandDown();
-    SetScale(head, kHeldScale);
 }
 
 void Bath02Showerhead::OnDrag(Node* head) {
@@ -113,13 +105,11 @@ Routine Bath02Showerhead::Clean() {
     Done();
 }
 
-void Bath02Showerhead::OnRelease(Node* head) {
+void Bath02Showerhead::OnRelease(Node* /*head*/) {
     SetEffect(false);
     StopSound("paint_1_shower");
     BathData()->BabyIdleAni(baby);
     SetParticleEmission(particle, false);
-    SetScale(head, 1);
-    SetUserTouch(head, false);
-    // The hand plays "object_put" as it takes the prop back.
-    hand->JustHandUp(head, parent->Child(0), Bind(&Bath02Showerhead::Offer));
+    PutDown();
+    TakeBack();
 }

@@ -4,20 +4,16 @@
 
 /// The child showers the paint off the tiles, which colours the water with the mix, and off the baby. That
 /// ends the pass.
-class Bath02Showerhead : public BaseLifeCycle, public UserInputInterface {
+class Bath02Showerhead : public OfferStep {
 public:
     void OnClick(Node* head) override;
     void OnDrag(Node* head) override;
     void OnRelease(Node* head) override;
-    void StartSequence() override { GuideTo(parent); }
 
     static constexpr float timeMax = 3;
     static constexpr float timeMaxBaby = 2;
 
-    Ref<ObjectHand> hand;
-    Ref<Node> parent;
-    /// The shower head. Its second child is where the hose joins it.
-    Ref<Node> obj;
+    // `obj` is the shower head. Its second child is where the hose joins it.
     /// The painted tiles.
     Ref<Collider> target;
     Ref<Collider> babyTarget;
@@ -33,7 +29,6 @@ public:
 
 private:
     void Begin() override;
-    void Offer();
     void SetEffect(bool on) const;
     /// `frames`: those that the drag stands for, so that the wash lasts as long as the shower moves over
     /// what it washes, however seldom a slow hand's pointer reports.

@@ -73,6 +73,7 @@ void AddTubeStep(const PaintPlay& play, Bath02Paint* step) {
     step->hand = AddHelpingHand(node, kOffered, BathOrder::kHand);
     step->parent = AddHandHolder(node, "tube", step->hand);
     step->obj = step->parent->AddChild("tube");
+    step->heldScale = 1.1f;
     for (int color = 0; color < 3; ++color) {
         const std::string name = BathStageData::COLORINDEX[color];
         step->paint[color] = AddPicture(step->obj, "bath/paint/tube_" + name, Vec2(0), BathOrder::kCarried);
@@ -142,6 +143,7 @@ void AddShowerStep(const PaintPlay& play, Bath02Showerhead* step) {
     step->hand = AddHelpingHand(node, kOffered, BathOrder::kHand);
     step->parent = AddHandHolder(node, "shower head", step->hand);
     step->obj = AddBathShowerHead(step->parent, node, {8.5f, -4.5f}, {6, -6.5f});
+    step->heldScale = 1.1f;
     step->particle = AddBathParticlesOff(step->obj->Child(0), "bath/spray", Vec2(0), BathOrder::kCarried + 1);
     step->target = AddZone(node, "tiles", kBoard, kBoardSize + Vec2(0.4f));
     step->babyTarget = AddZone(play.stage->baby->GetNode(), "baby", {0, 1.4f}, {3, 3});

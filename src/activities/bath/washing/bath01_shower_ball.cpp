@@ -40,7 +40,7 @@ Routine Bath01ShowerBall::LeadIn() {
 void Bath01ShowerBall::OnClick(Node* prop) {
     Tweens::Kill(prop);
     if (!std::exchange(_lathering, true)) {
-        hand->HandDown();
+        LowerHand();
         baby->ClearTrack();
         SetAnimation(baby, StageAni("closeeyes"), true);
     }

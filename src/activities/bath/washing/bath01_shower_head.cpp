@@ -7,7 +7,6 @@ namespace {
 constexpr float kHandAfter = 1;
 constexpr float kHeldScale = 1.2f;
 constexpr float kRinseSeconds = 1;
-constexpr float kReturnSeconds = 0.3f;
 constexpr float kLastPause = 1;
 
 }  // namespace
@@ -15,12 +14,12 @@ constexpr float kLastPause = 1;
 void Bath01ShowerHead::Begin() {
     baby = Baby();
     ChosenFoamSpots(bubbleParent)->SetActive(true);
-    DelayCallback(kHandAfter, Bind([this] { BringProp(); }));
+    DelayCallback(kHandAfter, Bind([this] { BringIn(); }));
 }
 
 void Bath01ShowerHead::OnClick(Node* head) {
     PlaySound("object_select");
-    hand->HandDown();
+    LowerHand();
     SetParticleEmission(eff, true);
     SetScale(head, kHeldScale);
 }
@@ -68,5 +67,5 @@ void Bath01ShowerHead::OnRelease(Node* head) {
     SetUserTouch(head, false);
     SetAnimation(baby, StageAni("idle_01"), true);
     SetScale(head, 1);
-    DoLocalMoveHorizontal(head, Vec2(0), kReturnSeconds, Bind([this] { Offer(); }));
+    SlideHome(head, Bind([this] { Offer(); }), /*quietly=*/true);
 }

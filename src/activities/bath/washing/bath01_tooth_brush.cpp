@@ -35,11 +35,11 @@ Routine Bath01ToothBrush::LeadIn() {
     SetSkeletonSlotColor(baby, "residue", Color::White());
     SetAnimation(baby, StageAni("openmouth"), true);
     PlaySound(BabyKey("bath_1_{0}_open"));
-    BringProp();
+    BringIn();
 }
 
 void Bath01ToothBrush::OnClick(Node* brush) {
-    TakeUp(brush);
+    TakeFromHand();
     pace.Begin();
     PlaySound("object_select");
     SetScale(brush, kHeldScale);

@@ -20,13 +20,13 @@ void Bath01Towel::Begin() {
     for (Rub& rubbing : _rubbing) rubbing.Reset();
     BathData()->BabyIdleAni(baby);
     Frame(kFaceScale, kFaceFrame, kFrameSeconds);
-    DelayCallback(kHandAfter, Bind([this] { BringProp(); }));
+    DelayCallback(kHandAfter, Bind([this] { BringIn(); }));
 }
 
 void Bath01Towel::OnClick(Node* cloth) {
     Tweens::Kill(cloth);
     SetAnimation(baby, StageAni("closeeyes"), true);
-    TakeUp(cloth);
+    TakeFromHand();
     pace.Begin();
     PlaySound("object_select");
     SetScale(cloth, kHeldScale);

@@ -39,7 +39,7 @@ void Eating0405Spoon::SetFood(int index) const {
 }
 
 void Eating0405Spoon::OnClick(Node* /*sender*/) {
-    if (std::exchange(first, false)) hand->HandDown();
+    LowerHand();
     PlaySound("object_select");
     StopSequence();
     SetScale(obj, heldScale);

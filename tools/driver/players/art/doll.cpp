@@ -58,7 +58,7 @@ void ArtPlayer::PlayDoll(BaseLifeCycle* step) {
 }
 
 void ArtPlayer::Cut(const Art04Scissors& step) {
-    const Node* scissors = step.obj->GetNode();
+    const Node* scissors = step.obj.Get();
     if (!CanTouch(scissors)) return;
     if (step.state != Art04Scissors::kCutting) {
         Tap(scissors);

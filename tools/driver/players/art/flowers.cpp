@@ -27,7 +27,7 @@ void ArtPlayer::PlayFlowers(BaseLifeCycle* step) {
             return;
         }
     } else if (auto* spray = dynamic_cast<Art02Spray*>(step)) {
-        const Node* bottle = spray->obj->GetNode();
+        const Node* bottle = spray->obj.Get();
         if (!CanTouch(bottle)) return;
         const Vec2 spot = SpotOn(bottle);
         const Vec2 nozzle = bottle->Child(0)->Position() - bottle->Position();

@@ -22,7 +22,7 @@ void ArtPlayer::PlayWreath(BaseLifeCycle* step) {
                                            frame->obj->Position() - SpotOn(frame->obj)));
         Wait(1);
     } else if (auto* shears = dynamic_cast<Art03Shears*>(step)) {
-        const Node* tool = shears->obj->GetNode();
+        const Node* tool = shears->obj.Get();
         if (!CanTouch(tool)) return;
         const Vec2 spot = SpotOn(tool);
         const Vec2 point = tool->Child(0)->Position() - tool->Position();
@@ -53,7 +53,7 @@ void ArtPlayer::PlayWreath(BaseLifeCycle* step) {
             return;
         }
     } else if (auto* tying = dynamic_cast<Art03Popup*>(step)) {
-        const Node* pliers = tying->obj->GetNode();
+        const Node* pliers = tying->obj.Get();
         if (!CanTouch(pliers)) return;
         for (const Collider* point : tying->target) {
             if (!point->Enabled()) continue;
