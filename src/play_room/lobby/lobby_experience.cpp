@@ -1,6 +1,7 @@
 #include "play_room/lobby/baby_presentation.h"
 #include "play_room/lobby/heart_burst.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/lobby_manager.h"
@@ -26,7 +27,7 @@ void LobbyManager::SetGauge(bool playAni) {
     if (playAni && saved != data->lobbyExp) {
         SetBlock(true);
         ShowLevel();
-        DelayCallback(1, Bind(&LobbyManager::SetExpEffect));
+        DelayCallback(1, Bind(&LobbyManager::PlayExpEffect));
         return;
     }
     data->lobbyExp = saved;
@@ -44,15 +45,9 @@ void LobbyManager::ShowLevel() {
     lobbyGauge->SetIcon();
 }
 
-void LobbyManager::TestExp() {
-    Data()->addExp = 1;
-    Data()->AddExp();
-    PlayExpEffect();
-}
-
 void LobbyManager::PlayExpEffect() {
     SetBlock(true);
-    effectParent->Play(baby.at(Data()->ChosenBaby())->Position() + kChest, expTransform);
+    effectParent->Play(cast->babies.at(Data()->ChosenBaby())->Position() + kChest, lobbyGauge->iconHeart);
     DelayCallback(0.6f, Bind([this] { lobbyGauge->SetHeartScale(1.1f); }));
     DelayCallback(2, Bind(&LobbyManager::OnClickButton));
 }
@@ -127,11 +122,11 @@ void LobbyManager::OnGiftArrived() {
 
 void LobbyManager::ShowGetCharacter(int rewardCode, const Action& act) {
     const int index = Rewards::BabyOf(rewardCode);
-    _ableSound = false;
+    cast->Hush(true);
     presentation->Show(index, selectButton, Bind([this, index, act] {
                            SetBlock(false);
                            CreateBaby(index);
-                           _ableSound = true;
+                           cast->Hush(false);
                            act();
                        }));
 }
@@ -142,7 +137,7 @@ void LobbyManager::CreateBaby(int index) {
     if (isFirstNewcomer) PlaySound("narr_babysitter_06");
     PlaySound("contents_character_select");
 
-    LobbyBaby* newcomer = baby.at(index);
+    LobbyBaby* newcomer = cast->babies.at(index);
     newcomer->GetNode()->SetPosition(cam->ViewportToWorld(kNewBabyInView));
     Admit(newcomer);
     if (newcomer->Wish() != TendraGameData::kNone) DelayCallback(2, newcomer->Bind(&LobbyBaby::SetTalk));

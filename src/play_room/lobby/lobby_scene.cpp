@@ -4,6 +4,7 @@
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/focus_in_loading.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_staging.h"
 #include "play_room/lobby/lobby_vovud.h"
@@ -34,8 +35,7 @@ constexpr int kHandOrder = LobbyOrder::kBubbles + 10;
 template <class Character>
 Character* AddCharacter(LobbyManager* manager, std::string name, Vec2 place, const CharacterLook& look,
                         BoxCollider* floor) {
-    auto* character = manager->babyParent->AddChild(std::move(name), place)->Add<Character>();
-    character->manager = manager;
+    auto* character = manager->cast->GetNode()->AddChild(std::move(name), place)->Add<Character>();
     UserInput* touch = FurnishCharacter(character, look, manager->camMove, floor, LobbyOrder::kCharacters,
                                         LobbyOrder::kShadows);
     WireTouch(touch, character->Bind(&Character::OnClick), character->Bind(&Character::OnDrag),
@@ -60,10 +60,12 @@ void AddBubble(LobbyManager* manager, LobbyBaby* baby) {
 
 void StageCharacters(LobbyManager* manager) {
     BoxCollider* floor = AddZone(nullptr, "floor", kFloor.Center(), kFloor.Size());
-    manager->babyParent = Node::Create("characters");
-    manager->vovud = AddCharacter<LobbyVovud>(manager, "vovud", kVovudPlace,
-                                              {"cast/vovud", "", "idle", kCastScale, {2.4f, 5.4f}}, floor);
-    manager->vovud->mark->GetNode()->SetLocalScale({1.8f, 1.3f});
+    LobbyCast* cast = Node::Create("characters")->Add<LobbyCast>();
+    manager->cast = cast;
+    cast->vovud = AddCharacter<LobbyVovud>(manager, "vovud", kVovudPlace,
+                                           {"cast/vovud", "", "idle", kCastScale, {2.4f, 5.4f}}, floor);
+    cast->vovud->mark->GetNode()->SetLocalScale({1.8f, 1.3f});
+    cast->vovud->onLetGo.Wire(cast->Bind(&LobbyCast::CatchVovud));
 
     for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
         const char* name = TendraGameData::babyName.at(index);
@@ -75,7 +77,14 @@ void StageCharacters(LobbyManager* manager) {
             AddParticles(baby->GetNode(), "lobby/newcomer", {0, 1}, LobbyOrder::kBubbles)->GetNode();
         baby->effect->SetActive(false);
         baby->GetNode()->SetActive(false);
-        manager->baby.at(index) = baby;
+        baby->onLetGo.Wire(manager->Bind([manager, baby = Ref(baby)] { manager->OnBabyLetGo(baby); }));
+        baby->onCarried.Wire(manager->Bind(&LobbyManager::HighlightObjectAt));
+        cast->babies.at(index) = baby;
+    }
+    for (LobbyBaby* baby : cast->babies) {
+        for (const LobbyBaby* other : cast->babies) {
+            if (other != baby) baby->others.emplace_back(other);
+        }
     }
 }
 
@@ -107,7 +116,7 @@ void StageDragTutorial(LobbyManager* manager) {
     auto* tutorial = manager->GetNode()->Add<DragTutorial>();
     manager->dragTutorial = tutorial;
     manager->tuto02 = AddOverlay("tuto02");
-    tutorial->baby = manager->baby.front();
+    tutorial->baby = manager->cast->babies.front();
     tutorial->target = manager->objects.front();
     const Vec2 target = tutorial->target->Position();
     AddLobbyDim(manager->tuto02, kTutorialDim, 3.9f)->GetNode()->SetPosition(target);
@@ -176,13 +185,13 @@ void BuildLobbyScene() {
     manager->cam = camera;
     manager->curve = {{0, 0}, {0.5f, 1}, {1, 0}};
     manager->camMove = manager->GetNode()->Add<CameraMove>();
-    manager->camMove->manager = manager;
     manager->userinput = WireScrolling(manager->camMove, camera, kLobbyWidth, LobbyOrder::kWalls);
     manager->block = AddBlocker(camera, LobbyOrder::kBlocker);
     manager->backButton = AddLeaveButton(TendraGameData::Home, LobbyOrder::kButtons);
 
     StageLobbyRoom(manager);
     StageCharacters(manager);
+    manager->camMove->onScrolled.Wire(manager->cast->Bind(&LobbyCast::CallBackStraggler));
     StageLobbyProgress(manager);
     StageBubbleTutorial(manager);
     StageDragTutorial(manager);

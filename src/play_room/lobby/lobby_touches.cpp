@@ -4,6 +4,7 @@
 #include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/focus_in_loading.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_popup.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr float kCameraShare = 0.1f;
 /// From a baby's seat to its face.
 constexpr Vec2 kFocusAboveBaby{0, 1};
-constexpr Rect kSavedPlaces{{-20.5f, -3.3f}, {20.5f, -1.679f}};
 /// As `gameId`: the room was left for the reward room, or by tapping the object of game 0.
 constexpr int kLeftForReward = 11;
 constexpr int kLeftByFirstObject = 101;
@@ -75,7 +75,7 @@ bool LobbyManager::ReleasedOn(Node* obj) {
 
 void LobbyManager::OnReleaseSelectIcon(Node* obj) {
     if (!ReleasedOn(obj)) return;
-    StopSequence();
+    _sequence.RewindAndKill();
     UnblockUnlessInTutorial();
     Data()->SetTutorial(kBubbleTutorialShown, 1);
     tuto01->SetActive(false);
@@ -93,7 +93,7 @@ void LobbyManager::OnReleaseReward(Node* obj) {
 }
 
 void LobbyManager::GoToReward() {
-    SaveBabyPos();
+    cast->SavePlaces();
     UISetter::OnMoveToScene(TendraGameData::Reward, ScreenData::ScreenEffectType::Fade);
 }
 
@@ -109,11 +109,11 @@ void LobbyManager::OnReleaseObject(Node* obj) {
 }
 
 void LobbyManager::OnClickBabyTalk(int index) {
-    baby.at(index)->OnClickTalk();
+    cast->babies.at(index)->OnClickTalk();
 }
 
 void LobbyManager::OnReleaseBabyTalk(int index) {
-    LobbyBaby* asker = baby.at(index);
+    LobbyBaby* asker = cast->babies.at(index);
     const bool chosen = IsUnderPointer(asker->Bubble());
     asker->OnReleaseTalk();
     if (!chosen) return;
@@ -126,14 +126,28 @@ void LobbyManager::OnReleaseBabyTalk(int index) {
 void LobbyManager::EnterWish(int babyIndex) {
     Data()->addExp = 1;
     Data()->babyIndex = babyIndex;
-    const LobbyBaby* asker = baby.at(babyIndex);
+    const LobbyBaby* asker = cast->babies.at(babyIndex);
     EnterGame(asker->Wish(), asker->Position() + kFocusAboveBaby, false);
+}
+
+void LobbyManager::OnBabyLetGo(LobbyBaby* baby) {
+    if (const std::optional<int> game = GameAt(baby->Position())) {
+        HopInto(baby, *game);
+    } else {
+        cast->Catch(baby);
+    }
+}
+
+void LobbyManager::HopInto(LobbyBaby* baby, int gameIndex) {
+    SetBlock(true);
+    baby->EnterGame(gameIndex, objects.at(gameIndex)->Position(),
+                    Bind([this, gameIndex] { EnterGame(gameIndex, Vec2(0), true); }));
 }
 
 void LobbyManager::EnterGame(int gameIndex, Vec2 pos, bool dropped) {
     const auto rememberRoom = [this] {
         Data()->cameraPosX = cam->GetNode()->Position().x;
-        SaveBabyPos();
+        cast->SavePlaces();
     };
     Data()->StartGame();
     BeginEntering();
@@ -162,23 +176,8 @@ void LobbyManager::BlockTouch() {
     userinput->SetEnabled(false);
 }
 
-void LobbyManager::SaveBabyPos() {
-    for (const LobbyBaby* each : baby) {
-        if (!each->GetNode()->ActiveSelf()) continue;
-        Data()->lobbyBabyPos.at(each->babyIndex) =
-            glm::clamp(each->Position(), kSavedPlaces.min, kSavedPlaces.max);
-    }
-}
-
 void LobbyManager::LeaveFor(const std::string& scene) {
-    for (CommonCharDrag* character : _charList) {
-        character->Interrupt();
-        character->GetNode()->SetActive(false);
-    }
-    MoveScene(scene);
-}
-
-void LobbyManager::MoveScene(const std::string& scene) {
+    cast->SendAway();
     Util::AfterInterstitial(
         Bind([scene] { UISetter::OnMoveToScene(scene, ScreenData::ScreenEffectType::LoadingAnimation); }),
         [] { Vorla::Module::Sound::SoundManager::Instance()->StopAll(); });

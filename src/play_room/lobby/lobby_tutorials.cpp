@@ -1,5 +1,7 @@
+#include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_orders.h"
 #include "play_room/lobby/rewards.h"
@@ -12,26 +14,35 @@ constexpr float kDragTutorialDelayAfterHearts = 4;
 
 }  // namespace
 
+LobbyBaby* LobbyManager::Pupil() const {
+    return cast->babies.front();
+}
+
 void LobbyManager::ChooseTutorial() {
-    LobbyBaby* pupil = baby.front();
+    LobbyBaby* pupil = Pupil();
     if (Data()->GetTutorial(kBubbleTutorialShown) == 0) {
-        tutoIndex = ETutorial::Bubble;
+        SetTutorial(ETutorial::Bubble);
         SetUserTouch(pupil->Body(), false);
     } else if (Data()->GetTutorial(kDragTutorialShown) == 0) {
-        tutoIndex = ETutorial::Drag;
+        SetTutorial(ETutorial::Drag);
         SetUserTouch(pupil->Body(), false);
         pupil->GetNode()->SetPosition(DragTutorial::kBabySpot);
-        DelayCallback(1, Bind(&LobbyManager::SetBabyTalk));
+        DelayCallback(1, cast->Bind(&LobbyCast::ShowWishes));
     } else {
         // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it.
         const bool hasNewPoint = Data()->lobbyExp < Data()->saveExp;
-        tutoIndex = hasNewPoint && IsRewardTutorialDue() ? ETutorial::Reward : ETutorial::None;
+        SetTutorial(hasNewPoint && IsRewardTutorialDue() ? ETutorial::Reward : ETutorial::None);
     }
 }
 
+void LobbyManager::SetTutorial(ETutorial tutorial) {
+    _tutorial = tutorial;
+    camMove->stands = tutorial != ETutorial::None;
+}
+
 void LobbyManager::ShowBubbleTutorial() {
-    baby.front()->SetOrder(LobbyOrder::kBabyInBubbleTutorial);
-    baby.front()->GetNode()->SetParent(tuto01);
+    Pupil()->SetOrder(LobbyOrder::kBabyInBubbleTutorial);
+    Pupil()->GetNode()->SetParent(tuto01);
     SetTuto01();
 }
 
@@ -42,8 +53,8 @@ void LobbyManager::SetTuto01() {
 }
 
 void LobbyManager::OnClickTuto01() {
-    baby.front()->GetNode()->SetParent(babyParent);
-    tutoIndex = ETutorial::None;
+    Pupil()->GetNode()->SetParent(cast->GetNode());
+    SetTutorial(ETutorial::None);
     tuto01->SetActive(false);
     tuto01Button->SetActive(false);
     EnterWish(0);
@@ -52,17 +63,17 @@ void LobbyManager::OnClickTuto01() {
 void LobbyManager::BeginDragTutorial() {
     cam->GetNode()->SetX(DragTutorial::kCameraX);
     SetGauge(true);
-    baby.front()->SetOrder(LobbyOrder::kBabyInDragTutorial);
+    Pupil()->SetOrder(LobbyOrder::kBabyInDragTutorial);
 
     const float delay =
         Data()->lobbyExp < Data()->saveExp ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
     DelayCallback(delay, Bind([this] {
-                      baby.front()->GetNode()->SetParent(tuto02);
+                      Pupil()->GetNode()->SetParent(tuto02);
                       SetTuto02();
                   }));
     dragTutorial->Begin(delay, Bind([this] {
-                            tutoIndex = ETutorial::DragSolved;
-                            baby.front()->EnterGame(kEating);
+                            SetTutorial(ETutorial::DragSolved);
+                            HopInto(Pupil(), kEating);
                         }));
 }
 
@@ -80,12 +91,8 @@ void LobbyManager::ShowRewardTutorial() {
     SetBlock(true);
     rewardCircle->SetPosition(rewardButton->Position());
     rewardTuto->SetActive(true);
-    _sequence = SetTouchGuide(rewardButton, kGuideDelay, kForever);
+    _sequence = NewGuide(this, "", kGuideDelay, kForever).Append(Pulse(rewardButton, 1.2f));
     rewardTutoButton->SetPosition(rewardButton->Position());
     rewardTutoButton->SetActive(true);
     Data()->SetTutorial(kRewardTutorialShown, 1);
-}
-
-Sequence LobbyManager::SetTouchGuide(Node* node, float delay, int loop) {
-    return NewGuide(this, "", delay, loop).Append(Pulse(node, 1.2f));
 }

@@ -26,7 +26,7 @@ TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     ASSERT_EQ(Scene(), TendraGameData::Diaper);
     driver->Play();
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
+    EXPECT_EQ(Room()->Tutorial(), LobbyManager::ETutorial::Drag);
     driver->Play();
     EXPECT_EQ(Scene(), TendraGameData::Eating);
     EXPECT_EQ(Stored("ExpData"), 1);
@@ -100,7 +100,7 @@ TEST_F(LobbyPlayTest, AWishingBabyBehindVovudIsDrawnBehindHerAndAFingerBesideThe
         if (!asker) driver->Wait(0.25f);
     }
     ASSERT_NE(asker, nullptr);
-    LobbyVovud* vovud = Room()->vovud;
+    LobbyVovud* vovud = Room()->cast->vovud;
     Park(vovud, {CameraX(), -3.2f});
     Park(asker, {CameraX() + 0.3f, -2.6f});
     driver->Wait(0.1f);
@@ -169,7 +169,7 @@ TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
 
 TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLeft) {
     Open();
-    Park(Room()->vovud, {8, -3});
+    Park(Room()->cast->vovud, {8, -3});
     const Vec2 chair = Room()->objects[kEating]->Position();
     Carry(Baby(), chair + Vec2(0.8f, 0));
     driver->Wait(5);
@@ -180,7 +180,7 @@ TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLe
     driver->Step();
     EXPECT_NEAR(CameraX(), chair.x, 0.01f);
     EXPECT_LT(glm::distance(Baby()->Position(), {chair.x, -1.679f}), 0.05f);
-    EXPECT_TRUE(Room()->vovud->IsInView(0));
+    EXPECT_TRUE(Room()->cast->vovud->IsInView(0));
 }
 
 TEST_F(LobbyPlayTest, ABabyCanBeCarriedToEveryObject) {

@@ -4,6 +4,7 @@
 
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
 
 namespace {
@@ -18,7 +19,7 @@ const LobbyBaby* Asker(const LobbyManager* room) {
         return std::pair{!granted, plays.at(baby->Wish())};
     };
     const LobbyBaby* found = nullptr;
-    for (const LobbyBaby* baby : room->baby) {
+    for (const LobbyBaby* baby : room->cast->babies) {
         if (baby->Wish() == TendraGameData::kNone || baby->Bubble()->LocalScale().x < 1) continue;
         if (!found || rank(baby) < rank(found)) found = baby;
     }
