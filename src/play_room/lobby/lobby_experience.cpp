@@ -13,11 +13,6 @@ namespace {
 /// From a baby's seat to its chest.
 constexpr Vec2 kChest{0, 0.5f};
 constexpr Vec2 kNewBabyInView{0.5f, 0.2f};
-/// By then the gauge's heart has come to its new place.
-constexpr float kFillSeconds = 0.8f;
-constexpr float kSquashSeconds = 0.3f;
-constexpr float kGiftFlightSeconds = 0.8f;
-constexpr float kGiftHop = 0.2f;
 
 }  // namespace
 
@@ -26,7 +21,7 @@ void LobbyManager::SetGauge(bool playAni) {
     const int saved = data->GetExpData();
     if (playAni && saved != data->lobbyExp) {
         SetBlock(true);
-        ShowLevel();
+        lobbyGauge->ShowLevel(data->lobbyExp);
         DelayCallback(1, Bind(&LobbyManager::PlayExpEffect));
         return;
     }
@@ -35,14 +30,8 @@ void LobbyManager::SetGauge(bool playAni) {
         lobbyGauge->GetNode()->SetActive(false);
     } else {
         lobbyGauge->SetGauge();
-        ShowLevel();
+        lobbyGauge->ShowLevel(data->lobbyExp);
     }
-}
-
-void LobbyManager::ShowLevel() {
-    PlaySound("contents_heart_increase");
-    lobbyGauge->SetCount(static_cast<float>(Data()->lobbyExp % kHeartsPerLevel), kHeartsPerLevel, true);
-    lobbyGauge->SetIcon();
 }
 
 void LobbyManager::PlayExpEffect() {
@@ -52,17 +41,9 @@ void LobbyManager::PlayExpEffect() {
     DelayCallback(2, Bind(&LobbyManager::OnClickButton));
 }
 
-void LobbyManager::SetGauge() {
-    PlaySound("contents_heart_increase");
-    const int hearts = Data()->saveExp % kHeartsPerLevel;
-    const bool isFull = hearts == 0 && Data()->saveExp > 0;
-    lobbyGauge->SetCount(static_cast<float>(isFull ? kHeartsPerLevel : hearts), kHeartsPerLevel);
-    DelayCallback(kFillSeconds, Bind([this, hearts] { lobbyGauge->SetRedHeart(hearts, true); }));
-}
-
 void LobbyManager::OnClickButton() {
-    SetGauge();
     TendraGameData* data = Data();
+    lobbyGauge->FillTo(data->saveExp);
     if (data->lobbyExp >= TendraGameData::MaxExp) return;
     data->lobbyExp = data->saveExp;
     data->SetExpData();
@@ -72,7 +53,7 @@ void LobbyManager::OnClickButton() {
         UnblockUnlessInTutorial();
     } else if (Rewards::IsBaby(code)) {
         data->SetBabyLock(Rewards::BabyOf(code));
-        DelayCallback(kFillSeconds, Bind([this, code] {
+        DelayCallback(LobbyGauge::kFillSeconds, Bind([this, code] {
                           lobbyGauge->SetHeartScale(0);
                           ShowGetCharacter(code, Bind(&LobbyManager::FullGaugeAction));
                       }));
@@ -90,25 +71,9 @@ void LobbyManager::SendGift(int rewardCode) {
     data->SetTutorial(Rewards::kNewestKey, rewardCode);
     PlaySound("contents_gift_get");
 
-    const LobbyGauge::Icon icon =
-        lobbyGauge->icons.at(data->saveExp % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1);
-    icon.trail->emitting = true;
-    // Earned: it opens its lock and flies off to the reward room.
-    Tweens::Fade(icon.lock, 0, kSquashSeconds);
-    Sequence(this)
-        .Append(Tweens::Scale(icon.node, {1.1f, 0.9f}, kSquashSeconds))
-        .Append(Tweens::Scale(icon.node, 1, kSquashSeconds))
-        .Append(
-            Tweens::MoveX(icon.node, rewardButton->Position().x, kGiftFlightSeconds).SetEase(Ease::Linear))
-        .Join(Tweens::MoveY(icon.node, kGiftHop, kGiftFlightSeconds / 2)
-                  .SetRelative()
-                  .SetEase(Ease::Linear)
-                  .SetLoops(2, LoopType::Yoyo))
-        .Join(Tweens::Scale(icon.node, 0, kGiftFlightSeconds).SetEase(Ease::InCubic))
-        .OnComplete(Bind([this, icon] {
-            icon.trail->emitting = false;
-            OnGiftArrived();
-        }));
+    // To the reward room.
+    lobbyGauge->SendGift(data->saveExp % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1,
+                         rewardButton->Position().x, Bind(&LobbyManager::OnGiftArrived));
 }
 
 void LobbyManager::OnGiftArrived() {
@@ -155,15 +120,8 @@ void LobbyManager::FullGaugeAction() {
         lobbyGauge->InitGauge();
         return;
     }
-    const Action gone = Bind([this] {
-        // An activity may be on its way by now, and needs the room blocked.
-        if (_enterGame) UnblockUnlessInTutorial();
-        lobbyGauge->GetNode()->SetActive(false);
-    });
-    lobbyGauge->SetRedHeart(kHeartsPerLevel, true);
-    lobbyGauge->LastAni(Bind([this, gone] {
-        LobbyEffect::Play(LobbyEffect::kFinale, rewardButton->Position());
-        PlaySound("narr_babysitter_08_2");
-        Tweens::Scale(lobbyGauge->GetNode(), 0, 0.5f).SetEase(Ease::InBack).OnComplete(gone);
-    }));
+    lobbyGauge->Finish(rewardButton->Position(), Bind([this] {
+                           // An activity may be on its way by now, and needs the room blocked.
+                           if (_enterGame) UnblockUnlessInTutorial();
+                       }));
 }

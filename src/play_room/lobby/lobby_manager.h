@@ -124,9 +124,6 @@ private:
     // Experience (lobby_experience.cpp).
     /// Sets the gauge up. With `playAni`, a point that it has not shown yet is celebrated.
     void SetGauge(bool playAni);
-    /// Moves the gauge to the saved experience.
-    void SetGauge();
-    void ShowLevel();
     void PlayExpEffect();
     /// Shows the new point, and hands out its reward.
     void OnClickButton();
