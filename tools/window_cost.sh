@@ -9,8 +9,8 @@
 #
 # Without a size it measures at 1280x720 and at 2340x1080. BIN names another folder of programs, and OTHER_BIN a
 # build to measure beside it, in the same run, for a row of its own (its bare window is the same). Without
-# scenes it measures the title, the play room and the reward room with four babies, the diaper change, the
-# kitchen, the bath and the train. DISPLAY_NUMBER picks the display.
+# scenes it measures the title, the play room and the reward room with four babies, and the first step of every
+# activity. DISPLAY_NUMBER picks the display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
@@ -23,7 +23,8 @@ if (($# >= 2)); then
 fi
 scenes=("$@")
 ((${#scenes[@]})) || scenes=(title 0 3.Home play-room 30 05.Lobby reward-room 30 06.Reward diaper 0 102Diaper
-    kitchen 0 101Eating bath 0 105Bath train 0 103Train)
+    kitchen 0 101Eating bath 0 105Bath train 0 103Train walk 0 104Walk art 0 106Art hide-and-seek 0 107Hideandseek
+    bedtime 0 108Sleep)
 settle=${SETTLE:-4}
 span=${SPAN:-10}
 display=:${DISPLAY_NUMBER:-$((90 + RANDOM % 100))}
