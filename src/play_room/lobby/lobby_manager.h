@@ -31,9 +31,6 @@ public:
     static constexpr const char* kGreeted = "LobbyFirstSound";
 
     // The room (lobby_manager.cpp).
-    void SetBlock(bool value);
-    /// The game whose object is at that place.
-    std::optional<int> GameAt(Vec2 pos) const;
     /// With a place, the activity objects there swell; all others take their own size.
     void HighlightObjectAt(std::optional<Vec2> pos);
     ETutorial Tutorial() const { return _tutorial; }
@@ -45,9 +42,10 @@ public:
     void OnBabyLetGo(LobbyBaby* baby);
     void OnClickObject(Node* obj);
     void OnReleaseObject(Node* obj);
-    void OnClickReward(Node* obj);
+    /// A press on the reward room's button or the album's.
+    void OnPressButton(Node* obj);
     void OnReleaseReward(Node* obj);
-    void OnReleaseSelectIcon(Node* obj);
+    void OnReleaseAlbum(Node* obj);
     void OnClickWatch(Node* obj);
     void OnClickLamp(Node* obj);
     void OnClickWindow(Node* obj);
@@ -102,6 +100,9 @@ private:
     static bool IsFirstEntry() { return Data()->gameId == 0 && Data()->cameraPosX == 0; }
 
     void Greet();
+    void SetBlock(bool value);
+    /// The game whose object is at that place.
+    std::optional<int> GameAt(Vec2 pos) const;
     /// Puts a baby among the room's characters.
     void Admit(LobbyBaby* newcomer);
     void SetCam();
@@ -137,7 +138,7 @@ private:
     /// The baby that the first two tutorials show.
     LobbyBaby* Pupil() const;
     void ChooseTutorial();
-    /// The camera stands still in every tutorial but the reward's.
+    /// The camera stands still while one is on.
     void SetTutorial(ETutorial tutorial);
     void ShowBubbleTutorial();
     void SetTuto01();

@@ -79,11 +79,11 @@ Node* AddRoundButton(Node* corner, std::string name, std::string_view picture, f
 void StageButtons(LobbyManager* manager) {
     Node* corner = AddViewAnchor(manager->cam->GetNode(), "top_right", {1, 1});
     manager->rewardButton = AddRoundButton(corner, "EnterReward", "lobby/button_reward", -0.72f,
-                                           manager->Bind(&LobbyManager::OnClickReward),
+                                           manager->Bind(&LobbyManager::OnPressButton),
                                            manager->Bind(&LobbyManager::OnReleaseReward));
     manager->selectButton = AddRoundButton(corner, "album", "lobby/button_album", -1.92f,
-                                           manager->Bind(&LobbyManager::OnClickReward),
-                                           manager->Bind(&LobbyManager::OnReleaseSelectIcon));
+                                           manager->Bind(&LobbyManager::OnPressButton),
+                                           manager->Bind(&LobbyManager::OnReleaseAlbum));
 }
 
 void StagePresentation(LobbyManager* manager) {

@@ -134,7 +134,7 @@ void StageRewardTutorial(LobbyManager* manager) {
     AddTapGuide(manager->rewardCircle, {-0.15f, -0.3f}, kHandOrder)->GetNode()->SetActive(true);
     manager->rewardTutoButton =
         WireTouch(AddTouchArea(nullptr, "EnterFirstReward", Vec2(1.4f), LobbyOrder::kTutorials),
-                  manager->Bind([manager] { manager->OnClickReward(manager->rewardButton); }), {},
+                  manager->Bind([manager] { manager->OnPressButton(manager->rewardButton); }), {},
                   manager->Bind([manager] { manager->OnReleaseReward(manager->rewardButton); }))
             ->GetNode();
     manager->rewardTutoButton->SetActive(false);

@@ -61,7 +61,7 @@ void LobbyManager::OnClickObject(Node* obj) {
     PlaySound("contents_select");
 }
 
-void LobbyManager::OnClickReward(Node* obj) {
+void LobbyManager::OnPressButton(Node* obj) {
     _touchTime = kHintSeconds;
     Resize(obj, 0.8f);
     PlaySound("object_select_03");
@@ -73,7 +73,7 @@ bool LobbyManager::ReleasedOn(Node* obj) {
     return IsUnderPointer(obj);
 }
 
-void LobbyManager::OnReleaseSelectIcon(Node* obj) {
+void LobbyManager::OnReleaseAlbum(Node* obj) {
     if (!ReleasedOn(obj)) return;
     _sequence.RewindAndKill();
     UnblockUnlessInTutorial();
