@@ -46,9 +46,6 @@ public:
     void OnPressButton(Node* obj);
     void OnReleaseReward(Node* obj);
     void OnReleaseAlbum(Node* obj);
-    void OnClickWatch(Node* obj);
-    void OnClickLamp(Node* obj);
-    void OnClickWindow(Node* obj);
     void OnClickIcon(Node* icon);
     void OnReleaseIcon(Node* icon);
 

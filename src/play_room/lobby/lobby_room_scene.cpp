@@ -1,3 +1,4 @@
+#include "play_room/lobby/lobby_fittings.h"
 #include "play_room/lobby/lobby_staging.h"
 
 namespace {
@@ -87,19 +88,20 @@ void MakeTouchable(Node* node, Vec2 size, Callback<Node*> click, Callback<Node*>
     WireTouch(MakeTappable(node, size), std::move(click), {}, std::move(release))->SetEnabled(true);
 }
 
-void StageFittings(LobbyManager* manager) {
+void StageFittings() {
     Skeleton* clock = AddSkeleton(nullptr, "lobby/clock", {1.55f, 1.62f}, LobbyOrder::kFittings);
     clock->Play("idle", true);
-    MakeTouchable(clock->GetNode(), Vec2(1.3f), manager->Bind(&LobbyManager::OnClickWatch));
+    MakeTouchable(clock->GetNode(), Vec2(1.3f),
+                  [](Node* node) { LobbyFittings::Jiggle(node, "contents_clock"); });
 
     Node* lamp = AddPicture(nullptr, "lobby/lamp", {-9.95f, 0.4f}, LobbyOrder::kFittings)->GetNode();
     AddPicture(lamp, "lobby/lamp_glow", {0, 0.8f}, LobbyOrder::kFittings - 1);
-    MakeTouchable(lamp, {1.3f, 2.9f}, manager->Bind(&LobbyManager::OnClickLamp));
+    MakeTouchable(lamp, {1.3f, 2.9f}, [](Node* node) { LobbyFittings::Jiggle(node, "contents_light"); });
 
     Skeleton* window = AddSkeleton(nullptr, "lobby/window", {7.25f, 1.15f}, LobbyOrder::kFittings);
     window->Play("on");
     window->GetNode()->SetLocalScale(0.86f);
-    MakeTouchable(window->GetNode(), {3, 2.3f}, manager->Bind(&LobbyManager::OnClickWindow));
+    MakeTouchable(window->GetNode(), {3, 2.3f}, [](Node* node) { LobbyFittings::SwitchWindow(node); });
 }
 
 /// A finger near the screen's edge slides the room on for its last unit, so a baby let go over the outer half
@@ -147,6 +149,6 @@ void StageActivities(LobbyManager* manager) {
 
 void StageLobbyRoom(LobbyManager* manager) {
     StageBackdrop();
-    StageFittings(manager);
+    StageFittings();
     StageActivities(manager);
 }

@@ -21,30 +21,11 @@ void Resize(Node* node, float scale) {
     Tweens::Scale(node, scale, 0.3f).SetEase(Ease::Linear);
 }
 
-void Jiggle(Node* node, const std::string& sound) {
-    PlaySound(sound);
-    Tweens::Scale(node, 1.2f, 0.2f).From(Vec2(1)).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
-}
-
 bool IsUnderPointer(const Node* node) {
     return node->Get<Collider>()->OverlapPoint(GetMouseWorldPosition());
 }
 
 }  // namespace
-
-void LobbyManager::OnClickWatch(Node* obj) {
-    Jiggle(obj, "contents_clock");
-}
-
-void LobbyManager::OnClickLamp(Node* obj) {
-    Jiggle(obj, "contents_light");
-}
-
-void LobbyManager::OnClickWindow(Node* obj) {
-    PlaySound("contents_window");
-    auto* window = obj->Get<Skeleton>();
-    window->Play(window->AnimationName() == "off" ? "on" : "off");
-}
 
 void LobbyManager::OnClickIcon(Node* icon) {
     PlaySound("contents_select");

@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 #include "lobby_test.h"
+#include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/drag_tutorial.h"
 #include "shell/popup/popup_base.h"
 
@@ -213,6 +214,35 @@ TEST_F(LobbyPlayTest, WithoutANetworkAWishIsVisited) {
     driver->Wait(5);
     EXPECT_EQ(Scene(), TendraGameData::Diaper);
     EXPECT_EQ(Data()->addExp, 1);
+}
+
+TEST_F(LobbyPlayTest, TheClockTheLampAndTheWindowAnswerATap) {
+    struct Fitting {
+        std::string name;
+        const char* sound;
+        /// Or else it switches its picture.
+        bool swells;
+    };
+    const Fitting fittings[] = {{"clock", "contents_clock", true},
+                                {"lamp", "contents_light", true},
+                                {"window", "contents_window", false}};
+    Open();
+    for (const Fitting& each : fittings) {
+        const std::vector<UserInput*> touches = FindAll<UserInput>();
+        const auto found = std::ranges::find(touches, each.name,
+                                             [](const UserInput* touch) { return touch->GetNode()->Name(); });
+        ASSERT_NE(found, touches.end()) << each.name;
+        const Node* fitting = (*found)->GetNode();
+        Room()->cam->GetNode()->SetX(Room()->camMove->ClampBackgroundX(fitting->Position().x));
+        driver->Wait(0.1f);
+        Tap(fitting);
+        EXPECT_EQ(Heard(each.sound), 1) << each.name;
+        if (each.swells) {
+            EXPECT_GT(fitting->LocalScale().x, 1) << each.name;
+        } else {
+            EXPECT_EQ(fitting->Get<Skeleton>()->AnimationName(), "off") << each.name;
+        }
+    }
 }
 
 TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {
