@@ -5,6 +5,7 @@
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_tutorials.h"
 
 using Rewards::kHeartsPerLevel;
 
@@ -80,7 +81,10 @@ void LobbyManager::OnGiftArrived() {
     // The final reward keeps the room still until its gauge has gone.
     if (Data()->saveExp < TendraGameData::MaxExp) UnblockUnlessInTutorial();
     FullGaugeAction();
-    if (IsRewardTutorialDue()) ShowRewardTutorial();
+    if (tutorials->IsRewardDue()) {
+        tutorials->ShowReward();
+        SetBlock(true);
+    }
     ObjectCommonAnimationWave(rewardButton);
     LobbyEffect::Play(LobbyEffect::kArrival, rewardButton->Position());
 }

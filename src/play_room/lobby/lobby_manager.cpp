@@ -3,16 +3,19 @@
 #include "module/core/back_key.h"
 #include "module/sound/sound_manager.h"
 #include "play_room/lobby/camera_move.h"
+#include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/focus_in_loading.h"
 #include "play_room/lobby/lobby_baby.h"
 #include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_orders.h"
+#include "play_room/lobby/lobby_tutorials.h"
 #include "play_room/lobby/lobby_vovud.h"
 #include "play_room/lobby/rewards.h"
 #include "shell/server/admob_controller.h"
 
 using namespace Vorla::Module::Sound;
+using EPhase = LobbyTutorials::EPhase;
 
 namespace {
 
@@ -26,7 +29,7 @@ constexpr float kHintMargin = 0.05f;
 void LobbyManager::Start() {
     SetBlock(true);
     AdmobController::HideBannerAds();
-    ChooseTutorial();
+    tutorials->Choose();
 
     TendraGameData* data = Data();
     data->ClearGamePriority();
@@ -38,7 +41,7 @@ void LobbyManager::Start() {
     focusInLoading->InitFocus();
     Greet();
 
-    const bool keepsPlaces = _tutorial == ETutorial::None || _tutorial == ETutorial::Reward;
+    const bool keepsPlaces = tutorials->Phase() == EPhase::None || tutorials->Phase() == EPhase::Reward;
     for (LobbyBaby* each : cast->babies) {
         if (!data->CheckBabyLock(each->babyIndex)) continue;
         const std::optional<Vec2>& place = data->lobbyBabyPos.at(each->babyIndex);
@@ -75,7 +78,7 @@ void LobbyManager::Admit(LobbyBaby* newcomer) {
 void LobbyManager::SetCam() {
     SetBlock(true);
     userinput->SetEnabled(true);
-    if (_tutorial == ETutorial::Drag) {
+    if (tutorials->Phase() == EPhase::Drag) {
         BeginDragTutorial();
     } else if (IsFirstEntry()) {
         SetGauge(false);
@@ -90,12 +93,19 @@ void LobbyManager::SetCam() {
     }
 }
 
+void LobbyManager::BeginDragTutorial() {
+    cam->GetNode()->SetX(DragTutorial::kCameraX);
+    SetGauge(true);
+    tutorials->BeginDrag();
+}
+
 void LobbyManager::PanOverRoom() {
     const Action arrived = Bind([this] {
         cast->ShowWishes();
         UnblockUnlessInTutorial();
-        if (_tutorial == ETutorial::Bubble) DelayCallback(0.5f, Bind(&LobbyManager::ShowBubbleTutorial));
-        if (_tutorial == ETutorial::None) cast->StartAll();
+        if (tutorials->Phase() == EPhase::Bubble)
+            DelayCallback(0.5f, tutorials->Bind(&LobbyTutorials::ShowBubble));
+        if (tutorials->Phase() == EPhase::None) cast->StartAll();
     });
     Tweens::MoveX(cam->GetNode(), 4, 2);
     // A press on the room stops the camera, and the room must still come free.
@@ -112,7 +122,7 @@ void LobbyManager::SetBlock(bool value) {
 }
 
 void LobbyManager::UnblockUnlessInTutorial() {
-    if (_tutorial == ETutorial::None) SetBlock(false);
+    if (tutorials->Phase() == EPhase::None) SetBlock(false);
 }
 
 std::optional<int> LobbyManager::GameAt(Vec2 pos) const {
@@ -131,7 +141,7 @@ void LobbyManager::HighlightObjectAt(std::optional<Vec2> pos) {
 
 void LobbyManager::Update() {
     HintWhenIdle();
-    if (_tutorial == ETutorial::None) cast->SortByDepth();
+    if (tutorials->Phase() == EPhase::None) cast->SortByDepth();
 }
 
 void LobbyManager::HintWhenIdle() {

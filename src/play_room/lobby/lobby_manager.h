@@ -6,40 +6,39 @@
 
 class BabyPresentation;
 class CameraMove;
-class DragTutorial;
 class FocusInLoading;
 class HeartBurst;
 class LobbyBaby;
 class LobbyCast;
 class LobbyGauge;
 class LobbyPopup;
+class LobbyTutorials;
 
 namespace Vorla::Module::Core {
 class CustomUIButton;
 }
 
-/// The hub of the game. It opens the play room, shows what the last activity has earned, runs the tutorials
-/// and takes the child on to the next activity. Each group of operations has the file that it names.
+/// The hub of the game. It opens the play room, shows what the last activity has earned, and takes the child
+/// on to the next activity. Its characters, its tutorials and its gauge are components of their own, which it
+/// starts and answers. Each group of operations has the file that it names.
 class LobbyManager : public Component {
 public:
-    enum class ETutorial { None = -1, Bubble, Drag, DragSolved, Reward };
-
-    // The saved flags.
-    static constexpr const char* kBubbleTutorialShown = "LobbyTuto0";
-    static constexpr const char* kDragTutorialShown = "LobbyTuto1";
-    static constexpr const char* kRewardTutorialShown = "LobbyRewardTuto";
+    /// The saved flag.
     static constexpr const char* kGreeted = "LobbyFirstSound";
 
     // The room (lobby_manager.cpp).
     /// With a place, the activity objects there swell; all others take their own size.
     void HighlightObjectAt(std::optional<Vec2> pos);
-    ETutorial Tutorial() const { return _tutorial; }
 
     // Touches, and the ways out (lobby_touches.cpp).
     void OnClickBabyTalk(int index);
     void OnReleaseBabyTalk(int index);
     /// A baby let go over an activity's object enters it; elsewhere the room's characters take it.
     void OnBabyLetGo(LobbyBaby* baby);
+    /// Takes that baby into the game that it wishes for.
+    void EnterWish(int babyIndex);
+    /// The drag tutorial's baby hops onto the eating object.
+    void OnDragSolved();
     void OnClickObject(Node* obj);
     void OnReleaseObject(Node* obj);
     /// A press on the reward room's button or the album's.
@@ -48,9 +47,6 @@ public:
     void OnReleaseAlbum(Node* obj);
     void OnClickIcon(Node* icon);
     void OnReleaseIcon(Node* icon);
-
-    // Tutorials (lobby_tutorials.cpp).
-    void OnClickTuto01();
 
     Ref<Camera> cam;
     Ref<CameraMove> camMove;
@@ -78,13 +74,7 @@ public:
     Ref<Vorla::Module::Core::CustomUIButton> backButton;
     Ref<LobbyPopup> popup;
 
-    Ref<Node> tuto01;
-    Ref<Node> tuto01Button;
-    Ref<Node> tuto02;
-    Ref<DragTutorial> dragTutorial;
-    Ref<Node> rewardTuto;
-    Ref<Node> rewardCircle;
-    Ref<Node> rewardTutoButton;
+    Ref<LobbyTutorials> tutorials;
 
 protected:
     void Start() override;
@@ -103,13 +93,13 @@ private:
     /// Puts a baby among the room's characters.
     void Admit(LobbyBaby* newcomer);
     void SetCam();
+    void BeginDragTutorial();
     void PanOverRoom();
     void UnblockUnlessInTutorial();
     void HintWhenIdle();
 
     /// Lets a pressed thing spring back. True when the pointer is still on it.
     bool ReleasedOn(Node* obj);
-    void EnterWish(int babyIndex);
     /// The baby hops onto that game's object, and enters the game.
     void HopInto(LobbyBaby* baby, int gameIndex);
     /// Takes the chosen baby into that game. The focus closes on its object if `dropped`, or else on `pos`.
@@ -131,21 +121,6 @@ private:
     void CreateBaby(int index);
     void FullGaugeAction();
 
-    // Tutorials (lobby_tutorials.cpp).
-    /// The baby that the first two tutorials show.
-    LobbyBaby* Pupil() const;
-    void ChooseTutorial();
-    /// The camera stands still while one is on.
-    void SetTutorial(ETutorial tutorial);
-    void ShowBubbleTutorial();
-    void SetTuto01();
-    void BeginDragTutorial();
-    void SetTuto02();
-    bool IsRewardTutorialDue() const;
-    void ShowRewardTutorial();
-
-    ETutorial _tutorial = ETutorial::None;
     float _touchTime = kHintSeconds;
     bool _enterGame = true;
-    Sequence _sequence;
 };

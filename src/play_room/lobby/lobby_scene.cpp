@@ -7,6 +7,7 @@
 #include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_staging.h"
+#include "play_room/lobby/lobby_tutorials.h"
 #include "play_room/lobby/lobby_vovud.h"
 #include "play_room/lobby/trailing_touch.h"
 
@@ -96,51 +97,67 @@ Node* AddOverlay(std::string name) {
     return overlay;
 }
 
-void StageBubbleTutorial(LobbyManager* manager) {
+void StageBubbleTutorial(LobbyTutorials* tutorials) {
     const Vec2 baby = kBabyPlaces.front();
     const Vec2 both = baby + Vec2(0.35f, 1.6f);
-    manager->tuto01 = AddOverlay("tuto01");
-    AddLobbyDim(manager->tuto01, kTutorialDim);
-    AddPicture(manager->tuto01, "lobby/halo", both, 1)->GetNode()->SetLocalScale(1.5f);
-    AddTapGuide(manager->tuto01, baby + kBubbleTip + kBubbleInk.Center() + Vec2(0.35f, -0.3f), kHandOrder)
+    Node* overlay = AddOverlay("tuto01");
+    tutorials->bubbleOverlay = overlay;
+    AddLobbyDim(overlay, kTutorialDim);
+    AddPicture(overlay, "lobby/halo", both, 1)->GetNode()->SetLocalScale(1.5f);
+    AddTapGuide(overlay, baby + kBubbleTip + kBubbleInk.Center() + Vec2(0.35f, -0.3f), kHandOrder)
         ->GetNode()
         ->SetActive(true);
-    manager->tuto01Button =
+    tutorials->bubbleButton =
         WireTouch(AddTouchArea(nullptr, "EnterFirstWish", {3, 3.6f}, LobbyOrder::kTutorials, both),
-                  manager->Bind(&LobbyManager::OnClickTuto01))
+                  tutorials->Bind(&LobbyTutorials::OnClickBubble))
             ->GetNode();
-    manager->tuto01Button->SetActive(false);
+    tutorials->bubbleButton->SetActive(false);
 }
 
-void StageDragTutorial(LobbyManager* manager) {
+void StageDragTutorial(LobbyManager* manager, LobbyTutorials* tutorials) {
     auto* tutorial = manager->GetNode()->Add<DragTutorial>();
-    manager->dragTutorial = tutorial;
-    manager->tuto02 = AddOverlay("tuto02");
+    tutorials->dragTutorial = tutorial;
+    Node* overlay = AddOverlay("tuto02");
+    tutorials->dragOverlay = overlay;
     tutorial->baby = manager->cast->babies.front();
     tutorial->target = manager->objects.front();
     const Vec2 target = tutorial->target->Position();
-    AddLobbyDim(manager->tuto02, kTutorialDim, 3.9f)->GetNode()->SetPosition(target);
+    AddLobbyDim(overlay, kTutorialDim, 3.9f)->GetNode()->SetPosition(target);
     HandsGuideDrag* guide =
-        AddDragGuide(manager->tuto02, DragTutorial::kBabySpot + Vec2(0.1f, 0.5f), target, kHandOrder);
+        AddDragGuide(overlay, DragTutorial::kBabySpot + Vec2(0.1f, 0.5f), target, kHandOrder);
     guide->loopInterval = 0.3f;
     tutorial->hand = guide->GetNode();
     tutorial->hand->SetActive(true);
 }
 
-void StageRewardTutorial(LobbyManager* manager) {
+void StageRewardTutorial(LobbyManager* manager, LobbyTutorials* tutorials) {
     Node* door = manager->rewardButton;
-    manager->rewardTuto = AddOverlay("rewardTuto");
-    manager->rewardCircle = AddLobbyDim(manager->rewardTuto, kTutorialDim, 1.7f)->GetNode();
-    AddTapGuide(manager->rewardCircle, {-0.15f, -0.3f}, kHandOrder)->GetNode()->SetActive(true);
-    manager->rewardTutoButton =
-        WireTouch(AddTouchArea(nullptr, "EnterFirstReward", Vec2(1.4f), LobbyOrder::kTutorials),
-                  manager->Bind([manager] { manager->OnPressButton(manager->rewardButton); }), {},
-                  manager->Bind([manager] { manager->OnReleaseReward(manager->rewardButton); }))
-            ->GetNode();
-    manager->rewardTutoButton->SetActive(false);
+    tutorials->door = door;
+    Node* overlay = AddOverlay("rewardTuto");
+    tutorials->doorOverlay = overlay;
+    tutorials->doorCircle = AddLobbyDim(overlay, kTutorialDim, 1.7f)->GetNode();
+    AddTapGuide(tutorials->doorCircle, {-0.15f, -0.3f}, kHandOrder)->GetNode()->SetActive(true);
+    Node* button = WireTouch(AddTouchArea(nullptr, "EnterFirstReward", Vec2(1.4f), LobbyOrder::kTutorials),
+                             manager->Bind([manager, door] { manager->OnPressButton(door); }), {},
+                             manager->Bind([manager, door] { manager->OnReleaseReward(door); }))
+                       ->GetNode();
+    tutorials->doorButton = button;
+    button->SetActive(false);
     // They stay on the button when the window changes its shape.
-    manager->rewardTuto->SetParent(door->Parent(), false);
-    manager->rewardTutoButton->SetParent(door->Parent(), false);
+    overlay->SetParent(door->Parent(), false);
+    button->SetParent(door->Parent(), false);
+}
+
+void StageTutorials(LobbyManager* manager) {
+    auto* tutorials = manager->GetNode()->Add<LobbyTutorials>();
+    manager->tutorials = tutorials;
+    tutorials->cast = manager->cast;
+    tutorials->camera = manager->camMove;
+    tutorials->onBubbleAnswered.Wire(manager->Bind([manager] { manager->EnterWish(0); }));
+    tutorials->onDragSolved.Wire(manager->Bind(&LobbyManager::OnDragSolved));
+    StageBubbleTutorial(tutorials);
+    StageDragTutorial(manager, tutorials);
+    StageRewardTutorial(manager, tutorials);
 }
 
 void StageFocus(LobbyManager* manager) {
@@ -193,9 +210,7 @@ void BuildLobbyScene() {
     StageCharacters(manager);
     manager->camMove->onScrolled.Wire(manager->cast->Bind(&LobbyCast::CallBackStraggler));
     StageLobbyProgress(manager);
-    StageBubbleTutorial(manager);
-    StageDragTutorial(manager);
-    StageRewardTutorial(manager);
+    StageTutorials(manager);
     StageFocus(manager);
     StageEffects();
 }

@@ -7,9 +7,11 @@
 #include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_popup.h"
+#include "play_room/lobby/lobby_tutorials.h"
 
 namespace {
 
+constexpr int kEating = 0;
 constexpr float kCameraShare = 0.1f;
 /// From a baby's seat to its face.
 constexpr Vec2 kFocusAboveBaby{0, 1};
@@ -56,11 +58,8 @@ bool LobbyManager::ReleasedOn(Node* obj) {
 
 void LobbyManager::OnReleaseAlbum(Node* obj) {
     if (!ReleasedOn(obj)) return;
-    _sequence.RewindAndKill();
+    tutorials->Dismiss();
     UnblockUnlessInTutorial();
-    Data()->SetTutorial(kBubbleTutorialShown, 1);
-    tuto01->SetActive(false);
-    tuto01Button->SetActive(false);
     popup->PopupIn();
 }
 
@@ -117,6 +116,10 @@ void LobbyManager::OnBabyLetGo(LobbyBaby* baby) {
     } else {
         cast->Catch(baby);
     }
+}
+
+void LobbyManager::OnDragSolved() {
+    HopInto(cast->babies.front(), kEating);
 }
 
 void LobbyManager::HopInto(LobbyBaby* baby, int gameIndex) {

@@ -1,98 +1,98 @@
+#include "play_room/lobby/lobby_tutorials.h"
+
+#include "framework/activity.h"
 #include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
 #include "play_room/lobby/lobby_cast.h"
-#include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_orders.h"
 #include "play_room/lobby/rewards.h"
 
 namespace {
 
-constexpr int kEating = 0;
 constexpr float kDragTutorialDelay = 3;
 constexpr float kDragTutorialDelayAfterHearts = 4;
 
+TendraGameData* Data() {
+    return TendraGameData::Instance();
+}
+
 }  // namespace
 
-LobbyBaby* LobbyManager::Pupil() const {
+LobbyBaby* LobbyTutorials::Pupil() const {
     return cast->babies.front();
 }
 
-void LobbyManager::ChooseTutorial() {
+void LobbyTutorials::Choose() {
     LobbyBaby* pupil = Pupil();
-    if (Data()->GetTutorial(kBubbleTutorialShown) == 0) {
-        SetTutorial(ETutorial::Bubble);
+    if (Data()->GetTutorial(kBubbleShown) == 0) {
+        Enter(EPhase::Bubble);
         SetUserTouch(pupil->Body(), false);
-    } else if (Data()->GetTutorial(kDragTutorialShown) == 0) {
-        SetTutorial(ETutorial::Drag);
+    } else if (Data()->GetTutorial(kDragShown) == 0) {
+        Enter(EPhase::Drag);
         SetUserTouch(pupil->Body(), false);
         pupil->GetNode()->SetPosition(DragTutorial::kBabySpot);
         DelayCallback(1, cast->Bind(&LobbyCast::ShowWishes));
     } else {
         // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it.
         const bool hasNewPoint = Data()->lobbyExp < Data()->saveExp;
-        SetTutorial(hasNewPoint && IsRewardTutorialDue() ? ETutorial::Reward : ETutorial::None);
+        Enter(hasNewPoint && IsRewardDue() ? EPhase::Reward : EPhase::None);
     }
 }
 
-void LobbyManager::SetTutorial(ETutorial tutorial) {
-    _tutorial = tutorial;
-    camMove->stands = tutorial != ETutorial::None;
+void LobbyTutorials::Enter(EPhase phase) {
+    _phase = phase;
+    camera->stands = phase != EPhase::None;
 }
 
-void LobbyManager::ShowBubbleTutorial() {
+void LobbyTutorials::ShowBubble() {
     Pupil()->SetOrder(LobbyOrder::kBabyInBubbleTutorial);
-    Pupil()->GetNode()->SetParent(tuto01);
-    SetTuto01();
+    Pupil()->GetNode()->SetParent(bubbleOverlay);
+    bubbleOverlay->SetActive(true);
+    bubbleButton->SetActive(true);
+    Data()->SetTutorial(kBubbleShown, 1);
 }
 
-void LobbyManager::SetTuto01() {
-    tuto01->SetActive(true);
-    tuto01Button->SetActive(true);
-    Data()->SetTutorial(kBubbleTutorialShown, 1);
-}
-
-void LobbyManager::OnClickTuto01() {
+void LobbyTutorials::OnClickBubble() {
     Pupil()->GetNode()->SetParent(cast->GetNode());
-    SetTutorial(ETutorial::None);
-    tuto01->SetActive(false);
-    tuto01Button->SetActive(false);
-    EnterWish(0);
+    Enter(EPhase::None);
+    bubbleOverlay->SetActive(false);
+    bubbleButton->SetActive(false);
+    onBubbleAnswered.Invoke();
 }
 
-void LobbyManager::BeginDragTutorial() {
-    cam->GetNode()->SetX(DragTutorial::kCameraX);
-    SetGauge(true);
-    Pupil()->SetOrder(LobbyOrder::kBabyInDragTutorial);
+void LobbyTutorials::Dismiss() {
+    _guide.RewindAndKill();
+    Data()->SetTutorial(kBubbleShown, 1);
+    bubbleOverlay->SetActive(false);
+    bubbleButton->SetActive(false);
+}
 
+void LobbyTutorials::BeginDrag() {
+    Pupil()->SetOrder(LobbyOrder::kBabyInDragTutorial);
     const float delay =
         Data()->lobbyExp < Data()->saveExp ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
     DelayCallback(delay, Bind([this] {
-                      Pupil()->GetNode()->SetParent(tuto02);
-                      SetTuto02();
+                      Pupil()->GetNode()->SetParent(dragOverlay);
+                      dragOverlay->SetActive(true);
+                      Data()->SetTutorial(kDragShown, 1);
                   }));
     dragTutorial->Begin(delay, Bind([this] {
-                            SetTutorial(ETutorial::DragSolved);
-                            HopInto(Pupil(), kEating);
+                            Enter(EPhase::DragSolved);
+                            onDragSolved.Invoke();
                         }));
 }
 
-void LobbyManager::SetTuto02() {
-    tuto02->SetActive(true);
-    Data()->SetTutorial(kDragTutorialShown, 1);
+bool LobbyTutorials::IsRewardDue() const {
+    return Data()->saveExp == Rewards::kGiftHeart && Data()->GetTutorial(kRewardShown) == 0;
 }
 
-bool LobbyManager::IsRewardTutorialDue() const {
-    return Data()->saveExp == Rewards::kGiftHeart && Data()->GetTutorial(kRewardTutorialShown) == 0;
-}
-
-void LobbyManager::ShowRewardTutorial() {
+void LobbyTutorials::ShowReward() {
     PlaySound("narr_babysitter_07");
-    SetBlock(true);
-    rewardCircle->SetPosition(rewardButton->Position());
-    rewardTuto->SetActive(true);
-    _sequence = NewGuide(this, "", kGuideDelay, kForever).Append(Pulse(rewardButton, 1.2f));
-    rewardTutoButton->SetPosition(rewardButton->Position());
-    rewardTutoButton->SetActive(true);
-    Data()->SetTutorial(kRewardTutorialShown, 1);
+    doorCircle->SetPosition(door->Position());
+    doorOverlay->SetActive(true);
+    _guide = NewGuide(this, "", kGuideDelay, kForever).Append(Pulse(door, 1.2f));
+    doorButton->SetPosition(door->Position());
+    doorButton->SetActive(true);
+    Data()->SetTutorial(kRewardShown, 1);
 }

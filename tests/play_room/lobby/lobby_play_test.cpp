@@ -27,7 +27,7 @@ TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     ASSERT_EQ(Scene(), TendraGameData::Diaper);
     driver->Play();
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Room()->Tutorial(), LobbyManager::ETutorial::Drag);
+    EXPECT_EQ(Room()->tutorials->Phase(), LobbyTutorials::EPhase::Drag);
     driver->Play();
     EXPECT_EQ(Scene(), TendraGameData::Eating);
     EXPECT_EQ(Stored("ExpData"), 1);
@@ -138,7 +138,7 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
     dragUp(1.4f);
     EXPECT_EQ(Heard("contents_girl_float"), 1);
     EXPECT_EQ(Baby()->Position(), DragTutorial::kBabySpot);
-    EXPECT_TRUE(Room()->dragTutorial->hand->ActiveInHierarchy());
+    EXPECT_TRUE(Room()->tutorials->dragTutorial->hand->ActiveInHierarchy());
 
     dragUp(1.6f);
     driver->Wait(3);

@@ -4,6 +4,7 @@
 #include "play_room/lobby/lobby_baby.h"
 #include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_tutorials.h"
 #include "play_room/lobby/lobby_vovud.h"
 #include "support/game_test.h"
 

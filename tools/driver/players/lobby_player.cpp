@@ -6,6 +6,7 @@
 #include "play_room/lobby/lobby_baby.h"
 #include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_tutorials.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void LobbyPlayer::Act() {
 
 bool LobbyPlayer::FollowTutorial(const LobbyManager* room) {
     if (TapIfThere("EnterFirstWish") || TapIfThere("EnterFirstReward")) return true;
-    const DragTutorial* tutorial = room->dragTutorial;
+    const DragTutorial* tutorial = room->tutorials->dragTutorial;
     if (!tutorial->IsWaitingForPress()) return false;
     Swipe(tutorial->baby->BodyCollider()->Center(), tutorial->target->Position(), 0.8f);
     return true;
