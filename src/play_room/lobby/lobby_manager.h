@@ -45,8 +45,6 @@ public:
     void OnPressButton(Node* obj);
     void OnReleaseReward(Node* obj);
     void OnReleaseAlbum(Node* obj);
-    void OnClickIcon(Node* icon);
-    void OnReleaseIcon(Node* icon);
 
     Ref<Camera> cam;
     Ref<CameraMove> camMove;

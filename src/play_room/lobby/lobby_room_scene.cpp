@@ -121,8 +121,9 @@ void StageActivities(LobbyManager* manager) {
         manager->iconSprites.at(game) = AddPicture(balloon, fmt::format("lobby/wish_{}", activity.roomName),
                                                    {0, 0.03f}, LobbyOrder::kBalloons)
                                             ->sprite;
-        MakeTouchable(balloon, Vec2(1.7f), manager->Bind(&LobbyManager::OnClickIcon),
-                      manager->Bind(&LobbyManager::OnReleaseIcon));
+        MakeTouchable(
+            balloon, Vec2(1.7f), [](Node* node) { LobbyFittings::PressBalloon(node); },
+            [](Node* node) { LobbyFittings::ReleaseBalloon(node); });
         manager->gameIcons.emplace_back(balloon);
     }
 }

@@ -29,15 +29,6 @@ bool IsUnderPointer(const Node* node) {
 
 }  // namespace
 
-void LobbyManager::OnClickIcon(Node* icon) {
-    PlaySound("contents_select");
-    Tweens::Scale(icon, 0.8f, 0.5f).SetEase(Ease::OutBack);
-}
-
-void LobbyManager::OnReleaseIcon(Node* icon) {
-    Tweens::Scale(icon, 0.7f, 0.5f).SetEase(Ease::InBack);
-}
-
 void LobbyManager::OnClickObject(Node* obj) {
     _touchTime = kHintSeconds;
     Resize(obj, 1.1f);
