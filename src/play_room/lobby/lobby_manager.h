@@ -84,6 +84,7 @@ private:
     static TendraGameData* Data() { return TendraGameData::Instance(); }
     static bool IsFirstEntry() { return Data()->gameId == 0 && Data()->cameraPosX == 0; }
 
+    // The room.
     void Greet();
     void SetBlock(bool value);
     /// The game whose object is at that place.
@@ -96,6 +97,7 @@ private:
     void UnblockUnlessInTutorial();
     void HintWhenIdle();
 
+    // Touches, and the ways out.
     /// Lets a pressed thing spring back. True when the pointer is still on it.
     bool ReleasedOn(Node* obj);
     /// The baby hops onto that game's object, and enters the game.
