@@ -31,7 +31,6 @@ public:
     void HighlightObjectAt(std::optional<Vec2> pos);
 
     // Touches, and the ways out (lobby_touches.cpp).
-    void OnClickBabyTalk(int index);
     void OnReleaseBabyTalk(int index);
     /// A baby let go over an activity's object enters it; elsewhere the room's characters take it.
     void OnBabyLetGo(LobbyBaby* baby);

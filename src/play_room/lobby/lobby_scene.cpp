@@ -54,9 +54,9 @@ void AddBubble(LobbyManager* manager, LobbyBaby* baby) {
     const int index = baby->babyIndex;
     UserInput* touch = MakeTappable(bubble, kBubbleTouch.Size(), kBubbleTouch.Center());
     bubble->Add<TrailingTouch>(touch->GetNode()->Get<BoxCollider>(), kBubbleTrailSeconds);
-    WireTouch(touch, manager->Bind([manager, index] { manager->OnClickBabyTalk(index); }), {},
-              manager->Bind([manager, index] { manager->OnReleaseBabyTalk(index); }))
-        ->SetEnabled(true);
+    WireTouch(touch, baby->Bind(&LobbyBaby::OnClickTalk), {}, manager->Bind([manager, index] {
+        manager->OnReleaseBabyTalk(index);
+    }))->SetEnabled(true);
 }
 
 void StageCharacters(LobbyManager* manager) {

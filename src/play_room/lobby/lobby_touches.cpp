@@ -78,10 +78,6 @@ void LobbyManager::OnReleaseObject(Node* obj) {
     focusInLoading->InFocus(obj->Position(), Bind([this, game] { LeaveFor(Activity(game).scene); }));
 }
 
-void LobbyManager::OnClickBabyTalk(int index) {
-    cast->babies.at(index)->OnClickTalk();
-}
-
 void LobbyManager::OnReleaseBabyTalk(int index) {
     LobbyBaby* asker = cast->babies.at(index);
     const bool chosen = IsUnderPointer(asker->Bubble());
