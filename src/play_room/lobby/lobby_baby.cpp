@@ -125,15 +125,13 @@ void LobbyBaby::EnterGame(int gameIndex, Vec2 target, Action arrived) {
         .Append(Tweens::MoveY(GetNode(), target.y, kHopSeconds / 2).SetEase(Ease::InQuad))
         .Insert(0, Tweens::MoveX(GetNode(), target.x, kHopSeconds).SetEase(Ease::Linear))
         .OnComplete(Bind([this, gameIndex, arrived] {
-            TendraGameData* data = TendraGameData::Instance();
-            if (gameIndex == Wish()) data->addExp = 1;
-            data->babyIndex = babyIndex;
+            TendraGameData::Instance()->BeginVisit({babyIndex, gameIndex, gameIndex == Wish()});
             arrived();
         }));
 }
 
 int LobbyBaby::Wish() const {
-    return TendraGameData::Instance()->gameCommand.at(TendraGameData::BABYINDEX.at(babyIndex));
+    return TendraGameData::Instance()->WishOf(babyIndex);
 }
 
 bool LobbyBaby::MayStandAt(Vec2 point) const {

@@ -21,8 +21,7 @@ void LobbyCast::StartAll() {
 
 void LobbyCast::ShowWishes() {
     for (LobbyBaby* each : babies) {
-        if (TendraGameData::Instance()->CheckBabyLock(each->babyIndex) &&
-            each->Wish() != TendraGameData::kNone)
+        if (TendraGameData::Instance()->IsUnlocked(each->babyIndex) && each->Wish() != TendraGameData::kNone)
             each->SetTalk();
     }
 }
@@ -64,8 +63,8 @@ void LobbyCast::CallBackStraggler(float cameraX) {
 void LobbyCast::SavePlaces() const {
     for (const LobbyBaby* each : babies) {
         if (!each->GetNode()->ActiveSelf()) continue;
-        TendraGameData::Instance()->lobbyBabyPos.at(each->babyIndex) =
-            glm::clamp(each->Position(), kSavedPlaces.min, kSavedPlaces.max);
+        TendraGameData::Instance()->KeepLobbyBabyPlace(
+            each->babyIndex, glm::clamp(each->Position(), kSavedPlaces.min, kSavedPlaces.max));
     }
 }
 

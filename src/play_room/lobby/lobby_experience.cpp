@@ -19,19 +19,19 @@ constexpr Vec2 kNewBabyInView{0.5f, 0.2f};
 
 void LobbyManager::SetGauge(bool playAni) {
     TendraGameData* data = Data();
-    const int saved = data->GetExpData();
-    if (playAni && saved != data->lobbyExp) {
+    const int saved = data->Points();
+    if (playAni && saved != data->ShownPoints()) {
         SetBlock(true);
-        lobbyGauge->ShowLevel(data->lobbyExp);
+        lobbyGauge->ShowLevel(data->ShownPoints());
         DelayCallback(1, Bind(&LobbyManager::PlayExpEffect));
         return;
     }
-    data->lobbyExp = saved;
+    data->ShowAllPoints();
     if (saved >= TendraGameData::MaxExp) {
         lobbyGauge->GetNode()->SetActive(false);
     } else {
         lobbyGauge->SetGauge();
-        lobbyGauge->ShowLevel(data->lobbyExp);
+        lobbyGauge->ShowLevel(data->ShownPoints());
     }
 }
 
@@ -44,16 +44,15 @@ void LobbyManager::PlayExpEffect() {
 
 void LobbyManager::OnClickButton() {
     TendraGameData* data = Data();
-    lobbyGauge->FillTo(data->saveExp);
-    if (data->lobbyExp >= TendraGameData::MaxExp) return;
-    data->lobbyExp = data->saveExp;
-    data->SetExpData();
+    lobbyGauge->FillTo(data->Points());
+    if (data->ShownPoints() >= TendraGameData::MaxExp) return;
+    data->ShowAllPoints();
 
-    const int code = TendraGameData::expValue.at(data->lobbyExp);
+    const int code = TendraGameData::expValue.at(data->ShownPoints());
     if (code == Rewards::kNone) {
         UnblockUnlessInTutorial();
     } else if (Rewards::IsBaby(code)) {
-        data->SetBabyLock(Rewards::BabyOf(code));
+        data->Unlock(Rewards::BabyOf(code));
         DelayCallback(LobbyGauge::kFillSeconds, Bind([this, code] {
                           lobbyGauge->SetHeartScale(0);
                           ShowGetCharacter(code, Bind(&LobbyManager::FullGaugeAction));
@@ -65,21 +64,18 @@ void LobbyManager::OnClickButton() {
 
 void LobbyManager::SendGift(int rewardCode) {
     TendraGameData* data = Data();
-    if (Rewards::IsGift(rewardCode)) {
-        data->rewardCount = rewardCode;
-        data->SetRewardCount();
-    }
+    if (Rewards::IsGift(rewardCode)) data->SetRewardCount(rewardCode);
     data->SetTutorial(Rewards::kNewestKey, rewardCode);
     PlaySound("contents_gift_get");
 
     // To the reward room.
-    lobbyGauge->SendGift(data->saveExp % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1,
+    lobbyGauge->SendGift(data->Points() % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1,
                          rewardButton->Position().x, Bind(&LobbyManager::OnGiftArrived));
 }
 
 void LobbyManager::OnGiftArrived() {
     // The final reward keeps the room still until its gauge has gone.
-    if (Data()->saveExp < TendraGameData::MaxExp) UnblockUnlessInTutorial();
+    if (Data()->Points() < TendraGameData::MaxExp) UnblockUnlessInTutorial();
     FullGaugeAction();
     if (tutorials->IsRewardDue()) {
         tutorials->ShowReward();
@@ -101,7 +97,7 @@ void LobbyManager::ShowGetCharacter(int rewardCode, const Action& act) {
 }
 
 void LobbyManager::CreateBaby(int index) {
-    Data()->SetGameIcon();
+    Data()->FillWishes();
     const bool isFirstNewcomer = index == TendraGameData::BABYINDEX[1];
     if (isFirstNewcomer) PlaySound("narr_babysitter_06");
     PlaySound("contents_character_select");
@@ -117,7 +113,7 @@ void LobbyManager::CreateBaby(int index) {
 }
 
 void LobbyManager::FullGaugeAction() {
-    const int saved = Data()->saveExp;
+    const int saved = Data()->Points();
     if (saved == 0 || saved % kHeartsPerLevel != 0) return;
     PlaySound("contents_gauge_reset");
     if (saved < TendraGameData::MaxExp) {

@@ -32,19 +32,16 @@ void LobbyManager::Start() {
     tutorials->Choose();
 
     TendraGameData* data = Data();
-    data->ClearGamePriority();
-    data->GetGameCount();
-    data->GetBabyLock();
     if (IsFirstEntry()) Rewards::GrantEarned(data);
-    data->addExp = 0;
-    data->SetGameIcon();
+    data->EndVisit();
+    data->FillWishes();
     focusInLoading->InitFocus();
     Greet();
 
     const bool keepsPlaces = tutorials->Phase() == EPhase::None || tutorials->Phase() == EPhase::Reward;
     for (LobbyBaby* each : cast->babies) {
-        if (!data->CheckBabyLock(each->babyIndex)) continue;
-        const std::optional<Vec2>& place = data->lobbyBabyPos.at(each->babyIndex);
+        if (!data->IsUnlocked(each->babyIndex)) continue;
+        const std::optional<Vec2> place = data->LobbyBabyPlace(each->babyIndex);
         if (place && keepsPlaces) each->GetNode()->SetPosition(*place);
         Admit(each);
     }
@@ -84,10 +81,10 @@ void LobbyManager::SetCam() {
         SetGauge(false);
         PanOverRoom();
     } else {
-        cam->GetNode()->SetX(Data()->cameraPosX);
+        cam->GetNode()->SetX(Data()->RoomCameraX());
         DelayCallback(kBubbleDelay, cast->Bind(&LobbyCast::ShowWishes));
         UnblockUnlessInTutorial();
-        cast->vovud->GetNode()->SetX(cast->vovud->Position().x + Data()->cameraPosX - startX);
+        cast->vovud->GetNode()->SetX(cast->vovud->Position().x + Data()->RoomCameraX() - startX);
         cast->StartAll();
         SetGauge(true);
     }
@@ -145,7 +142,7 @@ void LobbyManager::Update() {
 }
 
 void LobbyManager::HintWhenIdle() {
-    if (Input::PointerDown()) {
+    if (InputManager::Instance()->PressBegan()) {
         _touchTime = kHintSeconds;
     } else if (!block->ActiveSelf()) {
         _touchTime -= Time::Delta();

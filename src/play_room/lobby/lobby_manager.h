@@ -26,6 +26,9 @@ public:
     /// The saved flag.
     static constexpr const char* kGreeted = "LobbyFirstSound";
 
+    /// The room opens for the first time in this run.
+    static bool IsFirstEntry() { return Data()->RoomLeftBy() == 0 && Data()->RoomCameraX() == 0; }
+
     // The room (lobby_manager.cpp).
     /// With a place, the activity objects there swell; all others take their own size.
     void HighlightObjectAt(std::optional<Vec2> pos);
@@ -81,7 +84,6 @@ private:
     static constexpr float kHintSeconds = 4;
 
     static TendraGameData* Data() { return TendraGameData::Instance(); }
-    static bool IsFirstEntry() { return Data()->gameId == 0 && Data()->cameraPosX == 0; }
 
     // The room.
     void Greet();

@@ -5,6 +5,7 @@
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
 #include "play_room/lobby/lobby_cast.h"
+#include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_orders.h"
 #include "play_room/lobby/rewards.h"
 
@@ -34,8 +35,9 @@ void LobbyTutorials::Choose() {
         pupil->GetNode()->SetPosition(DragTutorial::kBabySpot);
         DelayCallback(1, cast->Bind(&LobbyCast::ShowWishes));
     } else {
-        // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it.
-        const bool hasNewPoint = Data()->lobbyExp < Data()->saveExp;
+        // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it; and
+        // the first entry of a run shows the saved points as they are.
+        const bool hasNewPoint = !LobbyManager::IsFirstEntry() && Data()->ShownPoints() < Data()->Points();
         Enter(hasNewPoint && IsRewardDue() ? EPhase::Reward : EPhase::None);
     }
 }
@@ -71,7 +73,7 @@ void LobbyTutorials::Dismiss() {
 void LobbyTutorials::BeginDrag() {
     Pupil()->SetOrder(LobbyOrder::kBabyInDragTutorial);
     const float delay =
-        Data()->lobbyExp < Data()->saveExp ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
+        Data()->ShownPoints() < Data()->Points() ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
     DelayCallback(delay, Bind([this] {
                       Pupil()->GetNode()->SetParent(dragOverlay);
                       dragOverlay->SetActive(true);
@@ -84,7 +86,7 @@ void LobbyTutorials::BeginDrag() {
 }
 
 bool LobbyTutorials::IsRewardDue() const {
-    return Data()->saveExp == Rewards::kGiftHeart && Data()->GetTutorial(kRewardShown) == 0;
+    return Data()->Points() == Rewards::kGiftHeart && Data()->GetTutorial(kRewardShown) == 0;
 }
 
 void LobbyTutorials::ShowReward() {
