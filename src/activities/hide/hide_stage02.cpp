@@ -56,63 +56,120 @@ int RandomHidingPose() {
 void HideStage02::Begin() {
     baby->InitBaby();
     vovud->onEvent.Add(Bind(&HideStage02::HandleEvent));
+    _lessonFinger.onPress.Wire(Bind(&HideStage02::OnLessonPress));
+    _lessonFinger.onRelease.Wire(Bind(&HideStage02::OnLessonRelease));
     gaugeIcon->sprite = gaugeIcons.at(TendraGameData::Instance()->ChosenBaby());
     tailEff->SetParent(BabyNode());
     tailEff->SetLocalPosition(kTrailOffset);
     LayOutCourse();
 
-    sequenceCheck = true;
     PlaySound("narr_babysitter_33");
-    vovudOutCount = 0;
-    tutorial = TendraGameData::Instance()->GetTutorial(kLessonKey) == 0;
+    const bool lesson = TendraGameData::Instance()->GetTutorial(kLessonKey) == 0;
 
     SetAnimation(baby->baby, "02_hide/crawl_01", true);
-    Tweens::LocalMoveX(BabyNode(), 0, kCrawlInSeconds).OnComplete(Bind(&HideStage02::PlayBegins));
+    Tweens::LocalMoveX(BabyNode(), 0, kCrawlInSeconds).OnComplete(Bind([this, lesson] {
+        PlayBegins(lesson);
+    }));
 }
 
 void HideStage02::LayOutCourse() {
-    objectArr.fill(false);
-    for (const int slot : kPuddleSlots) objectArr.at(slot) = true;
+    std::array<bool, kSlots> isPuddle{};
+    for (const int slot : kPuddleSlots) isPuddle.at(slot) = true;
     for (int slot = 1; slot < kSlots; ++slot) {
-        if (objectArr.at(slot) && Random::Int(0, 2) == 0) {
-            objectArr.at(slot) = false;
-            objectArr.at(slot - 1) = true;
+        if (isPuddle.at(slot) && Random::Int(0, 2) == 0) {
+            isPuddle.at(slot) = false;
+            isPuddle.at(slot - 1) = true;
         }
     }
     int puddle = 0;
     int object = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
-        Node* node = objectArr.at(slot) ? objParent02->Child(puddle++) : objs.at(object++).Get();
+        Node* node = isPuddle.at(slot) ? objParent02->Child(puddle++) : objs.at(object++).Get();
         node->SetPosition({kSlotWidth * static_cast<float>(slot) + kCourseStart, node->Position().y});
     }
 }
 
-void HideStage02::PlayBegins() {
+void HideStage02::PlayBegins(bool lesson) {
     tailEff->SetActive(false);
     SetAnimation(baby->baby, "02_hide/idle", true);
     startPos = CourseX(kSweeps - 1);
     goalPos = BabyX();
     gauge->SetMax(startPos - goalPos);
-    if (tutorial) {
-        AppearanceVovud({});
-        isRun = true;
-        isInit = true;
-        tailEff->SetActive(true);
-        SetAnimation(baby->baby, "02_hide/crawl_02", true);
-        return;
-    }
-    gauge->InGaugeVertical(kGaugeInSeconds,
-                           Bind([this] { countDown->StartCountDown(Bind(&HideStage02::StartCrawling)); }));
+    MoveTo(lesson ? Phase::LessonCrawl : Phase::CountDown);
 }
 
-void HideStage02::StartCrawling() {
-    isRun = true;
-    isInit = true;
-    tutorial = false;
-    tailEff->SetActive(true);
-    StartSequence();
-    input->SetEnabled(true);
-    SetAnimation(baby->baby, "02_hide/crawl_02", true);
+void HideStage02::MoveTo(Phase next) {
+    _phase = next;
+    switch (next) {
+        case Phase::CrawlingIn: break;
+        case Phase::LessonCrawl:
+            MoveTo(Seeker::WalkingIn);
+            tailEff->SetActive(true);
+            SetAnimation(baby->baby, "02_hide/crawl_02", true);
+            break;
+        case Phase::LessonWaits:
+            // Let go: the reveal waits, and the hand shows how to go on.
+            StopSound("hide_1_vovud_radar_tutorial");
+            tutorialHand->SetActive(true);
+            _maskTween.SetPaused(true);
+            break;
+        case Phase::LessonHeld:
+            _maskTween.SetPaused(false);
+            tutorialHand->SetActive(false);
+            break;
+        case Phase::LessonPassed: PassLesson(); break;
+        case Phase::CountDown:
+            gauge->InGaugeVertical(kGaugeInSeconds, Bind([this] {
+                                       countDown->StartCountDown(Bind([this] { MoveTo(Phase::Course); }));
+                                   }));
+            break;
+        case Phase::Course:
+            tailEff->SetActive(true);
+            StartSequence();
+            input->SetEnabled(true);
+            SetAnimation(baby->baby, "02_hide/crawl_02", true);
+            break;
+        case Phase::HomeStretch: StopSequence(); break;
+        case Phase::Finale:
+            input->SetEnabled(false);
+            StopSequence();
+            StartRoutine(Finale());
+            break;
+    }
+}
+
+void HideStage02::MoveTo(Seeker next) {
+    const Seeker from = std::exchange(_seeker, next);
+    switch (next) {
+        case Seeker::Away:
+            ++_sweepsDone;
+            if (from == Seeker::Surprised || from == Seeker::Laughing) {
+                PlaySound("hide_1_vovud_stop");
+                SetAnimation(vovud, "02_hide/radar_stop", true);
+            }
+            break;
+        case Seeker::WalkingIn: WalkIn(); break;
+        case Seeker::Standing: break;
+        case Seeker::LookingRound:
+            vovud->SetTimeScale(1);
+            SetSkeletonAnimation(vovud, "02_hide/look", false, false,
+                                 Bind([this] { MoveTo(Seeker::Sweeping); }));
+            break;
+        case Seeker::Sweeping: StartSweep(); break;
+        case Seeker::Watching: break;
+        case Seeker::Surprised: Seen(); break;
+        case Seeker::Laughing: Missed(); break;
+    }
+}
+
+bool HideStage02::Sweeping() const {
+    switch (_seeker) {
+        case Seeker::Sweeping:
+        case Seeker::Watching:
+        case Seeker::Surprised:
+        case Seeker::Laughing: return true;
+        default: return LessonHolds();
+    }
 }
 
 void HideStage02::Move() {
@@ -122,7 +179,7 @@ void HideStage02::Move() {
         if (x < -kTileWidth) x += kTileWidth * static_cast<float>(backs.size());
         tile->SetPosition({x, tile->Position().y});
     }
-    if (!vovudWalk) {
+    if (_seeker == Seeker::Away) {
         const Vec2 at = vovud->GetNode()->Position();
         vovud->GetNode()->SetPosition({std::clamp(at.x - step, kVovudMinX, kVovudMaxX), at.y});
     }
@@ -137,40 +194,37 @@ void HideStage02::Move() {
 }
 
 void HideStage02::Update() {
-    if (tutorial) {
-        UpdateLesson();
-    } else {
-        UpdatePlay();
-    }
+    UpdateLesson();
+    UpdateCourse();
 }
 
 void HideStage02::UpdateLesson() {
-    if (isRun && !_lessonSweep) {
+    if (_phase == Phase::LessonCrawl) {
         if (CourseX(0) >= BabyX()) {
             Move();
         } else {
-            StartLessonSweep();
+            StopForTheLesson();
         }
     }
-    if (LessonHolds() && !_lessonPassed) UpdateLessonHold();
+    if (LessonHolds()) _lessonFinger.Hear();
+    if (_phase == Phase::LessonHeld) tutorialTime += Time::Delta();
+    if (LessonHolds() && tutorialTime > kLessonHoldSeconds) MoveTo(Phase::LessonPassed);
 }
 
-void HideStage02::StartLessonSweep() {
-    _lessonSweep = true;
-    isRun = false;
+void HideStage02::StopForTheLesson() {
     // A finger that is down already counts, as if it had come down now.
-    tutorialTouch = Input::PointerHeld();
-    if (tutorialTouch) PlaySound("hide_1_vovud_radar_tutorial");
-    objectCount = 1;
+    const bool held = _lessonFinger.TakeHeld();
+    if (held) PlaySound("hide_1_vovud_radar_tutorial");
+    _called = 1;
     tutorialBack->SetActive(true);
     // The first hiding place reaches the baby before she is there: she stops to search once she has come.
-    if (!_walkingIn) StandForTheLesson();
-    vovudCheck = true;
+    if (_seeker != Seeker::WalkingIn) StandForTheLesson();
     mask->SetLocalScale({mask->LocalScale().x, 0});
     _maskTween = Tweens::ScaleY(mask, 1, kRevealSeconds);
     _maskTween.SetPaused(true);
     tailEff->SetActive(false);
     SetAnimation(baby->baby, fmt::format("02_hide/hide_0{}", RandomHidingPose()), true);
+    MoveTo(held ? Phase::LessonHeld : Phase::LessonWaits);
 }
 
 void HideStage02::StandForTheLesson() {
@@ -179,28 +233,18 @@ void HideStage02::StandForTheLesson() {
     vovud->SetTimeScale(1);
 }
 
-void HideStage02::UpdateLessonHold() {
-    if (Input::PointerDown()) {
-        PlaySound("hide_1_vovud_radar_tutorial");
-        tutorialTouch = true;
-    }
-    const bool holding = tutorialTouch && Input::PointerHeld();
-    if (holding) {
-        _maskTween.SetPaused(false);
-        tutorialTime += Time::Delta();
-        tutorialHand->SetActive(false);
-    } else if (tutorialTouch || !tutorialHand->ActiveSelf()) {
-        // Let go: the reveal waits, and the hand shows how to go on.
-        tutorialTouch = false;
-        StopSound("hide_1_vovud_radar_tutorial");
-        tutorialHand->SetActive(true);
-        _maskTween.SetPaused(true);
-    }
-    if (tutorialTime > kLessonHoldSeconds) PassLesson();
+void HideStage02::OnLessonPress(Vec2 /*point*/) {
+    if (_phase != Phase::LessonWaits) return;
+    PlaySound("hide_1_vovud_radar_tutorial");
+    MoveTo(Phase::LessonHeld);
+}
+
+void HideStage02::OnLessonRelease(bool /*lifted*/) {
+    if (_phase == Phase::LessonHeld) MoveTo(Phase::LessonWaits);
 }
 
 void HideStage02::PassLesson() {
-    _lessonPassed = true;
+    _lessonFinger.Drop();
     StopSound("hide_1_vovud_radar_tutorial");
     PlaySound(BabyKey("hide_1_{0}_happy"));
     PlaySound("hide_1_vovud_happy");
@@ -209,98 +253,80 @@ void HideStage02::PassLesson() {
                              PlaySound("hide_1_vovud_stop");
                              SetAnimation(vovud, "02_hide/radar_stop", true);
                              SetAnimation(baby->baby, "02_hide/idle", true);
-                             gauge->InGaugeVertical(
-                                 kGaugeInSeconds, Bind([this] {
-                                     countDown->StartCountDown(Bind(&HideStage02::StartCrawling));
-                                 }));
+                             MoveTo(Phase::CountDown);
                          }));
     TendraGameData::Instance()->SetTutorial(kLessonKey, 1);
     tutorialBack->SetActive(false);
     tutorialHand->SetActive(false);
-    isInit = false;
     HideMask();
-    vovudWalk = false;
-    ++vovudOutCount;
+    MoveTo(Seeker::Away);
     tailEff->SetActive(false);
-    vovudCheck = false;
 }
 
-void HideStage02::UpdatePlay() {
-    if (!isRun || !isTouch || _atGoal) return;
+void HideStage02::UpdateCourse() {
+    // The room stands while the baby hides and while Vovud reacts.
+    if (!InCourse() || _hiding || Reacting()) return;
     Move();
-    if (objectCount < kSweeps) {
-        if (!vovudWalk && CourseX(objectCount) < kCallX) {
-            ++objectCount;
-            AppearanceVovud(Bind(&HideStage02::StartRadar));
+    if (_called < kSweeps) {
+        if (_seeker == Seeker::Away && CourseX(_called) < kCallX) {
+            ++_called;
+            MoveTo(Seeker::WalkingIn);
         }
         return;
     }
-    if (sequenceCheck && BabyX() > CourseX(kSweeps - 1) + kGuideReach) {
-        sequenceCheck = false;
-        StopSequence();
-    }
-    if (CourseX(kSweeps) < BabyX()) BlanketScene();
+    if (_phase == Phase::Course && BabyX() > CourseX(kSweeps - 1) + kGuideReach) MoveTo(Phase::HomeStretch);
+    if (_phase == Phase::HomeStretch && CourseX(kSweeps) < BabyX()) MoveTo(Phase::Finale);
 }
 
-void HideStage02::AppearanceVovud(Action callback) {
+void HideStage02::WalkIn() {
     SetEffVovudEff(true);
-    vovudWalk = true;
     Node* node = vovud->GetNode();
     node->SetLocalScale({std::abs(node->LocalScale().x), node->LocalScale().y});
     SetAnimation(vovud, "02_hide/walk", true);
     vovud->SetTimeScale(kVovudWalkScale);
-    _walkingIn = true;
     Tweens::MoveX(node, kVovudStandX, vovudSpeed)
         .SetEase(Ease::Linear)
-        .OnComplete(Bind([this, callback = std::move(callback)] {
-            _walkingIn = false;
-            SetEffVovudEff(false);
-            if (tutorial) {
-                vovud->SetTimeScale(1);
-                if (_lessonSweep) StandForTheLesson();
-            } else if (callback) {
-                callback();
-            }
-        }));
+        .OnComplete(Bind(&HideStage02::Arrive));
 }
 
-void HideStage02::StartRadar() {
-    if (radars[0]->checkBaby || radars[1]->checkBaby || isTouch) {
-        SetRadar();
-        return;
+void HideStage02::Arrive() {
+    SetEffVovudEff(false);
+    if (InLesson()) {
+        vovud->SetTimeScale(1);
+        // If the room has stopped before she came, she stops to search now.
+        if (_phase != Phase::LessonCrawl) StandForTheLesson();
+        if (_seeker == Seeker::WalkingIn) MoveTo(Seeker::Standing);
+    } else if (radars[0]->checkBaby || radars[1]->checkBaby || !_hiding) {
+        MoveTo(Seeker::Sweeping);
+    } else {
+        MoveTo(Seeker::LookingRound);
     }
-    vovud->SetTimeScale(1);
-    SetSkeletonAnimation(vovud, "02_hide/look", false, false, Bind(&HideStage02::SetRadar));
 }
 
-void HideStage02::SetRadar() {
-    vovudCheck = true;
+void HideStage02::StartSweep() {
     ChangeVovudAni();
     PlaySound("hide_1_vovud_radar");
     mask->SetLocalScale({mask->LocalScale().x, 0});
     _maskTween = Tweens::ScaleY(mask, 1, kRevealSeconds);
-    _findBaby = StartRoutine(FindBaby());
+    StartRoutine(FindBaby());
 }
 
 Routine HideStage02::FindBaby() {
     co_await After(kWatchDelay);
-    _watching = true;
+    MoveTo(Seeker::Watching);
     for (float left = kWatchSeconds;; co_await NextFrame()) {
         left -= Time::Delta();
         if (radars[0]->checkBaby || radars[1]->checkBaby) {
-            _watching = false;
-            Seen();
+            MoveTo(Seeker::Surprised);
             co_return;
         }
         if (left <= 0) break;
     }
-    _watching = false;
-    Missed();
+    MoveTo(Seeker::Laughing);
 }
 
 void HideStage02::Seen() {
     HideMask();
-    isRun = false;
     StopSound("hide_1_vovud_radar");
     PlaySound("hide_1_vovud_surprise");
     SetAnimation(vovud, "02_hide/surprise", true);
@@ -308,17 +334,13 @@ void HideStage02::Seen() {
     tailEff->SetActive(false);
     PlaySound(BabyKey("hide_1_{0}_surprise"));
     SetSkeletonAnimation(baby->baby, "02_hide/surpise", false, false, Bind([this] {
-                             vovudCheck = false;
-                             isRun = true;
-                             isTouch = true;
-                             DisappearanceVovud();
+                             _hiding = false;
+                             MoveTo(Seeker::Away);
                              ChangeBabyAni();
                          }));
 }
 
 void HideStage02::Missed() {
-    isRun = false;
-    canTouch = false;
     tailEff->SetActive(false);
     PlayEffect(HideEffect::Unseen, BabyNode()->Position() + kUnseenEffectOffset);
     SetAnimation(baby->baby, "02_hide/happy", true);
@@ -327,26 +349,16 @@ void HideStage02::Missed() {
     vovud->SetTimeScale(1);
     PlaySound("hide_1_vovud_happy");
     SetSkeletonAnimation(vovud, "02_hide/laugh", false, false, Bind([this] {
-                             vovudCheck = false;
-                             isRun = true;
-                             isTouch = true;
-                             canTouch = true;
+                             _hiding = false;
                              ChangeBabyAni();
-                             DisappearanceVovud();
+                             MoveTo(Seeker::Away);
                              StartSequence();
                          }));
 }
 
-void HideStage02::DisappearanceVovud() {
-    vovudWalk = false;
-    ++vovudOutCount;
-    PlaySound("hide_1_vovud_stop");
-    SetAnimation(vovud, "02_hide/radar_stop", true);
-}
-
 void HideStage02::ChangeVovudAni() {
-    if (vovudCheck) {
-        if (isTouch) {
+    if (Sweeping()) {
+        if (!_hiding) {
             SetAnimation(vovud, "02_hide/radar_walk", true);
             vovud->SetTimeScale(kVovudWalkScale);
         } else {
@@ -354,13 +366,13 @@ void HideStage02::ChangeVovudAni() {
             SetAnimation(vovud, "02_hide/radar_stop", true);
             vovud->SetTimeScale(1);
         }
-    } else if (vovud->AnimationName() == "02_hide/look") {
-        SetRadar();
+    } else if (_seeker == Seeker::LookingRound) {
+        MoveTo(Seeker::Sweeping);
     }
 }
 
 void HideStage02::ChangeBabyAni() {
-    if (!isTouch) return;
+    if (_hiding) return;
     tailEff->SetActive(true);
     if (onWater) {
         PlaySound(BabyKey("hide_1_{0}_puddle"));
@@ -389,7 +401,7 @@ void HideStage02::HideMask() {
 void HideStage02::OnClick(Node* /*sender*/) {
     if (!TakesTouch()) return;
     StopSequence();
-    isTouch = false;
+    _hiding = true;
     const int pose = RandomHidingPose();
     tailEff->SetActive(false);
     PlaySound(fmt::format("hide_1_{}_hide_0{}", TendraGameData::Instance()->GetBabyName(), pose));
@@ -403,7 +415,7 @@ void HideStage02::OnClick(Node* /*sender*/) {
 
 void HideStage02::OnRelease(Node* /*sender*/) {
     if (!TakesTouch()) return;
-    isTouch = true;
+    _hiding = false;
     StartSequence();
     ChangeBabyAni();
     ChangeVovudAni();
@@ -422,17 +434,9 @@ void HideStage02::OutWater() {
     waterEff->SetActive(false);
 }
 
-void HideStage02::BlanketScene() {
-    _atGoal = true;
-    input->SetEnabled(false);
-    StopSequence();
-    StartRoutine(Finale());
-}
-
 Routine HideStage02::Finale() {
     const Action leave = StageManager::Instance()->Complete();
     DelayCallback(kGaugeOutDelay, Bind([this] { gauge->OutGauge(Side::Top, kGaugeOutY); }));
-    isRun = false;
     Node* seeker = vovud->GetNode();
     seeker->SetLocalScale({std::abs(seeker->LocalScale().x), seeker->LocalScale().y});
     seeker->SetPosition(vovudPos[0]->Position());
@@ -461,6 +465,8 @@ Routine HideStage02::Finale() {
 }
 
 void HideStage02::StartSequence() {
+    // The hand guide is the course's; the lesson shows its hand while it waits.
+    if (!InCourse()) return;
     StopSequence();
     if (BabyX() < CourseX(kSweeps - 1) + kGuideReach) SetGuide(SetTouchGuide01(kHandGuideDelay, kForever));
 }

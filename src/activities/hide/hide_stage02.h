@@ -12,6 +12,30 @@
 /// near, Vovud walks in and sweeps her gaze. The child holds to make the baby hide and lets go to crawl on.
 /// Being seen or not, the crawl goes on, until the baby reaches the blanket. On the first play a short lesson
 /// teaches the hold.
+///
+/// Two machines run it, each moved on by its `MoveTo` alone. The chase's `Phase`:
+///
+///     CrawlingIn   -> LessonCrawl on the first play, else CountDown       the baby is in
+///     LessonCrawl  -> LessonWaits, or LessonHeld if a finger is down      the first hiding place is here
+///     LessonWaits <-> LessonHeld                                          a press, a release
+///     LessonHeld   -> LessonPassed                                        held long enough
+///     LessonPassed -> CountDown                                           the laugh is over
+///     CountDown    -> Course                                              the countdown is over
+///     Course       -> HomeStretch                                         past the last hiding place
+///     HomeStretch  -> Finale                                              at the blanket
+///
+/// and Vovud's `Seeker`, who is `Away` but for her sweeps:
+///
+///     Away         -> WalkingIn                                 the lesson begins, or a hiding place is near
+///     WalkingIn    -> Standing in the lesson; in the course LookingRound, or Sweeping if the baby is in view
+///     Standing     -> Away                                      the lesson is passed
+///     LookingRound -> Sweeping                                  the look is over, or the finger lifted
+///     Sweeping     -> Watching                                  a moment after
+///     Watching     -> Surprised if she sees the baby, else Laughing when the watch is over
+///     Surprised, Laughing -> Away                               the reaction is over
+///
+/// The room scrolls while the baby crawls in the lesson or in the course, unless Vovud reacts. In the course
+/// a press hides the baby, and a release (or the end of Vovud's reaction) lets it crawl on.
 class HideStage02 : public CommonStage {
 public:
     /// The sweeps in every play, one for each hiding place.
@@ -30,19 +54,17 @@ public:
     void StopSequence() override;
 
     // What the driver's player and the tests read.
-    bool InLesson() const { return tutorial; }
     /// The lesson waits for the child to hold.
-    bool LessonHolds() const { return tutorial && isInit && !isRun && _lessonSweep; }
+    bool LessonHolds() const { return _phase == Phase::LessonWaits || _phase == Phase::LessonHeld; }
     /// The child may press now, and the press counts.
-    bool TakesTouch() const { return canTouch && !tutorial && isRun && vovudOutCount < kSweeps; }
-    bool Hiding() const { return !isTouch; }
-    /// Vovud's gaze is out: from the start of her sweep to the end of its watch.
-    bool Sweeping() const { return vovudCheck; }
-    bool Watching() const { return _watching; }
+    bool TakesTouch() const { return InCourse() && !Reacting() && _sweepsDone < kSweeps; }
+    bool Hiding() const { return _hiding; }
+    /// Vovud's gaze is out: from the start of her sweep to the end of her reaction, and in the lesson's hold.
+    bool Sweeping() const;
     bool InPuddle() const { return onWater; }
-    int SweepsDone() const { return vovudOutCount; }
-    /// Vovud walks in or stands for her sweep.
-    bool VovudIsCalled() const { return vovudWalk; }
+    int SweepsDone() const { return _sweepsDone; }
+    /// Vovud is on her way in, or stays for her sweep.
+    bool VovudIsCalled() const { return _seeker != Seeker::Away; }
     Node* BabyNode() const { return baby->baby->GetNode(); }
 
     /// The hiding places in course order, and last the goal.
@@ -74,65 +96,102 @@ public:
     Ref<UserInput> input;
 
 private:
+    enum class Phase {
+        /// The baby crawls onto the screen; nothing else moves yet.
+        CrawlingIn,
+        /// The lesson: the room scrolls up to the first hiding place while Vovud walks in.
+        LessonCrawl,
+        /// The room stands; the reveal of Vovud's gaze waits for the finger, and the hand shows the hold.
+        LessonWaits,
+        /// The finger is down: the gaze spreads and the held time counts.
+        LessonHeld,
+        /// Baby and Vovud laugh, and the lesson is remembered as done.
+        LessonPassed,
+        /// The gauge comes in and the countdown runs.
+        CountDown,
+        /// The hiding places come by, each with its sweep.
+        Course,
+        /// Past the last hiding place: the guide has no more to teach, and the blanket comes.
+        HomeStretch,
+        /// Under the blanket, until Vovud lifts it.
+        Finale,
+    };
+
+    enum class Seeker {
+        /// Off to the side, scrolling by with the room.
+        Away,
+        /// Called, she sings on her way to her stand.
+        WalkingIn,
+        /// At her stand in the lesson, her gaze revealed only by the hold.
+        Standing,
+        /// The baby hides behind something: she looks round before her sweep.
+        LookingRound,
+        /// Her gaze spreads.
+        Sweeping,
+        /// Her gaze finds whatever it reaches.
+        Watching,
+        /// She has seen the baby.
+        Surprised,
+        /// She has missed it.
+        Laughing,
+    };
+
     void Begin() override;
     void Update() override;
 
+    /// The one way from phase to phase, doing what the new one starts with.
+    void MoveTo(Phase next);
+    void MoveTo(Seeker next);
+    bool InLesson() const { return _phase >= Phase::LessonCrawl && _phase <= Phase::LessonPassed; }
+    bool InCourse() const { return _phase == Phase::Course || _phase == Phase::HomeStretch; }
+    /// Vovud reacts to her sweep, and the room stands.
+    bool Reacting() const { return _seeker == Seeker::Surprised || _seeker == Seeker::Laughing; }
+
     void LayOutCourse();
-    void PlayBegins();
-    void StartCrawling();
+    void PlayBegins(bool lesson);
     void Move();
     float BabyX() const { return BabyNode()->Position().x; }
     float CourseX(int index) const { return objs.at(index)->Position().x; }
 
     void UpdateLesson();
-    void StartLessonSweep();
+    void StopForTheLesson();
     void StandForTheLesson();
-    void UpdateLessonHold();
+    void OnLessonPress(Vec2 point);
+    void OnLessonRelease(bool lifted);
     void PassLesson();
-    void UpdatePlay();
+    void UpdateCourse();
 
-    void AppearanceVovud(Action callback);
-    void StartRadar();
-    void SetRadar();
+    void WalkIn();
+    void Arrive();
+    void StartSweep();
     Routine FindBaby();
     void Seen();
     void Missed();
-    void DisappearanceVovud();
     void ChangeVovudAni();
     void ChangeBabyAni();
     void SetEffVovudEff(bool value);
     void HideMask();
 
-    void BlanketScene();
     Routine Finale();
     Sequence SetTouchGuide01(float delay, int loop);
     void HandleEvent(const std::string& event);
 
-    int objectCount = 0;
+    /// The lesson's hold, anywhere on the screen; heard while the lesson waits for it.
+    Finger _lessonFinger{this};
+    Phase _phase = Phase::CrawlingIn;
+    Seeker _seeker = Seeker::Away;
+    /// The finger holds the baby hidden.
+    bool _hiding = false;
+    bool onWater = false;
+    /// The hiding places at which Vovud has been called, and the sweeps that are over; the lesson's stop at
+    /// the first hiding place counts as its sweep.
+    int _called = 0;
+    int _sweepsDone = 0;
     float speed = 2.6f;
-    bool isRun = false;
-    bool isTouch = true;
-    bool vovudCheck = false;
+    float vovudSpeed = 1.8f;
     float goalPos = 0;
     float startPos = 0;
-    int vovudOutCount = 0;
-    float vovudSpeed = 1.8f;
-    bool onWater = false;
-    bool isInit = false;
-    bool tutorial = true;
-    bool tutorialTouch = false;
+    /// How long the lesson has been held.
     float tutorialTime = 0;
-    bool canTouch = true;
-    bool vovudWalk = false;
-    bool sequenceCheck = true;
-    std::array<bool, kSlots> objectArr{};
-
-    /// The lesson's sweep has begun, and the lesson has been passed: each happens once.
-    bool _lessonSweep = false;
-    bool _lessonPassed = false;
-    bool _atGoal = false;
-    bool _watching = false;
-    bool _walkingIn = false;
     Tween _maskTween;
-    RoutineHandle _findBaby;
 };
