@@ -65,7 +65,7 @@ protected:
 TEST_F(JourneyTest, ANewChildGetsThroughBothTutorialsAndKeepsThePoints) {
     Start("");
     for (int scenes = 0; scenes < 6; ++scenes) driver->Play();
-    driver->PlayUntil([] { return FindFirst<LobbyManager>()->dragTutorial->IsWaitingForPress(); });
+    driver->PlayUntil([] { return FindFirst<DragTutorial>()->IsWaitingForPress(); });
     EXPECT_EQ(Scene(), "05.Lobby") << "the drag tutorial did not come";
     driver->Play();
     driver->Play();

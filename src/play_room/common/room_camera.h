@@ -29,6 +29,8 @@ public:
     /// The pointer's distance to the right of the screen's middle, and the screen's width, in design pixels.
     float PointerX() const;
     float ScreenWidth() const;
+    /// The bottom of the view, or the top of what covers it there.
+    float LimitY() const { return cam->WorldBounds().min.y + coveredBelow; }
 
     Ref<Camera> cam;
     /// In design pixels.
@@ -55,6 +57,8 @@ protected:
     float targetX = 0;
     /// Of the coasting, in units a frame.
     float speed = 0;
+    /// How much of the view's bottom a banner covers, in units.
+    float coveredBelow = 0;
 
 private:
     static constexpr float kBounceMargin = 1;

@@ -2,16 +2,15 @@
 
 #include "play_room/common/room_camera.h"
 
-class LobbyManager;
-
-/// The play room's camera. It stands still during tutorials, and after each scroll it calls back a baby that
-/// was left far behind.
+/// The play room's camera. It stands still during tutorials, and tells when a scroll has ended.
 class CameraMove : public RoomCamera {
 public:
     void OnReleaseBackground() override;
-    void CheckBabyPos();
 
-    Ref<LobbyManager> manager;
+    /// A scroll has ended, at this x of the camera.
+    Event<float> onScrolled;
+    /// It stands still: a tutorial is on.
+    bool stands = false;
     /// Whether an eased move that meets an end of the room bounces back.
     bool check = true;
 
@@ -19,5 +18,5 @@ protected:
     void Update() override;
 
 private:
-    bool _isBaby = false;
+    bool _released = false;
 };

@@ -1,7 +1,7 @@
 #include "play_room/lobby/common_char_drag.h"
 
+#include "framework/activity.h"
 #include "play_room/lobby/lobby_effects.h"
-#include "play_room/lobby/lobby_manager.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void CommonCharDrag::OnRelease() {
 }
 
 void CommonCharDrag::PlaySound(const std::string& key) const {
-    if (manager->AbleSound()) TendraCommon::PlaySound(key);
+    if (!hushed) TendraCommon::PlaySound(key);
 }
 
 bool CommonCharDrag::IsInView(float margin) const {

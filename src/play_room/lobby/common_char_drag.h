@@ -4,8 +4,6 @@
 
 #include "play_room/common/room_character.h"
 
-class LobbyManager;
-
 /// What the babies and Vovud share in the play room: they walk for a while, do something, and walk again.
 class CommonCharDrag : public RoomCharacter {
 public:
@@ -20,7 +18,7 @@ public:
     /// Picks the next thing to do. Whatever it is leads back here.
     virtual void SetAni() = 0;
 
-    /// Silent while the room has hushed its characters.
+    /// Silent while `hushed`.
     void PlaySound(const std::string& key) const;
     /// Starts a walk at `angle` degrees from the right, unless one is running.
     void SetMove(float angle = kAnyDirection);
@@ -29,10 +27,14 @@ public:
 
     /// `margin` is a share of the view's width.
     bool IsInView(float margin) const;
-    Skeleton* GetSk() const { return sk; }
     virtual void SetOrder(int order) { sk->sortingOrder = order; }
+    /// Goes down where it was let go.
+    void Settle() { ReturnToShadow(Bind(&CommonCharDrag::Land)); }
 
-    Ref<LobbyManager> manager;
+    /// It has been let go: the room says what comes of it.
+    Event<> onLetGo;
+    /// The room keeps it quiet.
+    bool hushed = false;
     /// It is coming back into view or leaving for an activity, and does not wander.
     bool returnAni = false;
 

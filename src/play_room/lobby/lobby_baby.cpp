@@ -1,9 +1,7 @@
 #include "play_room/lobby/lobby_baby.h"
 
 #include "play_room/lobby/lobby_effects.h"
-#include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_orders.h"
-#include "play_room/lobby/lobby_vovud.h"
 
 namespace {
 
@@ -54,14 +52,6 @@ void LobbyBaby::SetOrder(int order) {
     Bubble()->Get<SpriteRenderer>()->sortingOrder = talk->sortingOrder;
 }
 
-void LobbyBaby::SetRightBaby(LobbyBaby* baby, float babyAngle, float vovudAngle) {
-    manager->vovud->SetRightBaby(baby, babyAngle, vovudAngle);
-}
-
-void LobbyBaby::SetLeftBaby(LobbyBaby* baby, float babyAngle, float vovudAngle) {
-    manager->vovud->SetLeftBaby(baby, babyAngle, vovudAngle);
-}
-
 void LobbyBaby::BabyStop() {
     tw.Kill();
     StopMove();
@@ -80,28 +70,14 @@ void LobbyBaby::OnClick() {
 void LobbyBaby::Update() {
     CommonCharDrag::Update();
     // Not only when the finger moves: the baby floats on after it has stopped.
-    if (isDrag) CheckObjectOverlapPoint(Position(), true);
+    if (isDrag) onCarried.Invoke(Position());
 }
 
 void LobbyBaby::OnRelease() {
     CommonCharDrag::OnRelease();
     StopSound(Voice("float"));
-    LobbyVovud* vovud = manager->vovud;
-    if (const std::optional<int> game = manager->GameAt(Position())) {
-        EnterGame(*game);
-    } else if (vovud->BodyCollider()->Bounds().Contains(Position()) && !vovud->IsCuddling()) {
-        PlaySound(Voice("rub"));
-        vovud->Cuddle(this, LobbyVovud::kRoomEndForDroppedBaby);
-    } else {
-        ReturnToShadow(Bind(&LobbyBaby::Land));
-    }
-    CheckObjectOverlapPoint(Position(), false);
-}
-
-void LobbyBaby::CheckObjectOverlapPoint(Vec2 pos, bool highlight) {
-    for (Node* object : manager->objects) {
-        object->SetLocalScale(highlight && object->Get<Collider>()->OverlapPoint(pos) ? kSwollen : 1);
-    }
+    onLetGo.Invoke();
+    onCarried.Invoke(std::nullopt);
 }
 
 void LobbyBaby::Land() {
@@ -139,20 +115,18 @@ void LobbyBaby::ArriveInView() {
     tw = DelayCallback(kRestAfterReturn, Bind(&LobbyBaby::SetAni));
 }
 
-void LobbyBaby::EnterGame(int gameIndex) {
-    manager->SetBlock(true);
+void LobbyBaby::EnterGame(int gameIndex, Vec2 target, Action arrived) {
     PlaySound(Voice("laugh"));
     sk->Play("laugh", true);
     OffTalk();
 
-    const Vec2 target = manager->objects.at(gameIndex)->Position();
     Sequence(this)
         .Append(Tweens::MoveY(GetNode(), target.y + kHopHeight, kHopSeconds / 2).SetEase(Ease::OutQuad))
         .Append(Tweens::MoveY(GetNode(), target.y, kHopSeconds / 2).SetEase(Ease::InQuad))
         .Insert(0, Tweens::MoveX(GetNode(), target.x, kHopSeconds).SetEase(Ease::Linear))
-        .OnComplete(Bind([this, gameIndex] {
+        .OnComplete(Bind([this, gameIndex, arrived] {
             TendraGameData::Instance()->BeginVisit({babyIndex, gameIndex, gameIndex == Wish()});
-            manager->EnterGame(gameIndex, Vec2(0), true);
+            arrived();
         }));
 }
 
@@ -173,8 +147,8 @@ bool LobbyBaby::CrowdsABubble(Vec2 point) const {
     const Rect mine = Bubble()->Get<SpriteRenderer>()->Bounds();
     const Vec2 shift = point - Position();
     const Rect moved{mine.min + shift, mine.max + shift};
-    return std::ranges::any_of(manager->baby, [&](const LobbyBaby* other) {
-        if (other == this || !other->IsWishing()) return false;
+    return std::ranges::any_of(others, [&](const LobbyBaby* other) {
+        if (!other->IsWishing()) return false;
         const Rect theirs = other->Bubble()->Get<SpriteRenderer>()->Bounds();
         // Two that already meet, as where the child put one down, may still part.
         return moved.Overlaps(theirs) &&

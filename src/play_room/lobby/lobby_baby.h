@@ -22,16 +22,10 @@ public:
     void TutoLand(const Action& act);
     /// Crawls back into view.
     void ReturnBaby(bool fromLeft);
-    /// Hops onto that game's object, and enters the game.
-    void EnterGame(int gameIndex);
-    /// With `highlight`, the activity objects at `pos` swell; all others take their own size.
-    void CheckObjectOverlapPoint(Vec2 pos, bool highlight);
+    /// Hops onto the object of that game at `target`; `arrived` runs when it is there.
+    void EnterGame(int gameIndex, Vec2 target, Action arrived);
 
-    /// These put that baby down beside Vovud, and set both walking.
-    void SetRightBaby(LobbyBaby* baby, float babyAngle, float vovudAngle);
-    void SetLeftBaby(LobbyBaby* baby, float babyAngle, float vovudAngle);
     void BabyStop();
-    void SetBabyMove(float angle) { SetMove(angle); }
     void SetBaby(bool isNew);
 
     // The talk bubble.
@@ -47,11 +41,16 @@ public:
     /// The sound key of this baby's gender for "laugh", "land" and the like.
     std::string Voice(std::string_view what) const;
 
+    /// Where it floats while it is held, every frame; nothing once it is let go.
+    Event<std::optional<Vec2>> onCarried;
+
     int babyIndex = 0;
     /// The picture inside the bubble.
     Ref<SpriteRenderer> talk;
     /// Shown when it is new to the room.
     Ref<Node> effect;
+    /// The other babies of the room, whose bubbles it keeps clear of.
+    std::vector<Ref<const LobbyBaby>> others;
 
 protected:
     void Update() override;

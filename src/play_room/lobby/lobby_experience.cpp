@@ -1,9 +1,11 @@
 #include "play_room/lobby/baby_presentation.h"
 #include "play_room/lobby/heart_burst.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_tutorials.h"
 
 using Rewards::kHeartsPerLevel;
 
@@ -12,11 +14,6 @@ namespace {
 /// From a baby's seat to its chest.
 constexpr Vec2 kChest{0, 0.5f};
 constexpr Vec2 kNewBabyInView{0.5f, 0.2f};
-/// By then the gauge's heart has come to its new place.
-constexpr float kFillSeconds = 0.8f;
-constexpr float kSquashSeconds = 0.3f;
-constexpr float kGiftFlightSeconds = 0.8f;
-constexpr float kGiftHop = 0.2f;
 
 }  // namespace
 
@@ -25,8 +22,8 @@ void LobbyManager::SetGauge(bool playAni) {
     const int saved = data->Points();
     if (playAni && saved != data->ShownPoints()) {
         SetBlock(true);
-        ShowLevel();
-        DelayCallback(1, Bind(&LobbyManager::SetExpEffect));
+        lobbyGauge->ShowLevel(data->ShownPoints());
+        DelayCallback(1, Bind(&LobbyManager::PlayExpEffect));
         return;
     }
     data->ShowAllPoints();
@@ -34,39 +31,20 @@ void LobbyManager::SetGauge(bool playAni) {
         lobbyGauge->GetNode()->SetActive(false);
     } else {
         lobbyGauge->SetGauge();
-        ShowLevel();
+        lobbyGauge->ShowLevel(data->ShownPoints());
     }
-}
-
-void LobbyManager::ShowLevel() {
-    PlaySound("contents_heart_increase");
-    lobbyGauge->SetCount(static_cast<float>(Data()->ShownPoints() % kHeartsPerLevel), kHeartsPerLevel, true);
-    lobbyGauge->SetIcon();
-}
-
-void LobbyManager::TestExp() {
-    Data()->EarnPoint();
-    PlayExpEffect();
 }
 
 void LobbyManager::PlayExpEffect() {
     SetBlock(true);
-    effectParent->Play(baby.at(Data()->ChosenBaby())->Position() + kChest, expTransform);
+    effectParent->Play(cast->babies.at(Data()->ChosenBaby())->Position() + kChest, lobbyGauge->iconHeart);
     DelayCallback(0.6f, Bind([this] { lobbyGauge->SetHeartScale(1.1f); }));
     DelayCallback(2, Bind(&LobbyManager::OnClickButton));
 }
 
-void LobbyManager::SetGauge() {
-    PlaySound("contents_heart_increase");
-    const int hearts = Data()->Points() % kHeartsPerLevel;
-    const bool isFull = hearts == 0 && Data()->Points() > 0;
-    lobbyGauge->SetCount(static_cast<float>(isFull ? kHeartsPerLevel : hearts), kHeartsPerLevel);
-    DelayCallback(kFillSeconds, Bind([this, hearts] { lobbyGauge->SetRedHeart(hearts, true); }));
-}
-
 void LobbyManager::OnClickButton() {
-    SetGauge();
     TendraGameData* data = Data();
+    lobbyGauge->FillTo(data->Points());
     if (data->ShownPoints() >= TendraGameData::MaxExp) return;
     data->ShowAllPoints();
 
@@ -75,7 +53,7 @@ void LobbyManager::OnClickButton() {
         UnblockUnlessInTutorial();
     } else if (Rewards::IsBaby(code)) {
         data->Unlock(Rewards::BabyOf(code));
-        DelayCallback(kFillSeconds, Bind([this, code] {
+        DelayCallback(LobbyGauge::kFillSeconds, Bind([this, code] {
                           lobbyGauge->SetHeartScale(0);
                           ShowGetCharacter(code, Bind(&LobbyManager::FullGaugeAction));
                       }));
@@ -90,43 +68,30 @@ void LobbyManager::SendGift(int rewardCode) {
     data->SetTutorial(Rewards::kNewestKey, rewardCode);
     PlaySound("contents_gift_get");
 
-    const LobbyGauge::Icon icon =
-        lobbyGauge->icons.at(data->Points() % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1);
-    icon.trail->emitting = true;
-    // Earned: it opens its lock and flies off to the reward room.
-    Tweens::Fade(icon.lock, 0, kSquashSeconds);
-    Sequence(this)
-        .Append(Tweens::Scale(icon.node, {1.1f, 0.9f}, kSquashSeconds))
-        .Append(Tweens::Scale(icon.node, 1, kSquashSeconds))
-        .Append(
-            Tweens::MoveX(icon.node, rewardButton->Position().x, kGiftFlightSeconds).SetEase(Ease::Linear))
-        .Join(Tweens::MoveY(icon.node, kGiftHop, kGiftFlightSeconds / 2)
-                  .SetRelative()
-                  .SetEase(Ease::Linear)
-                  .SetLoops(2, LoopType::Yoyo))
-        .Join(Tweens::Scale(icon.node, 0, kGiftFlightSeconds).SetEase(Ease::InCubic))
-        .OnComplete(Bind([this, icon] {
-            icon.trail->emitting = false;
-            OnGiftArrived();
-        }));
+    // To the reward room.
+    lobbyGauge->SendGift(data->Points() % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1,
+                         rewardButton->Position().x, Bind(&LobbyManager::OnGiftArrived));
 }
 
 void LobbyManager::OnGiftArrived() {
     // The final reward keeps the room still until its gauge has gone.
     if (Data()->Points() < TendraGameData::MaxExp) UnblockUnlessInTutorial();
     FullGaugeAction();
-    if (IsRewardTutorialDue()) ShowRewardTutorial();
+    if (tutorials->IsRewardDue()) {
+        tutorials->ShowReward();
+        SetBlock(true);
+    }
     ObjectCommonAnimationWave(rewardButton);
     LobbyEffect::Play(LobbyEffect::kArrival, rewardButton->Position());
 }
 
 void LobbyManager::ShowGetCharacter(int rewardCode, const Action& act) {
     const int index = Rewards::BabyOf(rewardCode);
-    _ableSound = false;
+    cast->Hush(true);
     presentation->Show(index, selectButton, Bind([this, index, act] {
                            SetBlock(false);
                            CreateBaby(index);
-                           _ableSound = true;
+                           cast->Hush(false);
                            act();
                        }));
 }
@@ -137,7 +102,7 @@ void LobbyManager::CreateBaby(int index) {
     if (isFirstNewcomer) PlaySound("narr_babysitter_06");
     PlaySound("contents_character_select");
 
-    LobbyBaby* newcomer = baby.at(index);
+    LobbyBaby* newcomer = cast->babies.at(index);
     newcomer->GetNode()->SetPosition(cam->ViewportToWorld(kNewBabyInView));
     Admit(newcomer);
     if (newcomer->Wish() != TendraGameData::kNone) DelayCallback(2, newcomer->Bind(&LobbyBaby::SetTalk));
@@ -155,15 +120,8 @@ void LobbyManager::FullGaugeAction() {
         lobbyGauge->InitGauge();
         return;
     }
-    const Action gone = Bind([this] {
-        // An activity may be on its way by now, and needs the room blocked.
-        if (_enterGame) UnblockUnlessInTutorial();
-        lobbyGauge->GetNode()->SetActive(false);
-    });
-    lobbyGauge->SetRedHeart(kHeartsPerLevel, true);
-    lobbyGauge->LastAni(Bind([this, gone] {
-        LobbyEffect::Play(LobbyEffect::kFinale, rewardButton->Position());
-        PlaySound("narr_babysitter_08_2");
-        Tweens::Scale(lobbyGauge->GetNode(), 0, 0.5f).SetEase(Ease::InBack).OnComplete(gone);
-    }));
+    lobbyGauge->Finish(rewardButton->Position(), Bind([this] {
+                           // An activity may be on its way by now, and needs the room blocked.
+                           if (_enterGame) UnblockUnlessInTutorial();
+                       }));
 }

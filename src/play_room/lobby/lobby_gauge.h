@@ -17,10 +17,21 @@ public:
         Ref<ParticleSystem> trail;
     };
 
+    /// By then a heart has come to its new place.
+    static constexpr float kFillSeconds = 0.8f;
+
     static constexpr float HeartX(int index) { return 1.008f * static_cast<float>(index) - 1.424f; }
 
     /// Puts the gauge at its shown place.
     void SetGauge() { GetNode()->SetPosition(leftPos->Position()); }
+    /// Shows the level of that experience, with its rewards that are still to come.
+    void ShowLevel(int experience);
+    /// Moves on to that experience.
+    void FillTo(int experience);
+    /// The gift of icon 0 or 1, earned: it opens its lock and flies off to `x`.
+    void SendGift(int icon, float x, const Action& arrived);
+    /// The last heart of all: the gauge goes, and `gone` runs before it is hidden.
+    void Finish(Vec2 finale, const Action& gone);
     /// Shows the level's rewards that are still to come, and its red hearts.
     void SetIcon();
     /// With `value`, shows the hearts before `index`; without, fades out the heart at `index`.

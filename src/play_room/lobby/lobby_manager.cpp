@@ -3,15 +3,19 @@
 #include "module/core/back_key.h"
 #include "module/sound/sound_manager.h"
 #include "play_room/lobby/camera_move.h"
+#include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/focus_in_loading.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_orders.h"
+#include "play_room/lobby/lobby_tutorials.h"
 #include "play_room/lobby/lobby_vovud.h"
 #include "play_room/lobby/rewards.h"
 #include "shell/server/admob_controller.h"
 
 using namespace Vorla::Module::Sound;
+using EPhase = LobbyTutorials::EPhase;
 
 namespace {
 
@@ -25,7 +29,7 @@ constexpr float kHintMargin = 0.05f;
 void LobbyManager::Start() {
     SetBlock(true);
     AdmobController::HideBannerAds();
-    ChooseTutorial();
+    tutorials->Choose();
 
     TendraGameData* data = Data();
     if (IsFirstEntry()) Rewards::GrantEarned(data);
@@ -34,15 +38,15 @@ void LobbyManager::Start() {
     focusInLoading->InitFocus();
     Greet();
 
-    const bool keepsPlaces = tutoIndex == ETutorial::None || tutoIndex == ETutorial::Reward;
-    for (LobbyBaby* each : baby) {
+    const bool keepsPlaces = tutorials->Phase() == EPhase::None || tutorials->Phase() == EPhase::Reward;
+    for (LobbyBaby* each : cast->babies) {
         if (!data->IsUnlocked(each->babyIndex)) continue;
         const std::optional<Vec2> place = data->LobbyBabyPlace(each->babyIndex);
         if (place && keepsPlaces) each->GetNode()->SetPosition(*place);
         Admit(each);
     }
-    vovud->Init();
-    _charList.emplace_back(vovud);
+    cast->vovud->Init();
+    cast->Admit(cast->vovud);
 
     for (Node* icon : gameIcons) {
         Tweens::MoveY(icon, kIconBob, Random::Range(5.2f, 6.5f))
@@ -65,33 +69,40 @@ void LobbyManager::Admit(LobbyBaby* newcomer) {
     newcomer->GetNode()->SetActive(true);
     newcomer->Init();
     if (newcomer->Wish() != TendraGameData::kNone) newcomer->talk->sprite = iconSprites.at(newcomer->Wish());
-    _charList.emplace_back(newcomer);
+    cast->Admit(newcomer);
 }
 
 void LobbyManager::SetCam() {
     SetBlock(true);
     userinput->SetEnabled(true);
-    if (tutoIndex == ETutorial::Drag) {
+    if (tutorials->Phase() == EPhase::Drag) {
         BeginDragTutorial();
     } else if (IsFirstEntry()) {
         SetGauge(false);
         PanOverRoom();
     } else {
         cam->GetNode()->SetX(Data()->RoomCameraX());
-        DelayCallback(kBubbleDelay, Bind(&LobbyManager::SetBabyTalk));
+        DelayCallback(kBubbleDelay, cast->Bind(&LobbyCast::ShowWishes));
         UnblockUnlessInTutorial();
-        vovud->GetNode()->SetX(vovud->Position().x + Data()->RoomCameraX() - startX);
-        StartCharacters();
+        cast->vovud->GetNode()->SetX(cast->vovud->Position().x + Data()->RoomCameraX() - startX);
+        cast->StartAll();
         SetGauge(true);
     }
 }
 
+void LobbyManager::BeginDragTutorial() {
+    cam->GetNode()->SetX(DragTutorial::kCameraX);
+    SetGauge(true);
+    tutorials->BeginDrag();
+}
+
 void LobbyManager::PanOverRoom() {
     const Action arrived = Bind([this] {
-        SetBabyTalk();
+        cast->ShowWishes();
         UnblockUnlessInTutorial();
-        if (tutoIndex == ETutorial::Bubble) DelayCallback(0.5f, Bind(&LobbyManager::ShowBubbleTutorial));
-        if (tutoIndex == ETutorial::None) StartCharacters();
+        if (tutorials->Phase() == EPhase::Bubble)
+            DelayCallback(0.5f, tutorials->Bind(&LobbyTutorials::ShowBubble));
+        if (tutorials->Phase() == EPhase::None) cast->StartAll();
     });
     Tweens::MoveX(cam->GetNode(), 4, 2);
     // A press on the room stops the camera, and the room must still come free.
@@ -101,16 +112,6 @@ void LobbyManager::PanOverRoom() {
                   }));
 }
 
-void LobbyManager::StartCharacters() {
-    for (CommonCharDrag* character : _charList) character->SetAni();
-}
-
-void LobbyManager::SetBabyTalk() {
-    for (LobbyBaby* each : baby) {
-        if (Data()->IsUnlocked(each->babyIndex) && each->Wish() != TendraGameData::kNone) each->SetTalk();
-    }
-}
-
 void LobbyManager::SetBlock(bool value) {
     block->SetActive(value);
     backButton->Interactouble = !value;
@@ -118,7 +119,7 @@ void LobbyManager::SetBlock(bool value) {
 }
 
 void LobbyManager::UnblockUnlessInTutorial() {
-    if (tutoIndex == ETutorial::None) SetBlock(false);
+    if (tutorials->Phase() == EPhase::None) SetBlock(false);
 }
 
 std::optional<int> LobbyManager::GameAt(Vec2 pos) const {
@@ -128,9 +129,16 @@ std::optional<int> LobbyManager::GameAt(Vec2 pos) const {
     return std::nullopt;
 }
 
+void LobbyManager::HighlightObjectAt(std::optional<Vec2> pos) {
+    constexpr float kSwollen = 1.1f;
+    for (Node* object : objects) {
+        object->SetLocalScale(pos && object->Get<Collider>()->OverlapPoint(*pos) ? kSwollen : 1);
+    }
+}
+
 void LobbyManager::Update() {
     HintWhenIdle();
-    if (tutoIndex == ETutorial::None) SortByDepth();
+    if (tutorials->Phase() == EPhase::None) cast->SortByDepth();
 }
 
 void LobbyManager::HintWhenIdle() {
@@ -144,27 +152,10 @@ void LobbyManager::HintWhenIdle() {
 
     std::vector<int> inView;
     for (int game = 0; game < TendraGameData::kGameCount; ++game) {
-        const float x = GetViewPoint(cam, objects.at(game)->Position()).x;
+        const float x = GetViewportPoint(cam, objects.at(game)->Position()).x;
         if (x > kHintMargin && x < 1 - kHintMargin) inView.push_back(game);
     }
     if (inView.empty()) return;
     const int game = Random::Pick(inView);
     LobbyEffect::Play(LobbyEffect::kFirstHint + game, objects.at(game)->Position());
-}
-
-void LobbyManager::SortByDepth() {
-    bool changed = false;
-    for (CommonCharDrag* character : _charList) {
-        // The nearer is drawn in front. Every bubble is drawn over all of them, so none needs to come
-        // forward.
-        const auto behind = std::ranges::count_if(_charList, [character](const CommonCharDrag* other) {
-            return other != character && other->Position().y >= character->Position().y;
-        });
-        const int order =
-            character->isClick ? LobbyOrder::kHeld : LobbyOrder::kCharacters + static_cast<int>(behind);
-        changed = changed || order != character->sk->sortingOrder;
-        character->SetOrder(order);
-    }
-    // Of two that overlap, a touch is meant for the one in front.
-    if (changed) InputManager::Instance()->SortByZOrder();
 }

@@ -1,7 +1,6 @@
 #include "play_room/lobby/lobby_popup.h"
 
 #include "play_room/lobby/lobby_effects.h"
-#include "play_room/lobby/lobby_manager.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ constexpr float kRevealSeconds = 0.5f;
 
 void LobbyPopup::PopupIn(Action act) {
     CloseEnable(true);
-    manager->SetAbleSound(false);
+    onOpening.Invoke();
     CommonPopup::PopupIn(std::move(act));
 
     TendraGameData* data = TendraGameData::Instance();
@@ -39,7 +38,7 @@ void LobbyPopup::Reveal(int babyIndex) {
 void LobbyPopup::PopupOut(Action act) {
     CommonPopup::PopupOut(Bind([this, act] {
         act();
-        manager->SetAbleSound(true);
+        onClosed.Invoke();
     }));
 }
 

@@ -5,8 +5,6 @@
 #include "framework/widgets/common_popup.h"
 #include "module/core/custom_ui_button.h"
 
-class LobbyManager;
-
 /// The album with a card for each baby. Those that have arrived since it was last open are uncovered in turn.
 class LobbyPopup : public CommonPopup {
 public:
@@ -24,7 +22,9 @@ public:
     void OnClickBackground();
     void CloseEnable(bool value);
 
-    Ref<LobbyManager> manager;
+    /// It begins to open, and it has closed.
+    Event<> onOpening;
+    Event<> onClosed;
     Ref<Button> backdropButton;
     Ref<Vorla::Module::Core::CustomUIButton> close;
     std::array<Card, TendraGameData::kBabyCount> babys;

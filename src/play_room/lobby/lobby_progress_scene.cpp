@@ -1,6 +1,7 @@
 #include "module/core/button_staging.h"
 #include "play_room/lobby/baby_presentation.h"
 #include "play_room/lobby/heart_burst.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_gauge.h"
 #include "play_room/lobby/lobby_popup.h"
 #include "play_room/lobby/lobby_staging.h"
@@ -58,7 +59,6 @@ void StageGauge(LobbyManager* manager) {
     gauge->otherSprite = {Sprite::Find(Portrait(1)), Sprite::Find(Portrait(2)), Sprite::Find(Portrait(3)),
                           Sprite::Find("lobby/crown")};
     manager->lobbyGauge = gauge;
-    manager->expTransform = gauge->iconHeart;
 
     manager->effectParent = Node::Create("hearts")->Add<HeartBurst>();
     for (Ref<SpriteRenderer>& heart : manager->effectParent->heartEff) {
@@ -79,11 +79,11 @@ Node* AddRoundButton(Node* corner, std::string name, std::string_view picture, f
 void StageButtons(LobbyManager* manager) {
     Node* corner = AddViewAnchor(manager->cam->GetNode(), "top_right", {1, 1});
     manager->rewardButton = AddRoundButton(corner, "EnterReward", "lobby/button_reward", -0.72f,
-                                           manager->Bind(&LobbyManager::OnClickReward),
+                                           manager->Bind(&LobbyManager::OnPressButton),
                                            manager->Bind(&LobbyManager::OnReleaseReward));
     manager->selectButton = AddRoundButton(corner, "album", "lobby/button_album", -1.92f,
-                                           manager->Bind(&LobbyManager::OnClickSelectIcon),
-                                           manager->Bind(&LobbyManager::OnReleaseSelectIcon));
+                                           manager->Bind(&LobbyManager::OnPressButton),
+                                           manager->Bind(&LobbyManager::OnReleaseAlbum));
 }
 
 void StagePresentation(LobbyManager* manager) {
@@ -131,8 +131,10 @@ void StageAlbum(LobbyManager* manager) {
         AddRect(AddCanvas("Album", LobbyOrder::kPopup)->GetNode(), "popup", Place::Filling())->GetNode();
     node->SetActive(false);
     auto* album = node->Add<LobbyPopup>();
-    album->manager = manager;
     manager->popup = album;
+    LobbyCast* cast = manager->cast;
+    album->onOpening.Wire(cast->Bind([cast] { cast->Hush(true); }));
+    album->onClosed.Wire(cast->Bind([cast] { cast->Hush(false); }));
 
     Image* backdrop = AddCover(node, "Backdrop", Color::Hex(kLobbyDimColor, 0));
     album->background = backdrop;

@@ -1,3 +1,4 @@
+#include "play_room/lobby/lobby_fittings.h"
 #include "play_room/lobby/lobby_staging.h"
 
 namespace {
@@ -69,19 +70,20 @@ void MakeTouchable(Node* node, Vec2 size, Callback<Node*> click, Callback<Node*>
     WireTouch(MakeTappable(node, size), std::move(click), {}, std::move(release))->SetEnabled(true);
 }
 
-void StageFittings(LobbyManager* manager) {
+void StageFittings() {
     Skeleton* clock = AddSkeleton(nullptr, "lobby/clock", {1.55f, 1.62f}, LobbyOrder::kFittings);
     clock->Play("idle", true);
-    MakeTouchable(clock->GetNode(), Vec2(1.3f), manager->Bind(&LobbyManager::OnClickWatch));
+    MakeTouchable(clock->GetNode(), Vec2(1.3f),
+                  [](Node* node) { LobbyFittings::Jiggle(node, "contents_clock"); });
 
     Node* lamp = AddPicture(nullptr, "lobby/lamp", {-9.95f, 0.4f}, LobbyOrder::kFittings)->GetNode();
     AddPicture(lamp, "lobby/lamp_glow", {0, 0.8f}, LobbyOrder::kFittings - 1);
-    MakeTouchable(lamp, {1.3f, 2.9f}, manager->Bind(&LobbyManager::OnClickLamp));
+    MakeTouchable(lamp, {1.3f, 2.9f}, [](Node* node) { LobbyFittings::Jiggle(node, "contents_light"); });
 
     Skeleton* window = AddSkeleton(nullptr, "lobby/window", {7.25f, 1.15f}, LobbyOrder::kFittings);
     window->Play("on");
     window->GetNode()->SetLocalScale(0.86f);
-    MakeTouchable(window->GetNode(), {3, 2.3f}, manager->Bind(&LobbyManager::OnClickWindow));
+    MakeTouchable(window->GetNode(), {3, 2.3f}, [](Node* node) { LobbyFittings::SwitchWindow(node); });
 }
 
 /// A finger near the screen's edge slides the room on for its last unit, so a baby let go over the outer half
@@ -119,8 +121,9 @@ void StageActivities(LobbyManager* manager) {
         manager->iconSprites.at(game) = AddPicture(balloon, fmt::format("lobby/wish_{}", activity.roomName),
                                                    {0, 0.03f}, LobbyOrder::kBalloons)
                                             ->sprite;
-        MakeTouchable(balloon, Vec2(1.7f), manager->Bind(&LobbyManager::OnClickIcon),
-                      manager->Bind(&LobbyManager::OnReleaseIcon));
+        MakeTouchable(
+            balloon, Vec2(1.7f), [](Node* node) { LobbyFittings::PressBalloon(node); },
+            [](Node* node) { LobbyFittings::ReleaseBalloon(node); });
         manager->gameIcons.emplace_back(balloon);
     }
 }
@@ -129,6 +132,6 @@ void StageActivities(LobbyManager* manager) {
 
 void StageLobbyRoom(LobbyManager* manager) {
     StageBackdrop();
-    StageFittings(manager);
+    StageFittings();
     StageActivities(manager);
 }

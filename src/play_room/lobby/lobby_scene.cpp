@@ -4,8 +4,10 @@
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/focus_in_loading.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_staging.h"
+#include "play_room/lobby/lobby_tutorials.h"
 #include "play_room/lobby/lobby_vovud.h"
 #include "play_room/lobby/trailing_touch.h"
 
@@ -34,8 +36,7 @@ constexpr int kHandOrder = LobbyOrder::kBubbles + 10;
 template <class Character>
 Character* AddCharacter(LobbyManager* manager, std::string name, Vec2 place, const CharacterLook& look,
                         BoxCollider* floor) {
-    auto* character = manager->babyParent->AddChild(std::move(name), place)->Add<Character>();
-    character->manager = manager;
+    auto* character = manager->cast->GetNode()->AddChild(std::move(name), place)->Add<Character>();
     UserInput* touch = FurnishCharacter(character, look, manager->camMove, floor, LobbyOrder::kCharacters,
                                         LobbyOrder::kShadows);
     WireTouch(touch, character->Bind(&Character::OnClick), character->Bind(&Character::OnDrag),
@@ -53,17 +54,19 @@ void AddBubble(LobbyManager* manager, LobbyBaby* baby) {
     const int index = baby->babyIndex;
     UserInput* touch = MakeTappable(bubble, kBubbleTouch.Size(), kBubbleTouch.Center());
     bubble->Add<TrailingTouch>(touch->GetNode()->Get<BoxCollider>(), kBubbleTrailSeconds);
-    WireTouch(touch, manager->Bind([manager, index] { manager->OnClickBabyTalk(index); }), {},
-              manager->Bind([manager, index] { manager->OnReleaseBabyTalk(index); }))
-        ->SetEnabled(true);
+    WireTouch(touch, baby->Bind(&LobbyBaby::OnClickTalk), {}, manager->Bind([manager, index] {
+        manager->OnReleaseBabyTalk(index);
+    }))->SetEnabled(true);
 }
 
 void StageCharacters(LobbyManager* manager) {
     BoxCollider* floor = AddZone(nullptr, "floor", kFloor.Center(), kFloor.Size());
-    manager->babyParent = Node::Create("characters");
-    manager->vovud = AddCharacter<LobbyVovud>(manager, "vovud", kVovudPlace,
-                                              {"cast/vovud", "", "idle", kCastScale, {2.4f, 5.4f}}, floor);
-    manager->vovud->mark->GetNode()->SetLocalScale({1.8f, 1.3f});
+    LobbyCast* cast = Node::Create("characters")->Add<LobbyCast>();
+    manager->cast = cast;
+    cast->vovud = AddCharacter<LobbyVovud>(manager, "vovud", kVovudPlace,
+                                           {"cast/vovud", "", "idle", kCastScale, {2.4f, 5.4f}}, floor);
+    cast->vovud->mark->GetNode()->SetLocalScale({1.8f, 1.3f});
+    cast->vovud->onLetGo.Wire(cast->Bind(&LobbyCast::CatchVovud));
 
     for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
         const char* name = TendraGameData::babyName.at(index);
@@ -75,7 +78,14 @@ void StageCharacters(LobbyManager* manager) {
             AddParticles(baby->GetNode(), "lobby/newcomer", {0, 1}, LobbyOrder::kBubbles)->GetNode();
         baby->effect->SetActive(false);
         baby->GetNode()->SetActive(false);
-        manager->baby.at(index) = baby;
+        baby->onLetGo.Wire(manager->Bind([manager, baby = Ref(baby)] { manager->OnBabyLetGo(baby); }));
+        baby->onCarried.Wire(manager->Bind(&LobbyManager::HighlightObjectAt));
+        cast->babies.at(index) = baby;
+    }
+    for (LobbyBaby* baby : cast->babies) {
+        for (const LobbyBaby* other : cast->babies) {
+            if (other != baby) baby->others.emplace_back(other);
+        }
     }
 }
 
@@ -87,51 +97,67 @@ Node* AddOverlay(std::string name) {
     return overlay;
 }
 
-void StageBubbleTutorial(LobbyManager* manager) {
+void StageBubbleTutorial(LobbyTutorials* tutorials) {
     const Vec2 baby = kBabyPlaces.front();
     const Vec2 both = baby + Vec2(0.35f, 1.6f);
-    manager->tuto01 = AddOverlay("tuto01");
-    AddLobbyDim(manager->tuto01, kTutorialDim);
-    AddPicture(manager->tuto01, "lobby/halo", both, 1)->GetNode()->SetLocalScale(1.5f);
-    AddTapGuide(manager->tuto01, baby + kBubbleTip + kBubbleInk.Center() + Vec2(0.35f, -0.3f), kHandOrder)
+    Node* overlay = AddOverlay("tuto01");
+    tutorials->bubbleOverlay = overlay;
+    AddLobbyDim(overlay, kTutorialDim);
+    AddPicture(overlay, "lobby/halo", both, 1)->GetNode()->SetLocalScale(1.5f);
+    AddTapGuide(overlay, baby + kBubbleTip + kBubbleInk.Center() + Vec2(0.35f, -0.3f), kHandOrder)
         ->GetNode()
         ->SetActive(true);
-    manager->tuto01Button =
+    tutorials->bubbleButton =
         WireTouch(AddTouchArea(nullptr, "EnterFirstWish", {3, 3.6f}, LobbyOrder::kTutorials, both),
-                  manager->Bind(&LobbyManager::OnClickTuto01))
+                  tutorials->Bind(&LobbyTutorials::OnClickBubble))
             ->GetNode();
-    manager->tuto01Button->SetActive(false);
+    tutorials->bubbleButton->SetActive(false);
 }
 
-void StageDragTutorial(LobbyManager* manager) {
+void StageDragTutorial(LobbyManager* manager, LobbyTutorials* tutorials) {
     auto* tutorial = manager->GetNode()->Add<DragTutorial>();
-    manager->dragTutorial = tutorial;
-    manager->tuto02 = AddOverlay("tuto02");
-    tutorial->baby = manager->baby.front();
+    tutorials->dragTutorial = tutorial;
+    Node* overlay = AddOverlay("tuto02");
+    tutorials->dragOverlay = overlay;
+    tutorial->baby = manager->cast->babies.front();
     tutorial->target = manager->objects.front();
     const Vec2 target = tutorial->target->Position();
-    AddLobbyDim(manager->tuto02, kTutorialDim, 3.9f)->GetNode()->SetPosition(target);
+    AddLobbyDim(overlay, kTutorialDim, 3.9f)->GetNode()->SetPosition(target);
     HandsGuideDrag* guide =
-        AddDragGuide(manager->tuto02, DragTutorial::kBabySpot + Vec2(0.1f, 0.5f), target, kHandOrder);
+        AddDragGuide(overlay, DragTutorial::kBabySpot + Vec2(0.1f, 0.5f), target, kHandOrder);
     guide->loopInterval = 0.3f;
     tutorial->hand = guide->GetNode();
     tutorial->hand->SetActive(true);
 }
 
-void StageRewardTutorial(LobbyManager* manager) {
+void StageRewardTutorial(LobbyManager* manager, LobbyTutorials* tutorials) {
     Node* door = manager->rewardButton;
-    manager->rewardTuto = AddOverlay("rewardTuto");
-    manager->rewardCircle = AddLobbyDim(manager->rewardTuto, kTutorialDim, 1.7f)->GetNode();
-    AddTapGuide(manager->rewardCircle, {-0.15f, -0.3f}, kHandOrder)->GetNode()->SetActive(true);
-    manager->rewardTutoButton =
-        WireTouch(AddTouchArea(nullptr, "EnterFirstReward", Vec2(1.4f), LobbyOrder::kTutorials),
-                  manager->Bind([manager] { manager->OnClickReward(manager->rewardButton); }), {},
-                  manager->Bind([manager] { manager->OnReleaseReward(manager->rewardButton); }))
-            ->GetNode();
-    manager->rewardTutoButton->SetActive(false);
+    tutorials->door = door;
+    Node* overlay = AddOverlay("rewardTuto");
+    tutorials->doorOverlay = overlay;
+    tutorials->doorCircle = AddLobbyDim(overlay, kTutorialDim, 1.7f)->GetNode();
+    AddTapGuide(tutorials->doorCircle, {-0.15f, -0.3f}, kHandOrder)->GetNode()->SetActive(true);
+    Node* button = WireTouch(AddTouchArea(nullptr, "EnterFirstReward", Vec2(1.4f), LobbyOrder::kTutorials),
+                             manager->Bind([manager, door] { manager->OnPressButton(door); }), {},
+                             manager->Bind([manager, door] { manager->OnReleaseReward(door); }))
+                       ->GetNode();
+    tutorials->doorButton = button;
+    button->SetActive(false);
     // They stay on the button when the window changes its shape.
-    manager->rewardTuto->SetParent(door->Parent(), false);
-    manager->rewardTutoButton->SetParent(door->Parent(), false);
+    overlay->SetParent(door->Parent(), false);
+    button->SetParent(door->Parent(), false);
+}
+
+void StageTutorials(LobbyManager* manager) {
+    auto* tutorials = manager->GetNode()->Add<LobbyTutorials>();
+    manager->tutorials = tutorials;
+    tutorials->cast = manager->cast;
+    tutorials->camera = manager->camMove;
+    tutorials->onBubbleAnswered.Wire(manager->Bind([manager] { manager->EnterWish(0); }));
+    tutorials->onDragSolved.Wire(manager->Bind(&LobbyManager::OnDragSolved));
+    StageBubbleTutorial(tutorials);
+    StageDragTutorial(manager, tutorials);
+    StageRewardTutorial(manager, tutorials);
 }
 
 void StageFocus(LobbyManager* manager) {
@@ -176,17 +202,15 @@ void BuildLobbyScene() {
     manager->cam = camera;
     manager->curve = {{0, 0}, {0.5f, 1}, {1, 0}};
     manager->camMove = manager->GetNode()->Add<CameraMove>();
-    manager->camMove->manager = manager;
     manager->userinput = WireScrolling(manager->camMove, camera, kLobbyWidth, LobbyOrder::kWalls);
     manager->block = AddBlocker(camera, LobbyOrder::kBlocker);
     manager->backButton = AddLeaveButton(TendraGameData::Home, LobbyOrder::kButtons);
 
     StageLobbyRoom(manager);
     StageCharacters(manager);
+    manager->camMove->onScrolled.Wire(manager->cast->Bind(&LobbyCast::CallBackStraggler));
     StageLobbyProgress(manager);
-    StageBubbleTutorial(manager);
-    StageDragTutorial(manager);
-    StageRewardTutorial(manager);
+    StageTutorials(manager);
     StageFocus(manager);
     StageEffects();
 }

@@ -4,15 +4,17 @@
 #include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/focus_in_loading.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_popup.h"
+#include "play_room/lobby/lobby_tutorials.h"
 
 namespace {
 
+constexpr int kEating = 0;
 constexpr float kCameraShare = 0.1f;
 /// From a baby's seat to its face.
 constexpr Vec2 kFocusAboveBaby{0, 1};
-constexpr Rect kSavedPlaces{{-20.5f, -3.3f}, {20.5f, -1.679f}};
 /// As `RoomLeftBy`: the room was left for the reward room, or by tapping the object of game 0; an activity
 /// that a baby was taken to leaves its own game id.
 constexpr int kLeftForReward = 11;
@@ -22,39 +24,11 @@ void Resize(Node* node, float scale) {
     Tweens::Scale(node, scale, 0.3f).SetEase(Ease::Linear);
 }
 
-void Jiggle(Node* node, const std::string& sound) {
-    PlaySound(sound);
-    Tweens::Scale(node, 1.2f, 0.2f).From(Vec2(1)).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
-}
-
 bool IsUnderPointer(const Node* node) {
     return node->Get<Collider>()->OverlapPoint(GetMouseWorldPosition());
 }
 
 }  // namespace
-
-void LobbyManager::OnClickWatch(Node* obj) {
-    Jiggle(obj, "contents_clock");
-}
-
-void LobbyManager::OnClickLamp(Node* obj) {
-    Jiggle(obj, "contents_light");
-}
-
-void LobbyManager::OnClickWindow(Node* obj) {
-    PlaySound("contents_window");
-    auto* window = obj->Get<Skeleton>();
-    window->Play(window->AnimationName() == "off" ? "on" : "off");
-}
-
-void LobbyManager::OnClickIcon(Node* icon) {
-    PlaySound("contents_select");
-    Tweens::Scale(icon, 0.8f, 0.5f).SetEase(Ease::OutBack);
-}
-
-void LobbyManager::OnReleaseIcon(Node* icon) {
-    Tweens::Scale(icon, 0.7f, 0.5f).SetEase(Ease::InBack);
-}
 
 void LobbyManager::OnClickObject(Node* obj) {
     _touchTime = kHintSeconds;
@@ -62,7 +36,7 @@ void LobbyManager::OnClickObject(Node* obj) {
     PlaySound("contents_select");
 }
 
-void LobbyManager::OnClickReward(Node* obj) {
+void LobbyManager::OnPressButton(Node* obj) {
     _touchTime = kHintSeconds;
     Resize(obj, 0.8f);
     PlaySound("object_select_03");
@@ -74,13 +48,10 @@ bool LobbyManager::ReleasedOn(Node* obj) {
     return IsUnderPointer(obj);
 }
 
-void LobbyManager::OnReleaseSelectIcon(Node* obj) {
+void LobbyManager::OnReleaseAlbum(Node* obj) {
     if (!ReleasedOn(obj)) return;
-    StopSequence();
+    tutorials->Dismiss();
     UnblockUnlessInTutorial();
-    Data()->SetTutorial(kBubbleTutorialShown, 1);
-    tuto01->SetActive(false);
-    tuto01Button->SetActive(false);
     popup->PopupIn();
 }
 
@@ -94,7 +65,7 @@ void LobbyManager::OnReleaseReward(Node* obj) {
 }
 
 void LobbyManager::GoToReward() {
-    SaveBabyPos();
+    cast->SavePlaces();
     UISetter::OnMoveToScene(TendraGameData::Reward, ScreenData::ScreenEffectType::Fade);
 }
 
@@ -109,12 +80,8 @@ void LobbyManager::OnReleaseObject(Node* obj) {
     focusInLoading->InFocus(obj->Position(), Bind([this, game] { LeaveFor(Activity(game).scene); }));
 }
 
-void LobbyManager::OnClickBabyTalk(int index) {
-    baby.at(index)->OnClickTalk();
-}
-
 void LobbyManager::OnReleaseBabyTalk(int index) {
-    LobbyBaby* asker = baby.at(index);
+    LobbyBaby* asker = cast->babies.at(index);
     const bool chosen = IsUnderPointer(asker->Bubble());
     asker->OnReleaseTalk();
     if (!chosen) return;
@@ -125,15 +92,33 @@ void LobbyManager::OnReleaseBabyTalk(int index) {
 }
 
 void LobbyManager::EnterWish(int babyIndex) {
-    const LobbyBaby* asker = baby.at(babyIndex);
+    const LobbyBaby* asker = cast->babies.at(babyIndex);
     Data()->BeginVisit({babyIndex, asker->Wish(), true});
     EnterGame(asker->Wish(), asker->Position() + kFocusAboveBaby, false);
+}
+
+void LobbyManager::OnBabyLetGo(LobbyBaby* baby) {
+    if (const std::optional<int> game = GameAt(baby->Position())) {
+        HopInto(baby, *game);
+    } else {
+        cast->Catch(baby);
+    }
+}
+
+void LobbyManager::OnDragSolved() {
+    HopInto(cast->babies.front(), kEating);
+}
+
+void LobbyManager::HopInto(LobbyBaby* baby, int gameIndex) {
+    SetBlock(true);
+    baby->EnterGame(gameIndex, objects.at(gameIndex)->Position(),
+                    Bind([this, gameIndex] { EnterGame(gameIndex, Vec2(0), true); }));
 }
 
 void LobbyManager::EnterGame(int gameIndex, Vec2 pos, bool dropped) {
     const auto rememberRoom = [this] {
         Data()->KeepRoomCamera(cam->GetNode()->Position().x);
-        SaveBabyPos();
+        cast->SavePlaces();
     };
     Data()->UseUpWish();
     BeginEntering();
@@ -162,23 +147,8 @@ void LobbyManager::BlockTouch() {
     userinput->SetEnabled(false);
 }
 
-void LobbyManager::SaveBabyPos() {
-    for (const LobbyBaby* each : baby) {
-        if (!each->GetNode()->ActiveSelf()) continue;
-        Data()->KeepLobbyBabyPlace(each->babyIndex,
-                                   glm::clamp(each->Position(), kSavedPlaces.min, kSavedPlaces.max));
-    }
-}
-
 void LobbyManager::LeaveFor(const std::string& scene) {
-    for (CommonCharDrag* character : _charList) {
-        character->Interrupt();
-        character->GetNode()->SetActive(false);
-    }
-    MoveScene(scene);
-}
-
-void LobbyManager::MoveScene(const std::string& scene) {
+    cast->SendAway();
     Util::AfterInterstitial(
         Bind([scene] { UISetter::OnMoveToScene(scene, ScreenData::ScreenEffectType::LoadingAnimation); }),
         [] { Vorla::Module::Sound::SoundManager::Instance()->StopAll(); });

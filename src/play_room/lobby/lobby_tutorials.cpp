@@ -1,92 +1,100 @@
+#include "play_room/lobby/lobby_tutorials.h"
+
+#include "framework/activity.h"
+#include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_orders.h"
 #include "play_room/lobby/rewards.h"
 
 namespace {
 
-constexpr int kEating = 0;
 constexpr float kDragTutorialDelay = 3;
 constexpr float kDragTutorialDelayAfterHearts = 4;
 
+TendraGameData* Data() {
+    return TendraGameData::Instance();
+}
+
 }  // namespace
 
-void LobbyManager::ChooseTutorial() {
-    LobbyBaby* pupil = baby.front();
-    if (Data()->GetTutorial(kBubbleTutorialShown) == 0) {
-        tutoIndex = ETutorial::Bubble;
+LobbyBaby* LobbyTutorials::Pupil() const {
+    return cast->babies.front();
+}
+
+void LobbyTutorials::Choose() {
+    LobbyBaby* pupil = Pupil();
+    if (Data()->GetTutorial(kBubbleShown) == 0) {
+        Enter(EPhase::Bubble);
         SetUserTouch(pupil->Body(), false);
-    } else if (Data()->GetTutorial(kDragTutorialShown) == 0) {
-        tutoIndex = ETutorial::Drag;
+    } else if (Data()->GetTutorial(kDragShown) == 0) {
+        Enter(EPhase::Drag);
         SetUserTouch(pupil->Body(), false);
         pupil->GetNode()->SetPosition(DragTutorial::kBabySpot);
-        DelayCallback(1, Bind(&LobbyManager::SetBabyTalk));
+        DelayCallback(1, cast->Bind(&LobbyCast::ShowWishes));
     } else {
         // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it; and
         // the first entry of a run shows the saved points as they are.
-        const bool hasNewPoint = !IsFirstEntry() && Data()->ShownPoints() < Data()->Points();
-        tutoIndex = hasNewPoint && IsRewardTutorialDue() ? ETutorial::Reward : ETutorial::None;
+        const bool hasNewPoint = !LobbyManager::IsFirstEntry() && Data()->ShownPoints() < Data()->Points();
+        Enter(hasNewPoint && IsRewardDue() ? EPhase::Reward : EPhase::None);
     }
 }
 
-void LobbyManager::ShowBubbleTutorial() {
-    baby.front()->SetOrder(LobbyOrder::kBabyInBubbleTutorial);
-    baby.front()->GetNode()->SetParent(tuto01);
-    SetTuto01();
+void LobbyTutorials::Enter(EPhase phase) {
+    _phase = phase;
+    camera->stands = phase != EPhase::None;
 }
 
-void LobbyManager::SetTuto01() {
-    tuto01->SetActive(true);
-    tuto01Button->SetActive(true);
-    Data()->SetTutorial(kBubbleTutorialShown, 1);
+void LobbyTutorials::ShowBubble() {
+    Pupil()->SetOrder(LobbyOrder::kBabyInBubbleTutorial);
+    Pupil()->GetNode()->SetParent(bubbleOverlay);
+    bubbleOverlay->SetActive(true);
+    bubbleButton->SetActive(true);
+    Data()->SetTutorial(kBubbleShown, 1);
 }
 
-void LobbyManager::OnClickTuto01() {
-    baby.front()->GetNode()->SetParent(babyParent);
-    tutoIndex = ETutorial::None;
-    tuto01->SetActive(false);
-    tuto01Button->SetActive(false);
-    EnterWish(0);
+void LobbyTutorials::OnClickBubble() {
+    Pupil()->GetNode()->SetParent(cast->GetNode());
+    Enter(EPhase::None);
+    bubbleOverlay->SetActive(false);
+    bubbleButton->SetActive(false);
+    onBubbleAnswered.Invoke();
 }
 
-void LobbyManager::BeginDragTutorial() {
-    cam->GetNode()->SetX(DragTutorial::kCameraX);
-    SetGauge(true);
-    baby.front()->SetOrder(LobbyOrder::kBabyInDragTutorial);
+void LobbyTutorials::Dismiss() {
+    _guide.RewindAndKill();
+    Data()->SetTutorial(kBubbleShown, 1);
+    bubbleOverlay->SetActive(false);
+    bubbleButton->SetActive(false);
+}
 
+void LobbyTutorials::BeginDrag() {
+    Pupil()->SetOrder(LobbyOrder::kBabyInDragTutorial);
     const float delay =
         Data()->ShownPoints() < Data()->Points() ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
     DelayCallback(delay, Bind([this] {
-                      baby.front()->GetNode()->SetParent(tuto02);
-                      SetTuto02();
+                      Pupil()->GetNode()->SetParent(dragOverlay);
+                      dragOverlay->SetActive(true);
+                      Data()->SetTutorial(kDragShown, 1);
                   }));
     dragTutorial->Begin(delay, Bind([this] {
-                            tutoIndex = ETutorial::DragSolved;
-                            baby.front()->EnterGame(kEating);
+                            Enter(EPhase::DragSolved);
+                            onDragSolved.Invoke();
                         }));
 }
 
-void LobbyManager::SetTuto02() {
-    tuto02->SetActive(true);
-    Data()->SetTutorial(kDragTutorialShown, 1);
+bool LobbyTutorials::IsRewardDue() const {
+    return Data()->Points() == Rewards::kGiftHeart && Data()->GetTutorial(kRewardShown) == 0;
 }
 
-bool LobbyManager::IsRewardTutorialDue() const {
-    return Data()->Points() == Rewards::kGiftHeart && Data()->GetTutorial(kRewardTutorialShown) == 0;
-}
-
-void LobbyManager::ShowRewardTutorial() {
+void LobbyTutorials::ShowReward() {
     PlaySound("narr_babysitter_07");
-    SetBlock(true);
-    rewardCircle->SetPosition(rewardButton->Position());
-    rewardTuto->SetActive(true);
-    _sequence = SetTouchGuide(rewardButton, kGuideDelay, kForever);
-    rewardTutoButton->SetPosition(rewardButton->Position());
-    rewardTutoButton->SetActive(true);
-    Data()->SetTutorial(kRewardTutorialShown, 1);
-}
-
-Sequence LobbyManager::SetTouchGuide(Node* node, float delay, int loop) {
-    return NewGuide(this, "", delay, loop).Append(Pulse(node, 1.2f));
+    doorCircle->SetPosition(door->Position());
+    doorOverlay->SetActive(true);
+    _guide = NewGuide(this, "", kGuideDelay, kForever).Append(Pulse(door, 1.2f));
+    doorButton->SetPosition(door->Position());
+    doorButton->SetActive(true);
+    Data()->SetTutorial(kRewardShown, 1);
 }

@@ -1,7 +1,7 @@
 #include "play_room/lobby/lobby_vovud.h"
 
+#include "framework/activity.h"
 #include "play_room/lobby/lobby_baby.h"
-#include "play_room/lobby/lobby_manager.h"
 
 namespace {
 
@@ -37,13 +37,7 @@ void LobbyVovud::OnDrag() {
 
 void LobbyVovud::OnRelease() {
     CommonCharDrag::OnRelease();
-    for (LobbyBaby* baby : manager->baby) {
-        if (!baby->BodyCollider()->Bounds().Contains(Position())) continue;
-        PlayVovudSound(baby->Voice("rub"));
-        Cuddle(baby, kRoomEndForDroppedVovud);
-        return;
-    }
-    ReturnToShadow(Bind(&LobbyVovud::Land));
+    onLetGo.Invoke();
 }
 
 void LobbyVovud::Land() {
@@ -69,23 +63,15 @@ void LobbyVovud::Cuddle(LobbyBaby* baby, float roomEnd) {
 void LobbyVovud::EndCuddle(LobbyBaby* baby, float roomEnd) {
     baby->GetNode()->SetActive(true);
     if (Position().x > roomEnd) {
-        SetLeftBaby(baby, kLeft, kLeft);
+        PutDown(baby, -1, kLeft, kLeft);
     } else if (Position().x < -roomEnd) {
-        SetRightBaby(baby, kRight, kRight);
+        PutDown(baby, 1, kRight, kRight);
     } else if (GetProbability(50)) {
-        SetRightBaby(baby, kRight, kLeft);
+        PutDown(baby, 1, kRight, kLeft);
     } else {
-        SetLeftBaby(baby, kLeft, kRight);
+        PutDown(baby, -1, kLeft, kRight);
     }
     SetUserTouch(Body(), true);
-}
-
-void LobbyVovud::SetRightBaby(LobbyBaby* baby, float babyAngle, float vovudAngle) {
-    PutDown(baby, 1, babyAngle, vovudAngle);
-}
-
-void LobbyVovud::SetLeftBaby(LobbyBaby* baby, float babyAngle, float vovudAngle) {
-    PutDown(baby, -1, babyAngle, vovudAngle);
 }
 
 void LobbyVovud::PutDown(LobbyBaby* baby, float side, float babyAngle, float vovudAngle) {

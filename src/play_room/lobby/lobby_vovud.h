@@ -21,16 +21,13 @@ public:
 
     /// She is heard only while she is in view.
     void PlayVovudSound(const std::string& key) const;
-    void SetVovudMove(float angle) { SetMove(angle); }
 
     /// The baby is hidden meanwhile: her animation shows it in her arms.
     void Cuddle(LobbyBaby* baby, float roomEnd);
     bool IsCuddling() const { return sk->AnimationName().starts_with("rub"); }
-    /// These put the baby down on that side of her, and set both walking.
-    void SetRightBaby(LobbyBaby* baby, float babyAngle, float vovudAngle);
-    void SetLeftBaby(LobbyBaby* baby, float babyAngle, float vovudAngle);
 
 private:
     void EndCuddle(LobbyBaby* baby, float roomEnd);
+    /// Puts the baby down on that side of her (1 is the right), and sets both walking.
     void PutDown(LobbyBaby* baby, float side, float babyAngle, float vovudAngle);
 };

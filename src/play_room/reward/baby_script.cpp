@@ -3,7 +3,6 @@
 #include "framework/activity.h"
 #include "play_room/reward/object_script.h"
 #include "play_room/reward/reward_effects.h"
-#include "play_room/reward/reward_manager.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ std::string BabyScript::Voice(std::string_view what) const {
 }
 
 void BabyScript::PlayBabySound(std::string_view what) const {
-    if (reward->babySound) PlaySound(Voice(what));
+    if (!hushed) PlaySound(Voice(what));
 }
 
 void BabyScript::OnClick() {
@@ -139,7 +138,7 @@ void BabyScript::OnRelease() {
     LetGo();
     StopSound(Voice("float"));
     ReturnToShadow(Bind(&BabyScript::LandBaby));
-    reward->CheckBackgroundPosition();
+    cameraMove->CheckBackgroundPosition();
     CheckObjectOverlapPoint(Position(), false);
 }
 
@@ -173,11 +172,11 @@ void BabyScript::TakeObject(ObjectScript* obj) {
 }
 
 float BabyScript::LowestY() const {
-    return reward->LimitY() + kBottomMargin;
+    return cameraMove->LimitY() + kBottomMargin;
 }
 
 float BabyScript::LowestHeldY() const {
-    return reward->LimitY() + kHeldBottomMargin;
+    return cameraMove->LimitY() + kHeldBottomMargin;
 }
 
 float BabyScript::ConfineHeldX(float x) const {
@@ -186,5 +185,5 @@ float BabyScript::ConfineHeldX(float x) const {
 }
 
 float BabyScript::EdgeScrollSpeed(float pointerX) const {
-    return (pointerX - kScrollBias * reward->ScreenWidth()) * kScrollPerPixel;
+    return (pointerX - kScrollBias * cameraMove->ScreenWidth()) * kScrollPerPixel;
 }

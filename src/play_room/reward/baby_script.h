@@ -7,7 +7,6 @@
 #include "play_room/common/room_character.h"
 
 class ObjectScript;
-class RewardManager;
 
 /// A baby of the reward room. It crawls about between the toys, and plays with one that it is dropped on or,
 /// now and then, bumps into.
@@ -26,7 +25,7 @@ public:
     std::optional<RayHit> RayCheck(float angle, float distance);
     /// Laughs aloud; with `stop`, until the next `AniStart`.
     void SetAnimation(bool stop);
-    /// The sound of this baby's gender for "laugh", "cry" and the like, unless the room wants quiet.
+    /// The sound of this baby's gender for "laugh", "cry" and the like, unless it is `hushed`.
     void PlayBabySound(std::string_view what) const;
 
     void SetEffect(bool value) { SetTailEffect(value); }
@@ -39,7 +38,8 @@ public:
     /// False while it is locked, and while a toy shows it playing.
     bool IsShown() const { return GetNode()->ActiveSelf(); }
 
-    Ref<RewardManager> reward;
+    /// Until the room has greeted the child.
+    bool hushed = true;
     std::vector<Ref<ObjectScript>> objects;
     /// The walls, and the ground that each toy or gift stands on.
     std::vector<Ref<BoxCollider>> obstacles;

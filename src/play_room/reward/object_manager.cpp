@@ -1,9 +1,9 @@
 #include "play_room/reward/object_manager.h"
 
 #include "framework/activity.h"
+#include "play_room/common/room_camera.h"
 #include "play_room/lobby/rewards.h"
 #include "play_room/reward/reward_effects.h"
-#include "play_room/reward/reward_manager.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ Routine ObjectManager::FocusNewest() {
     const int code = TendraGameData::Instance()->GetTutorial(Rewards::kNewestKey);
     if (code <= 0) co_return;
     co_await After(kFocusDelay);
-    if (code < std::ssize(objects)) manager->SetMovePos(objects[code].root->Position().x, kFocusShare);
+    if (code < std::ssize(objects)) camera->SetMovePos(objects[code].root->Position().x, kFocusShare);
     TendraGameData::Instance()->SetTutorial(Rewards::kNewestKey, 0);
 }
 
@@ -69,9 +69,9 @@ void ObjectManager::SetEffect(int index, bool value) {
 }
 
 void ObjectManager::OnClickBox(int index) {
-    if (manager->isSet) return;
+    if (camera->isSet) return;
     const RewardObject& object = objects.at(index);
-    manager->SetMovePos(object.root->Position().x, kTapShare);
+    camera->SetMovePos(object.root->Position().x, kTapShare);
     TendraGameData::Instance()->UpgradeRewardObject(index);
     TendraGameData::Instance()->SaveRewardObjects();
     object.box->GetNode()->Get<UserInput>()->SetEnabled(false);

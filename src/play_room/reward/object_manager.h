@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "play_room/reward/object_script.h"
 
-class RewardManager;
+class RoomCamera;
 
 /// One place of the reward room: empty at first, then with a gift box, and at last with the toy from that
 /// box.
@@ -27,7 +27,8 @@ public:
     void SetEffect(int index, bool value);
     void OnClickBox(int index);
 
-    Ref<RewardManager> manager;
+    /// The room's, which it moves to show a gift.
+    Ref<RoomCamera> camera;
     /// The first is there from the start; each other is earned with the gift of its index.
     std::vector<RewardObject> objects;
 

@@ -28,7 +28,7 @@ void RewardManager::Start() {
     Greet();
 
     AdmobController::ShowBannerAds();
-    _bannerHeight =
+    coveredBelow =
         NativeManager::NativeBridge()->GetBannerHeight(cam->WorldBounds().Size().y / 2, Screen::Height());
 
     TendraGameData* data = TendraGameData::Instance();
@@ -47,8 +47,13 @@ void RewardManager::Start() {
 }
 
 void RewardManager::Greet() {
-    babySound = TendraGameData::Instance()->UnlockedCount() < 2;
-    if (!babySound) PlaySound("reward_babys_joy", 0, Bind([this] { babySound = true; }));
+    const bool together = TendraGameData::Instance()->UnlockedCount() >= 2;
+    HushBabies(together);
+    if (together) PlaySound("reward_babys_joy", 0, Bind([this] { HushBabies(false); }));
+}
+
+void RewardManager::HushBabies(bool value) {
+    for (BabyScript* baby : babys) baby->hushed = value;
 }
 
 void RewardManager::SetBackground(int index) {

@@ -21,17 +21,12 @@ public:
     void SetBackground(int index);
     void ChangeBackground();
 
-    /// The bottom of the view, or the top of the banner.
-    float LimitY() const { return cam->WorldBounds().min.y + _bannerHeight; }
-
     /// The parent of the looks.
     Ref<Node> background;
     std::vector<Ref<Node>> backgrounds;
     Ref<Node> block;
     Ref<Node> backButton;
     std::vector<Ref<BabyScript>> babys;
-    /// False while the babies are greeting the child together.
-    bool babySound = false;
 
 protected:
     void Start() override;
@@ -39,7 +34,7 @@ protected:
 
 private:
     void Greet();
+    /// While the babies are greeting the child together, each is not heard on its own.
+    void HushBabies(bool value);
     Routine Celebrate();
-
-    float _bannerHeight = 0;
 };

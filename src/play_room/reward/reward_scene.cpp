@@ -148,7 +148,6 @@ void StageBabies(RewardManager* manager, const ObjectManager* gifts, Node* paren
     for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
         const char* name = TendraGameData::babyName.at(index);
         auto* baby = parent->AddChild(BabyNodeName(name), kBabyPlaces.at(index))->Add<BabyScript>();
-        baby->reward = manager;
         baby->gender = TendraGameData::babyGender.at(index);
         baby->obstacles = walls;
         for (const RewardObject& object : gifts->objects) {
@@ -179,7 +178,7 @@ void BuildRewardScene() {
     Node* onFloor = Node::Create("on_floor");
     onFloor->Add<SortingGroup>();
     auto* gifts = Node::Create("ObjectManager")->Add<ObjectManager>();
-    gifts->manager = manager;
+    gifts->camera = manager;
     for (const ToyPlan& plan : kToys) AddRewardObject(gifts, onFloor, plan);
     StageBabies(manager, gifts, onFloor);
 

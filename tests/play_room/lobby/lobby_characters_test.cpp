@@ -14,7 +14,7 @@ protected:
         Park(Vovud(), {5.8f, -3.2f});
     }
 
-    static LobbyVovud* Vovud() { return Room()->vovud; }
+    static LobbyVovud* Vovud() { return Room()->cast->vovud; }
     static Vec2 VovudsLap() { return Vovud()->Position() + Vec2(0, 1); }
 };
 
@@ -39,7 +39,7 @@ TEST_F(LobbyCharactersTest, LeftAloneTheyKeepMovingAndStayOnTheFloor) {
 
 TEST_F(LobbyCharactersTest, WishingBabiesCrawlAroundWithoutCoveringEachOthersBubbles) {
     Open({{"BabyLock", kAllBabies}});
-    ASSERT_GE(std::ranges::count_if(Room()->baby, &LobbyBaby::IsWishing), 3);
+    ASSERT_GE(std::ranges::count_if(Room()->cast->babies, &LobbyBaby::IsWishing), 3);
     const auto bubble = [](int index) { return Baby(index)->Bubble()->Get<SpriteRenderer>()->Bounds(); };
     int crowded = 0;
     int samples = 0;
@@ -141,8 +141,9 @@ TEST_F(LobbyCharactersTest, AThrowStopsAtTheEndBouncesBackAndOneBabyFollows) {
     }
     EXPECT_NEAR(furthest, end, 0.02f);
     EXPECT_FLOAT_EQ(CameraX(), end - 1);
-    EXPECT_EQ(std::ranges::count_if(Room()->baby, [](const LobbyBaby* baby) { return baby->IsInView(0); }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(Room()->cast->babies, [](const LobbyBaby* baby) { return baby->IsInView(0); }),
+        1);
 }
 
 TEST_F(LobbyCharactersTest, AWiderWindowShowsNothingBeyondTheRoomsEnd) {

@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 #include "lobby_test.h"
+#include "play_room/lobby/camera_move.h"
 #include "play_room/lobby/drag_tutorial.h"
 #include "shell/popup/popup_base.h"
 
@@ -26,7 +27,7 @@ TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     ASSERT_EQ(Scene(), SceneOf(GameId::Diaper));
     driver->Play();
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
+    EXPECT_EQ(Room()->tutorials->Phase(), LobbyTutorials::EPhase::Drag);
     driver->Play();
     EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
     EXPECT_EQ(Points(), 1);
@@ -101,7 +102,7 @@ TEST_F(LobbyPlayTest, AWishingBabyBehindVovudIsDrawnBehindHerAndAFingerBesideThe
         if (!asker) driver->Wait(0.25f);
     }
     ASSERT_NE(asker, nullptr);
-    LobbyVovud* vovud = Room()->vovud;
+    LobbyVovud* vovud = Room()->cast->vovud;
     Park(vovud, {CameraX(), -3.2f});
     Park(asker, {CameraX() + 0.3f, -2.6f});
     driver->Wait(0.1f);
@@ -139,7 +140,7 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
     dragUp(1.4f);
     EXPECT_EQ(Heard("contents_girl_float"), 1);
     EXPECT_EQ(Baby()->Position(), DragTutorial::kBabySpot);
-    EXPECT_TRUE(Room()->dragTutorial->hand->ActiveInHierarchy());
+    EXPECT_TRUE(Room()->tutorials->dragTutorial->hand->ActiveInHierarchy());
 
     // The back key lets go of a baby that is near enough to the object: that is no drop, and it slides back.
     const Vec2 taken = Baby()->BodyCollider()->Center();
@@ -183,7 +184,7 @@ TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
 
 TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLeft) {
     Open();
-    Park(Room()->vovud, {8, -3});
+    Park(Room()->cast->vovud, {8, -3});
     const Vec2 chair = Room()->objects[kEating]->Position();
     Carry(Baby(), chair + Vec2(0.8f, 0));
     driver->Wait(5);
@@ -194,7 +195,7 @@ TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLe
     driver->Step();
     EXPECT_NEAR(CameraX(), chair.x, 0.01f);
     EXPECT_LT(glm::distance(Baby()->Position(), {chair.x, -1.679f}), 0.05f);
-    EXPECT_TRUE(Room()->vovud->IsInView(0));
+    EXPECT_TRUE(Room()->cast->vovud->IsInView(0));
 }
 
 TEST_F(LobbyPlayTest, ABabyCanBeCarriedToEveryObject) {
@@ -227,6 +228,35 @@ TEST_F(LobbyPlayTest, WithoutANetworkAWishIsVisited) {
     driver->Wait(5);
     EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
     EXPECT_TRUE(Data()->CurrentVisit().wished);
+}
+
+TEST_F(LobbyPlayTest, TheClockTheLampAndTheWindowAnswerATap) {
+    struct Fitting {
+        std::string name;
+        const char* sound;
+        /// Or else it switches its picture.
+        bool swells;
+    };
+    const Fitting fittings[] = {{"clock", "contents_clock", true},
+                                {"lamp", "contents_light", true},
+                                {"window", "contents_window", false}};
+    Open();
+    for (const Fitting& each : fittings) {
+        const std::vector<UserInput*> touches = FindAll<UserInput>();
+        const auto found = std::ranges::find(touches, each.name,
+                                             [](const UserInput* touch) { return touch->GetNode()->Name(); });
+        ASSERT_NE(found, touches.end()) << each.name;
+        const Node* fitting = (*found)->GetNode();
+        Room()->cam->GetNode()->SetX(Room()->camMove->ClampBackgroundX(fitting->Position().x));
+        driver->Wait(0.1f);
+        Tap(fitting);
+        EXPECT_EQ(Heard(each.sound), 1) << each.name;
+        if (each.swells) {
+            EXPECT_GT(fitting->LocalScale().x, 1) << each.name;
+        } else {
+            EXPECT_EQ(fitting->Get<Skeleton>()->AnimationName(), "off") << each.name;
+        }
+    }
 }
 
 TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {

@@ -73,10 +73,10 @@ TEST_F(LobbyRewardsTest, ANewBabyJoinsWithAWishAndTheGaugeStartsTheNextLevel) {
     ComeBack(true);
     driver->Wait(6);
     EXPECT_TRUE(IsBlocked());
-    EXPECT_FALSE(Room()->AbleSound());
+    EXPECT_TRUE(Room()->cast->IsHushed());
 
     driver->Wait(kCeremonySeconds - 6);
-    EXPECT_TRUE(Room()->AbleSound());
+    EXPECT_FALSE(Room()->cast->IsHushed());
     EXPECT_EQ(Baby(2)->talk->sprite, Room()->iconSprites.at(Baby(2)->Wish()));
     EXPECT_GE(Baby(2)->Bubble()->LocalScale().x, 1);
     const LobbyGauge* gauge = Room()->lobbyGauge;
@@ -124,7 +124,7 @@ TEST_F(LobbyRewardsTest, TheAlbumUncoversEachNewBabyOnce) {
     EXPECT_EQ(Heard("narr_name_2"), 0);
     driver->Wait(1);
     EXPECT_THAT(covers(), ElementsAre(0, 0, 1));
-    EXPECT_FALSE(Room()->AbleSound());
+    EXPECT_TRUE(Room()->cast->IsHushed());
 
     // The back key closes the album, not the room, however often it is pressed meanwhile.
     driver->Back();
@@ -132,7 +132,7 @@ TEST_F(LobbyRewardsTest, TheAlbumUncoversEachNewBabyOnce) {
     driver->Wait(2);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_EQ(Heard("contents_popup_x"), 1);
-    EXPECT_TRUE(Room()->AbleSound());
+    EXPECT_FALSE(Room()->cast->IsHushed());
 
     Tap(Room()->selectButton);
     driver->Wait(2);

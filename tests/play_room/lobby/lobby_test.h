@@ -2,7 +2,9 @@
 
 #include "engine/storage/preferences.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_tutorials.h"
 #include "play_room/lobby/lobby_vovud.h"
 #include "support/game_test.h"
 
@@ -53,7 +55,7 @@ protected:
 
     static TendraGameData* Data() { return TendraGameData::Instance(); }
     static LobbyManager* Room() { return FindFirst<LobbyManager>(); }
-    static LobbyBaby* Baby(int index = 0) { return Room()->baby.at(index); }
+    static LobbyBaby* Baby(int index = 0) { return Room()->cast->babies.at(index); }
     static float CameraX() { return Room()->cam->GetNode()->Position().x; }
     static bool IsBlocked() { return Room()->block->ActiveSelf(); }
     static int Stored(const std::string& key) { return Use<Preferences>().GetInt(key, 0); }

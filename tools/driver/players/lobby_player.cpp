@@ -4,7 +4,9 @@
 
 #include "play_room/lobby/drag_tutorial.h"
 #include "play_room/lobby/lobby_baby.h"
+#include "play_room/lobby/lobby_cast.h"
 #include "play_room/lobby/lobby_manager.h"
+#include "play_room/lobby/lobby_tutorials.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ const LobbyBaby* Asker(const LobbyManager* room) {
         return std::pair{!granted, data->PlayCount(baby->Wish())};
     };
     const LobbyBaby* found = nullptr;
-    for (const LobbyBaby* baby : room->baby) {
+    for (const LobbyBaby* baby : room->cast->babies) {
         if (baby->Wish() == TendraGameData::kNone || baby->Bubble()->LocalScale().x < 1) continue;
         if (!found || rank(baby) < rank(found)) found = baby;
     }
@@ -46,7 +48,7 @@ void LobbyPlayer::Act() {
 
 bool LobbyPlayer::FollowTutorial(const LobbyManager* room) {
     if (TapIfThere("EnterFirstWish") || TapIfThere("EnterFirstReward")) return true;
-    const DragTutorial* tutorial = room->dragTutorial;
+    const DragTutorial* tutorial = room->tutorials->dragTutorial;
     if (!tutorial->IsWaitingForPress()) return false;
     Swipe(tutorial->baby->BodyCollider()->Center(), tutorial->target->Position(), 0.8f);
     return true;

@@ -6,20 +6,21 @@
 
 void RewardPlayer::Act() {
     const auto* gifts = FindFirst<ObjectManager>();
-    if (gifts->manager->block->ActiveSelf()) return;
+    const auto* room = FindFirst<RewardManager>();
+    if (room->block->ActiveSelf()) return;
     for (const RewardObject& object : gifts->objects) {
         if (object.toy->Baby()) _played.insert(object.toy);
     }
     const auto shown = [](const BabyScript* baby) { return baby->IsShown(); };
     // With no baby in the room the toys are only looked at.
-    const bool withBabies = std::ranges::any_of(gifts->manager->babys, shown);
+    const bool withBabies = std::ranges::any_of(room->babys, shown);
     for (const RewardObject& object : gifts->objects) {
         if (object.box->GetNode()->ActiveSelf()) {
             if (object.box->AnimationName() == "idle") TapOrApproach(object.box->GetNode());
             return;
         }
         if (withBabies && object.opened->ActiveSelf() && !_played.contains(object.toy)) {
-            BringBaby(gifts->manager, object.toy);
+            BringBaby(room, object.toy);
             return;
         }
     }
