@@ -12,11 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
 
-before=$1
-after=${2:-build/release/bin}
-out=${OUT:-$(mktemp -d)}
+two_builds "$@"
 interval=${INTERVAL:-0.5}
-mkdir -p "$out"
 status=0
 
 # film BIN FOLDER EXPERIENCE SCENE COMMANDS: every frame drawn, as the game draws them, one saved each interval.

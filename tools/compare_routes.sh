@@ -12,10 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/drive_common.sh
 
-before=$1
-after=${2:-build/release/bin}
-out=${OUT:-$(mktemp -d)}
-mkdir -p "$out"
+two_builds "$@"
 
 # events BIN NAME SCENE ROUTE: what the route does, a line each, into $out/NAME.
 events() {

@@ -19,6 +19,15 @@ routes() {
         TestScene ColorTest MusicTest RandomRun SmudgeTest
 }
 
+# two_builds BEFORE_BIN [AFTER_BIN]: for the scripts that compare two builds, the bin folders of each (AFTER_BIN
+# defaults to this build's) and $out, where what they show is kept (a temporary folder by default).
+two_builds() {
+    before=$1
+    after=${2:-build/release/bin}
+    out=${OUT:-$(mktemp -d)}
+    mkdir -p "$out"
+}
+
 # save_game FOLDER EXPERIENCE: a game that has come that far, with its tutorials done and no gift opened.
 # Its babies wish for meals and diapers only, since it counts the other activities as often played.
 save_game() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/staging.h"
+#include "module/input/input_manager.h"
 #include "support/world_test.h"
 
 /// A world with a fitted camera, and a mouse that is told where to go in world units.
@@ -20,6 +21,16 @@ protected:
         PressAt(from);
         MoveTo(to);
         Release();
+    }
+
+    /// What ends a press while the finger still rests: the back key, the game sent to the background and
+    /// back, and the input manager's pause.
+    std::vector<std::function<void()>> Interruptions() {
+        return {
+            [this] { PressBack(); },
+            [] { Application::SetPaused(true), Application::SetPaused(false); },
+            [] { Vorla::Module::Input::InputManager::Instance()->SetPause(true); },
+        };
     }
 
     /// A callback that writes `text` into `notes`.

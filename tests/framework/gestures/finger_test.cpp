@@ -93,12 +93,7 @@ TEST_F(FingerTest, BeginsNothingOverTheInterfaceWhilePausedOrOutsideItsArea) {
 
 // The finger still rests on the screen, but the press is over: it must come down again.
 TEST_F(FingerTest, InterruptionsLetGoOfTheFinger) {
-    const std::function<void()> interruptions[] = {
-        [this] { PressBack(); },
-        [] { Application::SetPaused(true), Application::SetPaused(false); },
-        [] { InputManager::Instance()->SetPause(true); },
-    };
-    for (const auto& interrupt : interruptions) {
+    for (const auto& interrupt : Interruptions()) {
         notes.clear();
         PressAt({1, 0});
         interrupt();

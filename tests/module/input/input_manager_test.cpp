@@ -70,12 +70,7 @@ TEST_F(InputManagerTest, SwitchingOffDropsThePressWithoutARelease) {
 TEST_F(InputManagerTest, InterruptionsLetGoOfWhatIsHeldWhereItWasPressed) {
     box->onRelease.Add(
         Bind([this] { notes.push_back(fmt::format("let go {} at {:.1f}", box->IsLetGo(), Position().x)); }));
-    const std::function<void()> interruptions[] = {
-        [this] { PressBack(); },
-        [] { Application::SetPaused(true), Application::SetPaused(false); },
-        [] { InputManager::Instance()->SetPause(true); },
-    };
-    for (const auto& interrupt : interruptions) {
+    for (const auto& interrupt : Interruptions()) {
         notes.clear();
         PressAt({0, 0});
         MoveTo({2, 0});
