@@ -9,12 +9,28 @@
 #include "activities/train/train_scene.h"
 #include "activities/walk/walk_scene.h"
 #include "engine/prelude.h"
-#include "framework/data/tendra_game_data.h"
+#include "framework/data/activities.h"
 #include "play_room/intro/intro_scene.h"
 #include "play_room/lobby/lobby_scene.h"
 #include "play_room/reward/reward_scene.h"
 #include "samples/sample_scenes.h"
 #include "shell/scenes/shell_scenes.h"
+
+namespace {
+
+/// How each activity's scene is built.
+constexpr auto kActivityScenes = ByActivity<void (*)()>({
+    {GameId::Eating, BuildEatingScene},
+    {GameId::Diaper, BuildDiaperScene},
+    {GameId::Train, BuildTrainScene},
+    {GameId::Walk, BuildWalkScene},
+    {GameId::Bath, BuildBathScene},
+    {GameId::Art, BuildArtScene},
+    {GameId::Hide, BuildHideScene},
+    {GameId::Sleep, BuildSleepScene},
+});
+
+}  // namespace
 
 void AddGameScenes() {
     Scenes& scenes = Use<Scenes>();
@@ -25,14 +41,8 @@ void AddGameScenes() {
     scenes.Add("05.Lobby", BuildLobbyScene);
     scenes.Add("04.Intro", BuildIntroScene);
     scenes.Add("06.Reward", BuildRewardScene);
-    scenes.Add(TendraGameData::Eating, BuildEatingScene);
-    scenes.Add(TendraGameData::Diaper, BuildDiaperScene);
-    scenes.Add(TendraGameData::Bath, BuildBathScene);
-    scenes.Add(TendraGameData::Art, BuildArtScene);
-    scenes.Add(TendraGameData::Train, BuildTrainScene);
-    scenes.Add(TendraGameData::Hide, BuildHideScene);
-    scenes.Add(TendraGameData::Sleep, BuildSleepScene);
-    scenes.Add(TendraGameData::Walk, BuildWalkScene);
+    for (const ActivityRecord& activity : kActivities)
+        scenes.Add(activity.scene, kActivityScenes.at(static_cast<std::size_t>(activity.id)));
     // For developers only: nothing in the game leads to these.
     scenes.Add("SamplePopup", BuildSamplePopup);
     scenes.Add("SampleLocalize", BuildSampleLocalize);

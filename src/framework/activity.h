@@ -10,6 +10,7 @@
 #include "framework/gestures/crank.h"
 #include "framework/gestures/drag_pace.h"
 #include "framework/gestures/drag_step.h"
+#include "framework/gestures/finger.h"
 #include "framework/gestures/rub.h"
 #include "framework/gestures/swipe.h"
 #include "framework/stage/common_stage.h"

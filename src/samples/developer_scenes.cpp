@@ -19,9 +19,9 @@ constexpr std::array<const char*, 4> kRunnerColours{"red", "yellow", "green", "b
 void BuildTestScene() {
     Node* canvas = Samples::AddSampleStage("Open a scene");
     auto* picker = Node::Create("TestScene")->Add<TestScene>();
-    picker->sceneName = {TendraGameData::Lobby, TendraGameData::Eating, TendraGameData::Diaper,
-                         TendraGameData::Bath,  TendraGameData::Art,    TendraGameData::Walk,
-                         TendraGameData::Train, TendraGameData::Hide,   TendraGameData::Sleep};
+    picker->sceneName = {TendraGameData::Lobby,  SceneOf(GameId::Eating), SceneOf(GameId::Diaper),
+                         SceneOf(GameId::Bath),  SceneOf(GameId::Art),    SceneOf(GameId::Walk),
+                         SceneOf(GameId::Train), SceneOf(GameId::Hide),   SceneOf(GameId::Sleep)};
     Node* buttons = AddRect(canvas, "Buttons", Place::Filling())->GetNode();
     for (std::size_t i = 0; i < picker->sceneName.size(); ++i) {
         // Named "Enter…" so that the monkey keeps off them: each leaves the scene.

@@ -50,7 +50,8 @@ protected:
     std::vector<std::string> Activities() const {
         std::vector<std::string> scenes = reports.Values("scene", "name");
         std::erase_if(scenes, [](const std::string& scene) {
-            return std::ranges::count(TendraGameData::GameName, scene) == 0;
+            return std::ranges::none_of(
+                kActivities, [&scene](const ActivityRecord& activity) { return activity.scene == scene; });
         });
         return scenes;
     }
@@ -70,8 +71,8 @@ TEST_F(JourneyTest, ANewChildGetsThroughBothTutorialsAndKeepsThePoints) {
     driver->Play();
     driver->Wait(10);
     EXPECT_THAT(reports.Values("scene", "name"),
-                ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby", TendraGameData::Diaper,
-                            "05.Lobby", TendraGameData::Eating, "05.Lobby"));
+                ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby", SceneOf(GameId::Diaper),
+                            "05.Lobby", SceneOf(GameId::Eating), "05.Lobby"));
     EXPECT_THAT(reports.Logged("warning"), IsEmpty());
 
     Start("");
@@ -96,7 +97,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     ASSERT_EQ(Scene(), "05.Lobby");
 
     const std::set<std::string> visited = VisitedScenes();
-    for (const char* activity : TendraGameData::GameName) EXPECT_THAT(visited, Contains(activity));
+    for (const ActivityRecord& activity : kActivities) EXPECT_THAT(visited, Contains(activity.scene));
     EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);
     EXPECT_EQ(saved("RewardCount"), TendraGameData::kMaxRewardCount);
@@ -142,7 +143,7 @@ TEST_F(JourneyTest, OfflineEveryActivityEndsAndEveryHeartIsEarned) {
     Start("");
     const auto everyOneIsDone = [this] {
         const std::vector<std::string> entered = Activities();
-        return std::set(entered.begin(), entered.end()).size() == std::size(TendraGameData::GameName) &&
+        return std::set(entered.begin(), entered.end()).size() == kActivities.size() &&
                Scene() == TendraGameData::Lobby;
     };
     EXPECT_GT(PlayUntil(everyOneIsDone), 0);

@@ -25,7 +25,7 @@ TEST_F(DeveloperSceneTest, ThePickerOpensAScenesWithTheBabyChosen) {
     Tap("Option2", 0.1f);
     EXPECT_EQ(TendraGameData::Instance()->babyIndex, 2);
     Tap("Enter1");
-    EXPECT_EQ(Scene(), TendraGameData::Eating);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
 }
 
 TEST_F(DeveloperSceneTest, TheColourTurnsOverFiveSecondsFromAPress) {

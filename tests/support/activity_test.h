@@ -58,12 +58,12 @@ protected:
     void MoveTo(Vec2 point, float seconds = 0.3f) { driver->Move(ToPixel(point), seconds); }
     Vec2 Pointer() const { return ToWorld(driver->Pointer()); }
 
-    /// Starts `scene` as a visit at the place that its start setting names: `setting` is the setting
-    /// ("art_start", say) and `start` its value, empty for the beginning. The game speaks English.
-    void EnterAt(const std::string& scene, const std::string& setting, const std::string& start,
-                 bool wished = true) {
-        options.game.settings = {"language=english", setting + "=" + start};
-        EnterActivity(scene, wished);
+    /// Starts the activity as a visit at the place that `start`, a value of its start setting, names; empty
+    /// for the beginning. The game speaks English.
+    void EnterAt(GameId activity, const std::string& start, bool wished = true) {
+        options.game.settings = {"language=english",
+                                 fmt::format("{}={}", Activity(activity).startSetting, start)};
+        EnterActivity(SceneOf(activity), wished);
     }
 
     /// The experience points saved so far.

@@ -46,6 +46,6 @@ void BuildBathScene() {
     AddBathPaintStage(manager, data);
     AddBathFishingStage(manager);
     AddBathCareStage(manager);
-    ApplyStartSetting(manager, "bath_start");
+    ApplyStartSetting(manager, Activity(GameId::Bath).startSetting);
     ArrangeWashingStart(manager);
 }

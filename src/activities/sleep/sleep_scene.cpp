@@ -22,5 +22,5 @@ void BuildSleepScene() {
 
     AddBedsideStage(manager);
     AddSkyStage(manager);
-    ApplyStartSetting(manager, "sleep_start");
+    ApplyStartSetting(manager, Activity(GameId::Sleep).startSetting);
 }

@@ -62,5 +62,5 @@ void BuildWalkScene() {
     AddCareStage(manager, bag, data);
     AddRunnerStage(manager);
 
-    ApplyStartSetting(manager, "walk_start");
+    ApplyStartSetting(manager, Activity(GameId::Walk).startSetting);
 }

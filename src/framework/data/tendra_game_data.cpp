@@ -16,8 +16,13 @@ constexpr const char* kRewardChangeKey = "RewardChange";
 constexpr const char* kRewardObjectsKey = "RewardObjectsData";
 constexpr const char* kRewardCountKey = "RewardCount";
 
-/// The diaper change comes first: the first tutorial leads into it.
-constexpr std::array<int, TendraGameData::kGameCount> kDefaultPlayOrder{1, 0, 2, 3, 4, 5, 6, 7};
+/// The game ids in a new game's play order.
+constexpr auto kDefaultPlayOrder = [] {
+    std::array<int, TendraGameData::kGameCount> order{};
+    for (const ActivityRecord& activity : kActivities)
+        order.at(activity.firstPlay) = static_cast<int>(activity.id);
+    return order;
+}();
 constexpr int kSecondLevelShift = 9;
 
 std::string GameCountKey(int game) {

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/activities.h"
 #include "module/core/singleton.h"
 
 /// The game's memory: the saved progress, and what the play room hands to an activity and gets back.
 /// A `Get` loads its value from the preferences and a `Set` saves it.
 class TendraGameData : public Vorla::Module::Core::PersistentSingleton<TendraGameData> {
 public:
-    static constexpr int kGameCount = 8;
+    static constexpr int kGameCount = kActivityCount;
     static constexpr int kBabyCount = 4;
     static constexpr int kMaxRewardCount = 8;
     /// In `gameCommand` and `babyIndex`.
@@ -20,18 +21,6 @@ public:
     static constexpr const char* Home = "3.Home";
     static constexpr const char* Lobby = "05.Lobby";
     static constexpr const char* Reward = "06.Reward";
-    // The activities' scenes. The scene list, the driver's players and the tests all name them so.
-    static constexpr const char* Eating = "101Eating";
-    static constexpr const char* Diaper = "102Diaper";
-    static constexpr const char* Train = "103Train";
-    static constexpr const char* Walk = "104Walk";
-    static constexpr const char* Bath = "105Bath";
-    static constexpr const char* Art = "106Art";
-    static constexpr const char* Hide = "107Hideandseek";
-    static constexpr const char* Sleep = "108Sleep";
-    /// The scene of each game id.
-    static constexpr std::array<const char*, kGameCount> GameName{Eating, Diaper, Train, Walk,
-                                                                  Bath,   Art,    Hide,  Sleep};
     static constexpr int MaxExp = 30;
     /// The wish slot of each baby, and the baby of each wish slot.
     static constexpr std::array<int, kBabyCount> BABYINDEX{0, 2, 1, 3};

@@ -149,6 +149,18 @@ Vec2 InputManager::GetInputWorldPosition() const {
     return Vec2(0);
 }
 
+InputManager::Pointer InputManager::PrimaryPointer() const {
+    return {.screen = Raw::PointerPosition(),
+            .pressed = Raw::PointerDown(),
+            .held = Raw::PointerHeld(),
+            .lifted = Raw::PointerUp(),
+            .overInterface = Util::IsMouseOverUI()};
+}
+
+bool InputManager::LetsGo() const {
+    return _pause || Raw::BackDown();
+}
+
 void InputManager::Update() {
     if (_pause) {
         LetGo();

@@ -69,6 +69,20 @@ public:
     bool Pause() const { return _pause; }
     void SetPause(bool pause) { _pause = pause; }
 
+    /// The primary pointer in this frame, whatever lies under it: for gestures that may begin anywhere
+    /// (the framework's `Finger`). Its position is in screen pixels.
+    struct Pointer {
+        Vec2 screen{0};
+        bool pressed = false;
+        bool held = false;
+        bool lifted = false;
+        bool overInterface = false;
+    };
+    Pointer PrimaryPointer() const;
+    /// Whether a press that is held ends in this frame without a finger being lifted: a pause or the back
+    /// key. The game sent to the background is heard through `OnApplicationPause`.
+    bool LetsGo() const;
+
     /// Every new press, with its world point.
     Event<ETouchType, Vec2> OnTouchStartEvent;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/activities.h"
 #include "framework/widgets/effect_manager.h"
 
 /// The play room's effect pool.
@@ -11,10 +12,10 @@ constexpr int kLanding = 4;
 constexpr int kJoy = 5;
 /// One for each game id.
 constexpr int kFirstHint = 6;
-constexpr int kConfetti = 14;
-constexpr int kStars = 15;
-constexpr int kReveal = 16;
-constexpr int kWelcome = 17;
+constexpr int kConfetti = kFirstHint + kActivityCount;
+constexpr int kStars = kConfetti + 1;
+constexpr int kReveal = kConfetti + 2;
+constexpr int kWelcome = kConfetti + 3;
 
 inline void Play(int effect, Vec2 position) {
     EffectManager::Instance()->PlayEffect(effect, position);

@@ -51,24 +51,6 @@ constexpr Furnishing kFurnishings[] = {
     {"lobby/play_mat", {13.2f, -2.45f}},
 };
 
-struct ActivityPlace {
-    float x;
-    /// Where its balloon's string goes behind it, from its middle.
-    Vec2 knot;
-};
-
-/// By game id.
-constexpr std::array<ActivityPlace, TendraGameData::kGameCount> kActivityPlaces{{
-    {-1.25f, {1.14f, 0.08f}},
-    {3.85f, {1.28f, 0}},
-    {11.1f, {1.1f, 0.6f}},
-    {18.1f, {0.9f, 0}},
-    {-17.7f, {-1.08f, 0.1f}},
-    {-6.2f, {1.15f, -0.8f}},
-    {14.9f, {-0.95f, -0.8f}},
-    {-12.6f, {1.3f, 0.5f}},
-}};
-
 void StageBackdrop() {
     constexpr float kRight = kLobbyWidth / 2;
     Node* room = Node::Create("backdrop");
@@ -116,12 +98,12 @@ void MakeActivityTouchable(Node* object, LobbyManager* manager) {
 
 void StageActivities(LobbyManager* manager) {
     Node* entrances = Node::Create("EnterActivity");
-    for (int game = 0; game < TendraGameData::kGameCount; ++game) {
-        const char* name = kLobbyGameNames.at(game);
-        const ActivityPlace& place = kActivityPlaces.at(game);
-        Skeleton* object = AddSkeleton(entrances, fmt::format("lobby/objects/{}", name), {place.x, kObjectY},
-                                       LobbyOrder::kObjects);
-        object->GetNode()->SetName(TendraGameData::GameName.at(game));
+    for (const ActivityRecord& activity : kActivities) {
+        const int game = static_cast<int>(activity.id);
+        const RoomPlace& place = activity.place;
+        Skeleton* object = AddSkeleton(entrances, fmt::format("lobby/objects/{}", activity.roomName),
+                                       {place.x, kObjectY}, LobbyOrder::kObjects);
+        object->GetNode()->SetName(activity.scene);
         object->Play("idle", true);
         MakeActivityTouchable(object->GetNode(), manager);
         manager->objects.at(game) = object->GetNode();
@@ -134,9 +116,9 @@ void StageActivities(LobbyManager* manager) {
         AddPicture(balloon, "lobby/balloon_string", {0, -kBalloonNeck}, LobbyOrder::kBalloons)
             ->GetNode()
             ->SetLocalScale({1, stringLength});
-        manager->iconSprites.at(game) =
-            AddPicture(balloon, fmt::format("lobby/wish_{}", name), {0, 0.03f}, LobbyOrder::kBalloons)
-                ->sprite;
+        manager->iconSprites.at(game) = AddPicture(balloon, fmt::format("lobby/wish_{}", activity.roomName),
+                                                   {0, 0.03f}, LobbyOrder::kBalloons)
+                                            ->sprite;
         MakeTouchable(balloon, Vec2(1.7f), manager->Bind(&LobbyManager::OnClickIcon),
                       manager->Bind(&LobbyManager::OnReleaseIcon));
         manager->gameIcons.emplace_back(balloon);

@@ -152,9 +152,9 @@ void StageEffects() {
         {LobbyEffect::kReveal, "lobby/reveal"},
         {LobbyEffect::kWelcome, "lobby/welcome"},
     };
-    for (int game = 0; game < TendraGameData::kGameCount; ++game) {
-        effects.push_back(
-            {LobbyEffect::kFirstHint + game, fmt::format("lobby/hint_{}", kLobbyGameNames.at(game))});
+    for (const ActivityRecord& activity : kActivities) {
+        effects.push_back({LobbyEffect::kFirstHint + static_cast<int>(activity.id),
+                           fmt::format("lobby/hint_{}", activity.roomName)});
     }
     AddEffects(effects);
 }

@@ -9,9 +9,6 @@
 constexpr float kLobbyWidth = 42;
 /// A clear violet: a greyer one turns the cream walls muddy.
 constexpr unsigned kLobbyDimColor = 0x40309a;
-/// What each game is called in the names of its rig, wish and hint.
-constexpr std::array<const char*, TendraGameData::kGameCount> kLobbyGameNames{
-    "eating", "diaper", "train", "walk", "bath", "art", "hide", "sleep"};
 
 /// Walls, floor, furniture and the objects that lead to the activities.
 void StageLobbyRoom(LobbyManager* manager);

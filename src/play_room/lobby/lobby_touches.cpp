@@ -104,8 +104,7 @@ void LobbyManager::OnReleaseObject(Node* obj) {
     const int game = static_cast<int>(std::find(objects.begin(), objects.end(), obj) - objects.begin());
     Data()->gameId = kLeftByFirstObject + game;
     Data()->SetGamePriority(game);
-    focusInLoading->InFocus(obj->Position(),
-                            Bind([this, game] { LeaveFor(TendraGameData::GameName.at(game)); }));
+    focusInLoading->InFocus(obj->Position(), Bind([this, game] { LeaveFor(Activity(game).scene); }));
 }
 
 void LobbyManager::OnClickBabyTalk(int index) {
@@ -146,7 +145,7 @@ void LobbyManager::EnterGame(int gameIndex, Vec2 pos, bool dropped) {
     rememberRoom();
     focusInLoading->InFocus(pos, Bind([this, gameIndex, rememberRoom] {
                                 rememberRoom();
-                                LeaveFor(TendraGameData::GameName.at(gameIndex));
+                                LeaveFor(Activity(gameIndex).scene);
                             }));
 }
 

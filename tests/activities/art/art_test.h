@@ -9,7 +9,7 @@
 class ArtTest : public ActivityTest {
 protected:
     /// `start` is a value of the setting "art_start".
-    void Enter(const std::string& start = "") { EnterAt(TendraGameData::Art, "art_start", start); }
+    void Enter(const std::string& start = "") { EnterAt(GameId::Art, start); }
 
     /// Plays on until that step waits for its first touch.
     template <class Step>

@@ -113,8 +113,9 @@ TEST_F(ArtTest, MashingStrandsNobodyInAnyStep) {
         ++options.seed;
         Enter(start);
         driver->PlayUntil([&] { return RunningStepName() == step; });
-        for (int seconds = 0; seconds < 20 && Scene() == TendraGameData::Art; seconds += 5) driver->Monkey(5);
-        if (Scene() == TendraGameData::Art) driver->Play(start[0] >= '3' ? "doll" : "wreath");
+        for (int seconds = 0; seconds < 20 && Scene() == SceneOf(GameId::Art); seconds += 5)
+            driver->Monkey(5);
+        if (Scene() == SceneOf(GameId::Art)) driver->Play(start[0] >= '3' ? "doll" : "wreath");
         EXPECT_EQ(Scene(), TendraGameData::Lobby);
         EXPECT_THAT(reports.Problems(), testing::IsEmpty());
         reports.Clear();

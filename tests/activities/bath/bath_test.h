@@ -10,10 +10,7 @@
 class BathTest : public ActivityTest {
 protected:
     /// A visit that the baby wished for, or not. `start` is a value of the setting "bath_start".
-    void Enter(bool wished = true, const std::string& start = "") {
-        options.game.settings = {"language=english", "bath_start=" + start};
-        EnterActivity(TendraGameData::Bath, wished);
-    }
+    void Enter(bool wished = true, const std::string& start = "") { EnterAt(GameId::Bath, start, wished); }
 
     /// Plays until that step waits for a touch of its own.
     template <class Step>

@@ -268,9 +268,9 @@ TEST_F(BathTest, MashingInAnyStepStrandsNobody) {
         ++options.seed;
         Enter(true, start);
         driver->PlayUntil([&] { return RunningStepName() == step; });
-        for (int seconds = 0; seconds < 20 && Scene() == TendraGameData::Bath; seconds += 5)
+        for (int seconds = 0; seconds < 20 && Scene() == SceneOf(GameId::Bath); seconds += 5)
             driver->Monkey(5);
-        if (Scene() == TendraGameData::Bath) driver->Play();
+        if (Scene() == SceneOf(GameId::Bath)) driver->Play();
         EXPECT_EQ(Scene(), "05.Lobby");
         EXPECT_THAT(reports.Problems(), testing::IsEmpty());
         reports.Clear();

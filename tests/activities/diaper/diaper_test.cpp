@@ -12,7 +12,7 @@ namespace {
 
 class DiaperTest : public ActivityTest {
 protected:
-    void Enter() { EnterActivity(TendraGameData::Diaper); }
+    void Enter() { EnterActivity(SceneOf(GameId::Diaper)); }
 
     /// Plays until that step waits for its first touch.
     template <class Step>
@@ -54,9 +54,9 @@ TEST_F(DiaperTest, MashingStrandsNobodyInAnyStep) {
         ++options.seed;
         Enter();
         driver->PlayUntil([&] { return RunningStepName() == step; });
-        for (int seconds = 0; seconds < 60 && Scene() == TendraGameData::Diaper; seconds += 5)
+        for (int seconds = 0; seconds < 60 && Scene() == SceneOf(GameId::Diaper); seconds += 5)
             driver->Monkey(5);
-        if (Scene() == TendraGameData::Diaper) driver->Play();
+        if (Scene() == SceneOf(GameId::Diaper)) driver->Play();
         EXPECT_THAT(reports.Values("scene", "name"), Contains("05.Lobby"));
         EXPECT_THAT(reports.Problems(), testing::IsEmpty());
         reports.Clear();

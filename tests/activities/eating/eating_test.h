@@ -6,10 +6,10 @@
 /// The eating scene, entered as a baby's wish. Points are in the world.
 class EatingTest : public ActivityTest {
 protected:
-    static constexpr const char* kScene = TendraGameData::Eating;
+    static constexpr const char* kScene = SceneOf(GameId::Eating);
 
     /// `start` is a value of the setting "eating_start".
-    void Enter(const std::string& start = "") { EnterAt(kScene, "eating_start", start); }
+    void Enter(const std::string& start = "") { EnterAt(GameId::Eating, start); }
 
     /// Plays on until that step waits for its first touch, keeping what was heard on the way.
     template <class Step>

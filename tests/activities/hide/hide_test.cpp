@@ -16,7 +16,7 @@ constexpr Vec2 kAnywhere{2.5f, -0.5f};
 class HideTest : public ActivityTest {
 protected:
     void Enter(bool lessonDone) {
-        EnterActivity(TendraGameData::Hide, true, [lessonDone] {
+        EnterActivity(SceneOf(GameId::Hide), true, [lessonDone] {
             if (lessonDone) TendraGameData::Instance()->SetTutorial(kLessonKey, 1);
         });
     }
@@ -258,7 +258,7 @@ TEST_F(HideTest, MashingOrLeavingStrandsNobody) {
         Enter(true);
         driver->Wait(at);
         driver->Monkey(20);
-        if (Scene() == TendraGameData::Hide) driver->Play();
+        if (Scene() == SceneOf(GameId::Hide)) driver->Play();
         EXPECT_EQ(Scene(), TendraGameData::Lobby);
         EXPECT_THAT(reports.Problems(), IsEmpty());
         reports.Clear();

@@ -6,7 +6,7 @@
 /// The bedtime scene, entered as a baby's wish. Points are in the world.
 class SleepTest : public ActivityTest {
 protected:
-    static constexpr const char* kScene = TendraGameData::Sleep;
+    static constexpr const char* kScene = SceneOf(GameId::Sleep);
 
     /// With `lesson` the star fishing begins with its lesson, as on a first visit.
     void Enter(bool lesson = true) {

@@ -13,7 +13,7 @@ TEST_F(SleepWishTest, AWishedVisitFromThePlayRoomEarnsExactlyOnePoint) {
     }
     Open(wishing);
     driver->Play("bubble");
-    ASSERT_EQ(Scene(), TendraGameData::Sleep);
+    ASSERT_EQ(Scene(), SceneOf(GameId::Sleep));
     driver->Play();
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_EQ(Stored("ExpData"), 1);

@@ -16,7 +16,7 @@ namespace {
 
 class TrainTest : public ActivityTest {
 protected:
-    void Enter(bool wished = true) { EnterActivity(TendraGameData::Train, wished); }
+    void Enter(bool wished = true) { EnterActivity(SceneOf(GameId::Train), wished); }
 
     static TrainStage02* Decorating() { return dynamic_cast<TrainStage02*>(BaseLifeCycle::Running()); }
     static TrainStage03* Ride() { return dynamic_cast<TrainStage03*>(BaseLifeCycle::Running()); }
@@ -136,9 +136,9 @@ TEST_F(TrainTest, MashingStrandsNobodyInAnyStage) {
         ++options.seed;
         Enter();
         driver->PlayUntil(moments[moment]);
-        for (int seconds = 0; seconds < 40 && Scene() == TendraGameData::Train; seconds += 5)
+        for (int seconds = 0; seconds < 40 && Scene() == SceneOf(GameId::Train); seconds += 5)
             driver->Monkey(5);
-        if (Scene() == TendraGameData::Train) driver->Play();
+        if (Scene() == SceneOf(GameId::Train)) driver->Play();
         EXPECT_THAT(reports.Values("scene", "name"), Contains(TendraGameData::Lobby));
         EXPECT_THAT(reports.Problems(), IsEmpty());
         reports.Clear();

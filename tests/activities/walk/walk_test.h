@@ -8,7 +8,7 @@
 class WalkTest : public ActivityTest {
 protected:
     void Enter(const std::function<void()>& prepare = {}) {
-        EnterActivity(TendraGameData::Walk, true, prepare);
+        EnterActivity(SceneOf(GameId::Walk), true, prepare);
     }
 
     /// Plays until the running step or stage is of that class and something takes a touch.

@@ -23,12 +23,12 @@ protected:
 TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     Start(TendraGameData::Lobby);
     driver->Play();
-    ASSERT_EQ(Scene(), TendraGameData::Diaper);
+    ASSERT_EQ(Scene(), SceneOf(GameId::Diaper));
     driver->Play();
     ASSERT_EQ(Scene(), TendraGameData::Lobby);
     EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
     driver->Play();
-    EXPECT_EQ(Scene(), TendraGameData::Eating);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
     EXPECT_EQ(Stored("ExpData"), 1);
     EXPECT_EQ(Data()->addExp, 1);
     EXPECT_EQ(Heard("narr_babysitter_05"), 1);
@@ -141,7 +141,7 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
 
     dragUp(1.6f);
     driver->Wait(3);
-    EXPECT_EQ(Scene(), TendraGameData::Eating);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
 }
 
 TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
@@ -158,7 +158,7 @@ TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
         SCOPED_TRACE(row.route);
         Open(Wishing(kDiaper));
         driver->Play(row.route);
-        EXPECT_EQ(Scene(), TendraGameData::Diaper);
+        EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
         EXPECT_EQ(Data()->addExp, row.point);
         EXPECT_EQ(Data()->babyIndex, row.baby);
         EXPECT_EQ(Data()->gameCommand[0], row.wishLeft);
@@ -173,7 +173,7 @@ TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLe
     const Vec2 chair = Room()->objects[kEating]->Position();
     Carry(Baby(), chair + Vec2(0.8f, 0));
     driver->Wait(5);
-    ASSERT_EQ(Scene(), TendraGameData::Eating);
+    ASSERT_EQ(Scene(), SceneOf(GameId::Eating));
     EXPECT_EQ(Data()->addExp, 0);
 
     Use<Scenes>().Load(TendraGameData::Lobby);
@@ -198,7 +198,7 @@ TEST_F(LobbyPlayTest, TheBackKeyLeavesForTheTitleButNotOnceAnActivityIsOpening) 
     Tap(Baby()->Bubble());
     driver->Back();
     driver->Wait(5);
-    EXPECT_EQ(Scene(), TendraGameData::Diaper);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
 
     Open();
     driver->Back();
@@ -211,7 +211,7 @@ TEST_F(LobbyPlayTest, WithoutANetworkAWishIsVisited) {
     Use<Settings>().Set("network_reachable", "false");
     Tap(Baby()->Bubble());
     driver->Wait(5);
-    EXPECT_EQ(Scene(), TendraGameData::Diaper);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
     EXPECT_EQ(Data()->addExp, 1);
 }
 

@@ -16,9 +16,9 @@ void PrintTo(const ChildVisit& visit, std::ostream* out) {
 
 std::vector<ChildVisit> EveryActivityInEveryShape() {
     std::vector<ChildVisit> visits;
-    for (const char* scene : TendraGameData::GameName) {
+    for (const ActivityRecord& activity : kActivities) {
         for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}})
-            visits.push_back({scene, width, height});
+            visits.push_back({activity.scene, width, height});
     }
     return visits;
 }
@@ -54,7 +54,8 @@ TEST_F(ChildAroundTheGame, FindsTheWayFromTheTitleThroughTheStoryAndTheRooms) {
     }
     Start("05.Lobby");
     driver->Play(kChildRoute);
-    EXPECT_THAT(TendraGameData::GameName, testing::Contains(Scene()));
+    EXPECT_THAT(kActivities,
+                testing::Contains(testing::Field(&ActivityRecord::scene, testing::StrEq(Scene()))));
 }
 
 }  // namespace

@@ -104,17 +104,17 @@ TEST_F(ScriptTest, ABadCommandOrOptionIsNamed) {
     for (const char* command :
          {"dance", "wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "move 1 2 x", "release now", "type",
           "shot", "film here", "monkey", "resize 100", "resize 10 10", "resize 1280 720 soon"}) {
-        EXPECT_THAT([&] { Run(TendraGameData::Diaper, command); }, names(command));
+        EXPECT_THAT([&] { Run(SceneOf(GameId::Diaper), command); }, names(command));
     }
-    EXPECT_THAT([&] { Run(TendraGameData::Diaper, "play backwards"); }, names("backwards"));
-    EXPECT_THAT([&] { Run(TendraGameData::Diaper, "film /dev/null/frames 1"); }, names("/dev/null/frames"));
+    EXPECT_THAT([&] { Run(SceneOf(GameId::Diaper), "play backwards"); }, names("backwards"));
+    EXPECT_THAT([&] { Run(SceneOf(GameId::Diaper), "film /dev/null/frames 1"); }, names("/dev/null/frames"));
     EXPECT_THAT([&] { Run("Garden", ""); }, names("Garden"));
     options.baby = 4;
-    EXPECT_THAT([&] { Run(TendraGameData::Diaper, ""); }, names("--baby"));
+    EXPECT_THAT([&] { Run(SceneOf(GameId::Diaper), ""); }, names("--baby"));
 }
 
 TEST_F(ScriptTest, TheWindowCanChangeItsShapeInTheMiddleOfAStep) {
-    EXPECT_EQ(Run(TendraGameData::Diaper,
+    EXPECT_EQ(Run(SceneOf(GameId::Diaper),
                   "wait 3\npress 900 400\nresize 720 1280 0.4\nrelease\n"
                   "resize 2340 1080\nplay\nstate\n"),
               0);
@@ -140,7 +140,7 @@ TEST_F(ScriptTest, ShotsAndFilmsHaveTheSizeAskedFor) {
     options.game.width = 320;
     options.game.height = 240;
     EXPECT_EQ(
-        Run(TendraGameData::Diaper, "shot " + shot.string() + "\nfilm " + film.string() + " 0.5\nwait 2\n"),
+        Run(SceneOf(GameId::Diaper), "shot " + shot.string() + "\nfilm " + film.string() + " 0.5\nwait 2\n"),
         0);
     const TexturePtr picture = Texture::Decode(ReadFile(shot).value());
     ASSERT_TRUE(picture);

@@ -14,7 +14,7 @@ namespace {
 const LobbyBaby* Asker(const LobbyManager* room) {
     const auto& plays = TendraGameData::Instance()->gameCount;
     auto rank = [&plays](const LobbyBaby* baby) {
-        const bool granted = Use<Scenes>().Has(TendraGameData::GameName.at(baby->Wish()));
+        const bool granted = Use<Scenes>().Has(Activity(baby->Wish()).scene);
         return std::pair{!granted, plays.at(baby->Wish())};
     };
     const LobbyBaby* found = nullptr;

@@ -12,7 +12,7 @@
 #include "driver/players/sleep_player.h"
 #include "driver/players/train_player.h"
 #include "driver/players/walk_player.h"
-#include "framework/data/tendra_game_data.h"
+#include "framework/data/activities.h"
 #include "shell/scenes/shell_scenes.h"
 
 namespace {
@@ -29,8 +29,35 @@ std::unique_ptr<Player> Make(Driver& driver, const std::string& route) {
     return std::make_unique<T>(driver, route);
 }
 
+using Routes = std::vector<std::string>;
+
+struct ActivityPlayer {
+    std::unique_ptr<Player> (*make)(Driver&, const std::string& route);
+    /// The default first.
+    Routes (*routes)();
+};
+
+constexpr auto kActivityPlayers = ByActivity<ActivityPlayer>({
+    {GameId::Eating, {Make<EatingPlayer>, EatingPlayer::Routes}},
+    {GameId::Diaper,
+     {Make<DiaperPlayer>,
+      [] {
+          return Routes{"clean", "clumsy"};
+      }}},
+    {GameId::Train, {Make<TrainPlayer>, TrainPlayer::Routes}},
+    {GameId::Walk, {Make<WalkPlayer>, WalkPlayer::Routes}},
+    {GameId::Bath, {Make<BathPlayer>, BathPlayer::Routes}},
+    {GameId::Art, {Make<ArtPlayer>, ArtPlayer::Routes}},
+    {GameId::Hide, {Make<HidePlayer>, HidePlayer::Routes}},
+    {GameId::Sleep,
+     {Make<SleepPlayer>,
+      [] {
+          return Routes{"tidy", "clumsy", "bombs"};
+      }}},
+});
+
 std::vector<Entry> Players() {
-    return {
+    std::vector<Entry> players{
         {kLogoScene, Make<ShellPlayer>},
         {kSplashScene, Make<ShellPlayer>},
         {kConsentScene, Make<ShellPlayer>},
@@ -38,15 +65,12 @@ std::vector<Entry> Players() {
         {"05.Lobby", Make<LobbyPlayer>, {"bubble", "drop", "tap", "reward"}},
         {"04.Intro", Make<IntroPlayer>, {"care", "skip"}},
         {"06.Reward", Make<RewardPlayer>},
-        {TendraGameData::Eating, Make<EatingPlayer>, EatingPlayer::Routes()},
-        {TendraGameData::Diaper, Make<DiaperPlayer>, {"clean", "clumsy"}},
-        {TendraGameData::Bath, Make<BathPlayer>, BathPlayer::Routes()},
-        {TendraGameData::Art, Make<ArtPlayer>, ArtPlayer::Routes()},
-        {TendraGameData::Train, Make<TrainPlayer>, TrainPlayer::Routes()},
-        {TendraGameData::Hide, Make<HidePlayer>, HidePlayer::Routes()},
-        {TendraGameData::Sleep, Make<SleepPlayer>, {"tidy", "clumsy", "bombs"}},
-        {TendraGameData::Walk, Make<WalkPlayer>, WalkPlayer::Routes()},
     };
+    for (const ActivityRecord& activity : kActivities) {
+        const ActivityPlayer& player = kActivityPlayers.at(static_cast<std::size_t>(activity.id));
+        players.push_back({activity.scene, player.make, player.routes()});
+    }
+    return players;
 }
 
 }  // namespace
