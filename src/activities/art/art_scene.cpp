@@ -44,12 +44,13 @@ Node* AddIcon(ArtStage01* stage, Node* row, int firstStage, float x) {
     return icon;
 }
 
-/// The setting "art_start" lets a developer begin in the middle of the workshop, as "STAGE STEP DOLL FABRIC".
+/// The start setting ("art_start") lets a developer begin in the middle of the workshop, as "STAGE STEP DOLL
+/// FABRIC".
 void ApplyArtStart(StageManager* manager, ArtStageData* data) {
+    constexpr auto kDolls = static_cast<int>(ArtStageData::kDollNames.size());
+    constexpr auto kFabrics = static_cast<int>(ArtStageData::kColorNames.size());
     const std::optional<StartPlace> place =
-        ApplyStartSetting(manager, "art_start",
-                          {static_cast<int>(ArtStageData::kDollNames.size()),
-                           static_cast<int>(ArtStageData::kColorNames.size())});
+        ApplyStartSetting(manager, Activity(GameId::Art).startSetting, {kDolls, kFabrics});
     if (!place) return;
     data->gameId = place->stage >= ArtStages::DollFirst && place->stage != ArtStages::Result
                        ? ArtStageData::kDoll

@@ -47,11 +47,13 @@ Node* AddCuttingTrail(Node* parent) {
     return tail;
 }
 
-/// The setting "eating_start" lets a developer begin in the middle of a meal, as "STAGE STEP MEAL FRUITS".
+/// The start setting ("eating_start") lets a developer begin in the middle of a meal, as "STAGE STEP MEAL
+/// FRUITS".
 void ApplyEatingStart(StageManager* manager, EatingStageData* data) {
     constexpr int kMeals = static_cast<int>(Meal::Puree) + 1;
     constexpr int kFruitSums = 1 << Fruit::kCount;
-    const std::optional<StartPlace> place = ApplyStartSetting(manager, "eating_start", {kMeals, kFruitSums});
+    const std::optional<StartPlace> place =
+        ApplyStartSetting(manager, Activity(GameId::Eating).startSetting, {kMeals, kFruitSums});
     if (!place) return;
     data->eatingMenu = static_cast<Meal>(place->more[0]);
     data->pureeFruit = place->more[1];
