@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/core/math.h"
+#include "engine/prelude.h"
 
 /// An activity's number, under which its play count (`GameCount1`), its place in the play order and the
 /// babies' wishes are saved. Saved games rely on these: a new activity takes the next number.
