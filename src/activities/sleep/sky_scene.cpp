@@ -158,4 +158,6 @@ void AddSkyStage(StageManager* manager) {
     stage->bezier = AddBezierMove(stage->stage, kToShelfControl, Vec2(0));
     AddStarGauge(stage, stage->GetNode());
     AddWayOut(stage);
+    stage->finger.camera = stage->cam;
+    stage->finger.onPress.Wire(stage->Bind(&SleepStage02::OnFingerDown));
 }

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/ui/pointer.h"
 #include "framework/toolbox/curves.h"
 
 namespace {
@@ -112,11 +111,9 @@ void SleepStage02::Arrive() {
 void SleepStage02::Update() {
     ScrollSky();
     if (isGamePlay) {
-        if (ableTouch && throwLine == kIdle && Input::PointerDown() && !IsPointerOverInterface()) {
-            Tap();
-        } else {
-            Cast();
-        }
+        // A tap casts only while the hook is in, when the cast has nothing to do.
+        Cast();
+        finger.Hear();
         timer -= Time::Delta();
         darkTimer -= Time::Delta();
         if (timer < 0) CreateStar(true);
@@ -138,11 +135,15 @@ void SleepStage02::DrawLine() {
     line->points = {standard->Position(), wl->Position()};
 }
 
-void SleepStage02::Tap() {
+void SleepStage02::OnFingerDown(Vec2 point) {
+    if (isGamePlay && ableTouch && throwLine == kIdle) Tap(point);
+}
+
+void SleepStage02::Tap(Vec2 point) {
     PlaySound(BabyKey("sleep_5_{0}_fishing"));
     PlaySound("sleep_5_fishing");
     StopStandardSwing();
-    StartFishing(GetMouseWorldPosition(cam));
+    StartFishing(point);
 }
 
 void SleepStage02::StartFishing(Vec2 pos) {

@@ -23,6 +23,8 @@ public:
 
     /// The tap on the lesson star.
     void OnClickTuto(Node* target);
+    /// A tap anywhere else casts the hook there, while the hook is in.
+    void OnFingerDown(Vec2 point);
     /// Sends the hook to a world point.
     void StartFishing(Vec2 pos);
     /// The dark star or, failing that, the star in reach of the hook; null when there is none.
@@ -57,6 +59,8 @@ public:
     bool IsLesson() const { return tuto; }
 
     Ref<Camera> cam;
+    /// Takes the taps, anywhere but on the interface.
+    Finger finger;
     /// What the closing scene zooms in on.
     Ref<Node> stage;
     Ref<Skeleton> baby;
@@ -90,7 +94,7 @@ protected:
 private:
     void SailIn();
     void Arrive();
-    void Tap();
+    void Tap(Vec2 point);
     void Cast();
     void ReelIn();
     void Landed();

@@ -12,11 +12,11 @@ bool Finger::TakeHeld() {
     if (input.LetsGo() || !input.PrimaryPointer().held) return false;
     _down = true;
     _point = WorldPoint(input.PrimaryPointer().screen);
-    if (guided) guided->GuidePressed();
+    if (_guided) _guided->GuidePressed();
     return true;
 }
 
-void Finger::Update() {
+void Finger::Hear() {
     const InputManager& input = *InputManager::Instance();
     const InputManager::Pointer pointer = input.PrimaryPointer();
     if (_down) {
@@ -24,7 +24,7 @@ void Finger::Update() {
             End(false);
         } else if (pointer.held) {
             _point = WorldPoint(pointer.screen);
-            if (guided) guided->StopSequence();
+            if (_guided) _guided->StopSequence();
             onMove.Invoke(_point);
         } else {
             End(true);
@@ -36,13 +36,9 @@ void Finger::Update() {
     if (area && !area->OverlapPoint(point)) return;
     _down = true;
     _point = point;
-    if (guided) guided->GuidePressed();
+    if (_guided) _guided->GuidePressed();
     onPress.Invoke(point);
-    if (guided) guided->FirstTouchOver();
-}
-
-void Finger::OnApplicationPause(bool paused) {
-    if (paused && _down) End(false);
+    if (_guided) _guided->FirstTouchOver();
 }
 
 Vec2 Finger::WorldPoint(Vec2 screen) const {
@@ -53,6 +49,6 @@ Vec2 Finger::WorldPoint(Vec2 screen) const {
 void Finger::End(bool lifted) {
     _down = false;
     onRelease.Invoke(lifted);
-    BaseLifeCycle* step = guided;
+    BaseLifeCycle* step = _guided;
     if (step && !step->IsDone() && step->IsActiveAndEnabled() && !step->IsGuiding()) step->StartSequence();
 }

@@ -63,21 +63,18 @@ void ScratchSurface::SketchRelease() {
 }
 
 void ScratchSurface::Update() {
-    if (InputManager::Instance()->Pause()) {
-        isTouchReady = false;
-        return;
-    }
+    // A pause lets go of the finger, and the owner's press waits no more.
+    if (InputManager::Instance()->Pause()) isTouchReady = false;
     if (!_isTouchEnable) return;
 
     if (isTouchReady) {
         if (Vorla::Module::Input::Util::IsMouseOverUI()) return;
         isTouchReady = false;
-        _bTouched = true;
+        _finger.TakeHeld();
         _prevTouchPos = StrokePoint();
-    } else if (Input::PointerUp()) {
-        _bTouched = false;
-    } else if (_bTouched && Input::PointerHeld()) {
-        TouchMoved();
+    } else if (_finger.IsDown()) {
+        _finger.Hear();
+        if (_finger.IsDown()) TouchMoved();
     }
 }
 

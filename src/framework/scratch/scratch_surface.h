@@ -4,6 +4,7 @@
 
 #include "engine/prelude.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/gestures/finger.h"
 
 /// A sheet that the child rubs: a brush is stamped along the finger's path until enough of the picture is
 /// done. The sheet is the sprite renderer of the node's first child. scratch.h has the kinds, which say what
@@ -97,7 +98,8 @@ private:
     PixelRect Draw(std::span<const Vec2> points);
 
     bool _isTouchEnable = false;
-    bool _bTouched = false;
+    /// The finger of a stroke, from the press that the owner tells with `isTouchReady`.
+    Finger _finger;
     Vec2 _prevTouchPos{0};
     /// Where the picture's first pixel lies among the strokes.
     Vec2 _sketchZeroPos{0};

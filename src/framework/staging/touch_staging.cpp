@@ -72,13 +72,6 @@ UserInput* MakeSwipeable(Node* node, Vec2 size, Vec2 offset) {
     return input;
 }
 
-Finger* AddFinger(BaseLifeCycle* step) {
-    auto* finger = step->GetNode()->Add<Finger>();
-    finger->guided = step;
-    finger->SetEnabled(false);
-    return finger;
-}
-
 BoxCollider* AddZone(Node* parent, std::string name, Vec2 position, Vec2 size, Vec2 offset) {
     return Node::Create(std::move(name), parent, position)->Add<BoxCollider>(size, offset);
 }

@@ -3,7 +3,6 @@
 // Things to touch, and zones to drop them on. Sizes are in the node's own units.
 // A touchable starts switched off: its step switches it on with `SetUserTouch` when its turn has come.
 
-#include "framework/gestures/finger.h"
 #include "framework/stage/base_life_cycle.h"
 #include "framework/stage/user_input_interface.h"
 #include "module/input/user_input.h"
@@ -22,10 +21,6 @@ UserInput* MakeDraggable(Node* node, Vec2 size, Vec2 offset);
 /// Raises drags but stays where it is: for a swipe or a crank's handle.
 UserInput* MakeSwipeable(Node* node, Vec2 size);
 UserInput* MakeSwipeable(Node* node, Vec2 size, Vec2 offset);
-
-/// A touch anywhere, on the node of `step`, whose guide it stops and starts (see `Finger`). Like a touchable
-/// it starts switched off.
-Finger* AddFinger(BaseLifeCycle* step);
 
 /// An unseen box on a new node.
 BoxCollider* AddZone(Node* parent, std::string name, Vec2 position, Vec2 size, Vec2 offset = Vec2(0));

@@ -157,11 +157,8 @@ InputManager::Pointer InputManager::PrimaryPointer() const {
             .overInterface = Util::IsMouseOverUI()};
 }
 
-bool InputManager::LetsGo() const {
-    return _pause || Raw::BackDown();
-}
-
 void InputManager::Update() {
+    _letsGo = _pause || Raw::BackDown() || std::exchange(_sentAway, false);
     if (_pause) {
         LetGo();
         return;
@@ -175,7 +172,9 @@ void InputManager::Update() {
 }
 
 void InputManager::OnApplicationPause(bool paused) {
-    if (paused) LetGo();
+    if (!paused) return;
+    LetGo();
+    _sentAway = true;
 }
 
 void InputManager::MouseEventUpdate() {
@@ -202,6 +201,7 @@ void InputManager::TouchEventUpdate() {
 }
 
 void InputManager::Press(Vec2 point, bool overInterface, int fingerId) {
+    _pressFrame = Time::Frame();
     if (overInterface) {
         OnTouchStartEvent.Invoke(ETouchType::UI, point);
         return;

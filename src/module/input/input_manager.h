@@ -79,12 +79,14 @@ public:
         bool overInterface = false;
     };
     Pointer PrimaryPointer() const;
-    /// Whether a press that is held ends in this frame without a finger being lifted: a pause or the back
-    /// key. The game sent to the background is heard through `OnApplicationPause`.
-    bool LetsGo() const;
+    /// Whether a press that is held ends in this frame without a finger being lifted: a pause, the back key,
+    /// or the game sent to the background since the last frame.
+    bool LetsGo() const { return _letsGo; }
 
     /// Every new press, with its world point.
     Event<ETouchType, Vec2> OnTouchStartEvent;
+    /// Whether such a press began in this frame, wherever it landed.
+    bool PressBegan() const { return _pressFrame == Time::Frame(); }
 
 protected:
     void Update() override;
@@ -113,6 +115,10 @@ private:
     /// Where the pressed thing was when the press began.
     Vec2 _pressedAt{0};
     bool _pause = false;
+    std::int64_t _pressFrame = -1;
+    bool _letsGo = false;
+    /// The game went to the background since the last update.
+    bool _sentAway = false;
 };
 
 namespace Util {

@@ -10,42 +10,47 @@ constexpr float kSlideBackSeconds = 0.5f;
 
 }  // namespace
 
+void DragTutorial::Awake() {
+    _finger.onPress.Wire(Bind(&DragTutorial::Lift));
+    _finger.onMove.Wire(Bind(&DragTutorial::Follow));
+    _finger.onRelease.Wire(Bind(&DragTutorial::Drop));
+}
+
 void DragTutorial::Begin(float delay, Action solved) {
     _state = EState::Waiting;
     _touchTimer = delay;
     _solved = std::move(solved);
+    _finger.area = baby->Body()->Get<Collider>();
 }
 
 void DragTutorial::Update() {
     if (_touchTimer > 0) {
         _touchTimer -= Time::Delta();
-    } else if (_state == EState::Waiting) {
-        if (Input::PointerDown() && baby->BodyCollider()->OverlapPoint(GetMouseWorldPosition())) Lift();
-    } else if (_state == EState::Dragging) {
-        Input::PointerHeld() ? Follow() : Drop();
+    } else if (_state == EState::Waiting || _state == EState::Dragging) {
+        _finger.Hear();
     }
 }
 
-void DragTutorial::Lift() {
+void DragTutorial::Lift(Vec2 point) {
     _state = EState::Dragging;
     _progress = 0;
-    _grip = GetMouseWorldPosition().y - kBabySpot.y;
+    _grip = point.y - kBabySpot.y;
     hand->SetActive(false);
     baby->SetTailEffect(true);
     baby->sk->Play("float", true);
     PlaySound(baby->Voice("float"));
 }
 
-void DragTutorial::Follow() {
-    _progress = InverseLerp(kBabySpot.y, target->Position().y, GetMouseWorldPosition().y - _grip);
+void DragTutorial::Follow(Vec2 point) {
+    _progress = InverseLerp(kBabySpot.y, target->Position().y, point.y - _grip);
     baby->GetNode()->SetPosition(Lerp(kBabySpot, target->Position(), _progress));
     target->SetLocalScale(_progress > kFarEnough ? 1.1f : 1);
 }
 
-void DragTutorial::Drop() {
+void DragTutorial::Drop(bool lifted) {
     StopSound(baby->Voice("float"));
     target->SetLocalScale(1);
-    if (_progress >= kFarEnough) {
+    if (lifted && _progress >= kFarEnough) {
         _state = EState::Off;
         _solved();
         return;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "framework/gestures/finger.h"
 
 class LobbyBaby;
 
-/// The second tutorial: the child slides the first baby up onto the eating object. It reads the pointer
+/// The second tutorial: the child slides the first baby up onto the eating object. The baby takes the finger
 /// itself, since the room is blocked meanwhile.
 class DragTutorial : public Component {
 public:
@@ -20,14 +21,16 @@ public:
     Ref<Node> hand;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
     enum class EState { Off, Waiting, Dragging, SlidingBack };
 
-    void Lift();
-    void Follow();
-    void Drop();
+    void Lift(Vec2 point);
+    void Follow(Vec2 point);
+    /// A baby that is let go rather than dropped slides back, however far it had come.
+    void Drop(bool lifted);
 
     EState _state = EState::Off;
     float _touchTimer = 0;
@@ -37,4 +40,6 @@ private:
     /// finger as it was taken, rather than leaping up to put its feet there.
     float _grip = 0;
     Action _solved;
+    /// Comes down on the baby.
+    Finger _finger;
 };

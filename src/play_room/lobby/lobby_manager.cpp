@@ -137,7 +137,7 @@ void LobbyManager::Update() {
 }
 
 void LobbyManager::HintWhenIdle() {
-    if (Input::PointerDown()) {
+    if (InputManager::Instance()->PressBegan()) {
         _touchTime = kHintSeconds;
     } else if (!block->ActiveSelf()) {
         _touchTime -= Time::Delta();

@@ -43,6 +43,30 @@ TEST_F(EatingCutting, OnlyAMovingFingerCutsAndOnlyPiecesThatHaveLanded) {
     EXPECT_EQ(TimesHeard("meal_2_cut_meat"), 2);
 }
 
+// A finger that came down on the back button and slides off it over the food is no swipe: the button is
+// what it pressed.
+TEST_F(EatingCutting, ASwipeThatBeginsOnTheBackButtonCutsNothing) {
+    const Eating0302Meat* meat = ReachMeat();
+    Vec2 back{0};
+    for (const Touchable& touchable : Touchables()) {
+        if (touchable.node->Name() == "Back") back = touchable.spot;
+    }
+    ASSERT_NE(back, Vec2(0));
+    const Vec2 middle = meat->pieces[0]->Position();
+    driver->Press(back);
+    MoveTo(middle + Vec2(1, 0));
+    MoveTo(middle - Vec2(1, 0), 0.2f);
+    driver->Release();
+    EXPECT_THAT(Shown(meat), ElementsAre(0));
+    EXPECT_EQ(TimesHeard("meal_2_cut_meat"), 0);
+    EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
+
+    Press(middle + Vec2(1, 0));
+    MoveTo(middle - Vec2(1, 0), 0.2f);
+    driver->Release();
+    EXPECT_THAT(Shown(meat), ElementsAre(1, 2));
+}
+
 TEST_F(EatingCutting, AHeapThatMissesThePlateSpreadsOutAgain) {
     const Eating0302Meat* meat = ReachMeat();
     driver->PlayUntil([&] { return meat->GetState() == CuttingStep::State::Plating; });

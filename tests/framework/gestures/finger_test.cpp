@@ -8,33 +8,37 @@ using testing::IsEmpty;
 
 namespace {
 
-/// Keeps the usual guide, on its own node.
+/// Keeps the usual guide, on its own node, and hears its finger while `hearing`.
 class GuidedStep : public BaseLifeCycle {
 public:
     void StartSequence() override { GuideTo(GetNode()); }
     using BaseLifeCycle::first;
 
+    Finger finger{this};
+    bool hearing = true;
+
 private:
     void Begin() override { StartSequence(); }
+    void Update() override {
+        if (hearing) finger.Hear();
+    }
 };
 
 class FingerTest : public StageTest {
 protected:
     FingerTest() {
-        StageWithCamera([this] {
-            step = Node::Create("step")->Add<GuidedStep>();
-            finger = AddFinger(step.Get());
-        });
-        finger->SetEnabled(true);
+        StageWithCamera([this] { step = Node::Create("step")->Add<GuidedStep>(); });
         UseCommonSounds();
-        finger->onPress.Add(Bind([this](Vec2 at) { notes.push_back(fmt::format("press {:.0f}", at.x)); }));
-        finger->onMove.Add(Bind([this](Vec2 at) { notes.push_back(fmt::format("move {:.0f}", at.x)); }));
-        finger->onRelease.Add(Bind([this](bool lifted) { notes.push_back(lifted ? "lift" : "let go"); }));
+        Finger& finger = step->finger;
+        finger.onPress.Add(Bind([this](Vec2 at) { notes.push_back(fmt::format("press {:.0f}", at.x)); }));
+        finger.onMove.Add(Bind([this](Vec2 at) { notes.push_back(fmt::format("move {:.0f}", at.x)); }));
+        finger.onRelease.Add(Bind([this](bool lifted) { notes.push_back(lifted ? "lift" : "let go"); }));
         step->Init(0, {});
     }
 
+    Finger& TheFinger() { return step->finger; }
+
     Ref<GuidedStep> step;
-    Ref<Finger> finger;
 };
 
 // The guide keeps still for the whole stroke, even where the step would start it meanwhile, and comes
@@ -47,10 +51,10 @@ TEST_F(FingerTest, FollowsAStrokeInEveryFrameWhileTheGuideKeepsStill) {
     step->StartSequence();
     Step();
     EXPECT_FALSE(step->IsGuiding());
-    EXPECT_TRUE(finger->IsDown());
+    EXPECT_TRUE(TheFinger().IsDown());
     Release();
     EXPECT_THAT(notes, ElementsAre("press 1", "move 3", "move 3", "lift"));
-    EXPECT_FALSE(finger->IsDown());
+    EXPECT_FALSE(TheFinger().IsDown());
     EXPECT_TRUE(step->IsGuiding());
 }
 
@@ -68,9 +72,9 @@ TEST_F(FingerTest, BeginsNothingOverTheInterfaceWhilePausedOrOutsideItsArea) {
          [] { InputManager::Instance()->SetPause(false); }},
         {"area",
          [&] {
-             finger->area = AddZone(nullptr, "area", {-3, 0}, Vec2(2));
+             TheFinger().area = AddZone(nullptr, "area", {-3, 0}, Vec2(2));
          },
-         [&] { finger->area = {}; }},
+         [&] { TheFinger().area = {}; }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -106,22 +110,21 @@ TEST_F(FingerTest, InterruptionsLetGoOfTheFinger) {
     }
 }
 
-TEST_F(FingerTest, SwitchingOffDropsThePressWithoutARelease) {
-    finger->onMove.Add(Bind([this] { finger->SetEnabled(false); }));
+TEST_F(FingerTest, ADroppedPressEndsWithoutARelease) {
+    TheFinger().onMove.Add(Bind([this] { TheFinger().Drop(); }));
     PressAt({1, 0});
     MoveTo({2, 0});
-    finger->SetEnabled(true);
     MoveTo({3, 0});
     Release();
     EXPECT_THAT(notes, ElementsAre("press 1", "move 2"));
 }
 
 TEST_F(FingerTest, TakesAFingerThatIsDownAlready) {
-    EXPECT_FALSE(finger->TakeHeld());
-    finger->SetEnabled(false);
+    EXPECT_FALSE(TheFinger().TakeHeld());
+    step->hearing = false;
     PressAt({1, 0});
-    finger->SetEnabled(true);
-    EXPECT_TRUE(finger->TakeHeld());
+    step->hearing = true;
+    EXPECT_TRUE(TheFinger().TakeHeld());
     EXPECT_FALSE(step->IsGuiding());
     MoveTo({2, 0});
     Release();

@@ -88,6 +88,33 @@ TEST_F(ScratchTest, AStrokeShowsOnlyWhatTheBrushWentOver) {
     EXPECT_EQ(changed.height, 100);
 }
 
+// The finger that still rests on the sheet rubs no more once the back key, a pause or the background has
+// ended its press, nor does a finger that came down on nothing that started a stroke.
+TEST_F(ScratchTest, AnInterruptionEndsTheStroke) {
+    const std::function<void()> interruptions[] = {
+        [this] { PressBack(); },
+        [] { Application::SetPaused(true), Application::SetPaused(false); },
+        [this] {
+            InputManager::Instance()->SetPause(true);
+            Step();
+            InputManager::Instance()->SetPause(false);
+        },
+    };
+    for (const auto& interrupt : interruptions) {
+        auto* sheet = AddSheet<Scratch>();
+        sheet->isTouchReady = true;
+        PressAt({-2, 0});
+        MoveTo({-1.5f, 0});
+        const float rubbed = sheet->EraseProgress();
+        EXPECT_GT(rubbed, 0);
+        interrupt();
+        MoveTo({0, 0});
+        Release();
+        DragFromTo({-1, 0}, {1, 0});
+        EXPECT_EQ(sheet->EraseProgress(), rubbed);
+    }
+}
+
 TEST_F(ScratchTest, CompletesOncePerStart) {
     auto* sheet = AddSheet<TendraScratch>();
     Stroke(sheet, -2, 0);

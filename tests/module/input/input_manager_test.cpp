@@ -140,6 +140,23 @@ TEST_F(InputManagerTest, TheInterfaceShieldsWhatLiesBehindIt) {
     EXPECT_THAT(notes, IsEmpty());
 }
 
+// The play room puts off its hint on any press, the interface's too, but only in the frame in which it began.
+TEST_F(InputManagerTest, TellsTheFrameInWhichAPressBeganWhereverItLanded) {
+    for (const Vec2 point : {Vec2(0), Vec2(4, 0)}) {
+        PressAt(point);
+        EXPECT_TRUE(InputManager::Instance()->PressBegan());
+        Step();
+        EXPECT_FALSE(InputManager::Instance()->PressBegan());
+        Release();
+        EXPECT_FALSE(InputManager::Instance()->PressBegan());
+    }
+    AddCover(AddCanvas()->GetNode(), "cover");
+    Step();
+    PressAt({0, 0});
+    EXPECT_TRUE(InputManager::Instance()->PressBegan());
+    EXPECT_THAT(notes, ElementsAre("press box", "lift on"));
+}
+
 TEST_F(InputManagerTest, KeepsTheColliderInTheViewOrInALivingBoundary) {
     Screen::SetSize(2400, 1080);
     Step();

@@ -139,6 +139,17 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
     EXPECT_EQ(Baby()->Position(), DragTutorial::kBabySpot);
     EXPECT_TRUE(Room()->dragTutorial->hand->ActiveInHierarchy());
 
+    // The back key lets go of a baby that is near enough to the object: that is no drop, and it slides back.
+    const Vec2 taken = Baby()->BodyCollider()->Center();
+    driver->Press(ToPixel(taken));
+    driver->Move(ToPixel(taken + Vec2(0, 1.6f)), 0.3f);
+    driver->Back();
+    driver->Move(ToPixel(taken + Vec2(0, 2)), 0.3f);
+    driver->Release();
+    driver->Wait(2.5f);
+    EXPECT_EQ(Baby()->Position(), DragTutorial::kBabySpot);
+    EXPECT_EQ(Scene(), TendraGameData::Lobby);
+
     dragUp(1.6f);
     driver->Wait(3);
     EXPECT_EQ(Scene(), SceneOf(GameId::Eating));

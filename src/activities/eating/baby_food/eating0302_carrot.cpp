@@ -141,7 +141,7 @@ Routine Eating0302Carrot::KnockTopOff() {
     co_await After(kRestAfterStroke);
     co_await SendAway(peeler);
 
-    state = State::Cutting;
+    StartCutting();
     ObjectCommonAnimationWave(carrot01);
     PlaySound("meal_1_carrot_head");
     DoMoveVertical(leaf->GetNode(), kLeafAway, 0.5f);

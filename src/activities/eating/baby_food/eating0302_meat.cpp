@@ -1,7 +1,7 @@
 #include "activities/eating/baby_food/eating0302_meat.h"
 
 void Eating0302Meat::Begin() {
-    state = State::Cutting;
+    StartCutting();
     EatingData()->BabyIdleAni(Baby(), BabyKey("meal_1_{0}_idle"));
     StartRoutine(Intro());
 }

@@ -67,6 +67,10 @@ void AddCuttingBoard(CuttingStep* step) {
     heap->customPaddingLeft = heap->customPaddingRight = -1.7f;
     WireTouch(heap, step->Bind(&CuttingStep::OnClickPiece), {}, step->Bind(&CuttingStep::OnReleasePiece));
 
+    step->finger.onPress.Wire(step->Bind(&CuttingStep::OnFingerDown));
+    step->finger.onMove.Wire(step->Bind(&CuttingStep::OnFingerMove));
+    step->finger.onRelease.Wire(step->Bind(&CuttingStep::OnFingerUp));
+
     HandsGuideDrag* guide =
         AddDragGuide(root, kBoardPlace + Vec2(0.4f, 1.4f), kBoardPlace + Vec2(-0.2f, -1), CuttingOrder::Hand);
     // A steady stroke whose whole trail stays in view, so that it cannot be taken for a tap.

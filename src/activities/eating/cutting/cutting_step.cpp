@@ -21,25 +21,32 @@ void CuttingStep::StopSequence() {
 }
 
 void CuttingStep::Update() {
-    if (state != State::Cutting) return;
-    const Vec2 point = GetMouseWorldPosition();
-    if (Engine::Input::PointerDown()) {
-        StopSequence();
-        EatingData()->InitTailEffect(point);
-        OnStrokeBegin(point);
-    } else if (Engine::Input::PointerHeld()) {
-        StopSequence();
-        EatingData()->SetTailEffect(true, point);
-        OnStroke(point);
-    } else if (Engine::Input::PointerUp()) {
-        EatingData()->SetTailEffect(false);
-        StartSequence();
-        OnStrokeEnd();
-    }
+    if (state == State::Cutting) finger.Hear();
+}
+
+void CuttingStep::OnFingerDown(Vec2 point) {
+    EatingData()->InitTailEffect(point);
+    OnStrokeBegin(point);
+}
+
+void CuttingStep::OnFingerMove(Vec2 point) {
+    EatingData()->SetTailEffect(true, point);
+    OnStroke(point);
+}
+
+void CuttingStep::OnFingerUp(bool /*lifted*/) {
+    EatingData()->SetTailEffect(false);
+    OnStrokeEnd();
+}
+
+void CuttingStep::StartCutting() {
+    state = State::Cutting;
+    finger.TakeHeld();
 }
 
 void CuttingStep::FinishCutting() {
     state = State::Plating;
+    finger.Drop();
     StopSequence();
     EatingData()->SetTailEffect(false);
     PlayEffect(EatingEffect::Done);

@@ -3,7 +3,7 @@
 #include "activities/eating/eating.h"
 
 /// Base of a step in which food is cut on the board by swipes, and then carried to a plate in a heap.
-/// The step makes the food ready, sets `state` to `Cutting`, says in `OnStroke` what a swipe cuts, and calls
+/// The step makes the food ready, calls `StartCutting`, says in `OnStroke` what a swipe cuts, and calls
 /// `FinishCutting` after the last cut. The rest is done for it, up to the completion callback.
 class CuttingStep : public BaseLifeCycle, public UserInputInterface {
 public:
@@ -32,6 +32,8 @@ public:
     Ref<Node> plate;
     Ref<Node> board;
     Ref<Collider> plateCollider;
+    /// Takes the swipes, which may begin anywhere but on the interface, while the step cuts.
+    Finger finger{this};
     /// The heap, which takes the touches. Its home is local (0, 0).
     Ref<Node> pieceParent;
     /// What the heap is made of. A piece lies at local (0, 0), and gathers to the local pose of its slot.
@@ -42,8 +44,12 @@ public:
     /// The scale round which the plate wobbles when the heap lands on it.
     float plateWaveRatio = 1;
 
+    /// The finger's swipe, which `AddCuttingBoard` wires.
+    void OnFingerDown(Vec2 point);
+    void OnFingerMove(Vec2 point);
+    void OnFingerUp(bool lifted);
+
 protected:
-    /// Reads the pointer itself, so that a swipe may begin anywhere.
     void Update() override;
 
     virtual void OnStrokeBegin(Vec2 /*point*/) {}
@@ -51,6 +57,8 @@ protected:
     virtual void OnStroke(Vec2 point) = 0;
     virtual void OnStrokeEnd() {}
 
+    /// Lets the swipes cut. A finger that is down already cuts from where it now is.
+    void StartCutting();
     /// Cheers, brings the plate and offers the heap.
     void FinishCutting();
 

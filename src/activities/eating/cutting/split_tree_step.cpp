@@ -10,7 +10,7 @@ constexpr std::array<Vec2, 2> kStroke{Vec2{0.35f, 1.5f}, {-0.15f, -1.2f}};
 }  // namespace
 
 void SplitTreeStep::OfferWhole() {
-    state = State::Cutting;
+    StartCutting();
     AimHand();
     GuideOnce(SetTouchGuide02(0, 1));
     StartSequence();

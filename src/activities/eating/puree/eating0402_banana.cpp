@@ -74,7 +74,7 @@ void Eating0402Banana::HandleEvent(const std::string& event) {
 // Cutting opens at once, so a quick child may be past it by the end: the state is set here only at the start.
 Routine Eating0402Banana::LayOnBoard() {
     StopSequence();
-    state = State::Cutting;
+    StartCutting();
     GoToOutSide(bananaSk->GetNode());
     PlaySound("puree_2_banana_spin");
     Node* fruit = banana02Parent->Child(0);
