@@ -12,8 +12,8 @@ forbid() {
 forbid engine 'module/|shell/|framework/|play_room/|activities/|app/'
 forbid module/core 'module/|framework/' module/core/
 forbid framework/data 'module/|shell/|framework/' 'module/core/|framework/data/'
-forbid module 'shell/|framework/|play_room/|activities/|app/' framework/data/
-forbid shell 'framework/|play_room/|activities/|app/' framework/data/
+forbid module 'shell/|framework/|play_room/|activities/|app/'
+forbid shell 'framework/|play_room/|activities/|app/'
 forbid framework 'play_room/|activities/|app/'
 forbid play_room 'activities/|app/'
 for activity in activities/*/; do

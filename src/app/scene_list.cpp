@@ -11,6 +11,7 @@
 #include "engine/prelude.h"
 #include "framework/data/activities.h"
 #include "play_room/intro/intro_scene.h"
+#include "play_room/lobby/lobby_manager.h"
 #include "play_room/lobby/lobby_scene.h"
 #include "play_room/reward/reward_scene.h"
 #include "samples/sample_scenes.h"
@@ -37,7 +38,10 @@ void AddGameScenes() {
     scenes.Add(kLogoScene, BuildLogoScene);
     scenes.Add(kSplashScene, BuildSplashScene);
     scenes.Add(kConsentScene, BuildConsentScene);
-    scenes.Add(kHomeScene, BuildHomeScene);
+    // The play room greets the child again after the title.
+    scenes.Add(kHomeScene, [] {
+        BuildHomeScene([] { TendraGameData::Instance()->SetTutorial(LobbyManager::kGreeted, 0); });
+    });
     scenes.Add("05.Lobby", BuildLobbyScene);
     scenes.Add("04.Intro", BuildIntroScene);
     scenes.Add("06.Reward", BuildRewardScene);

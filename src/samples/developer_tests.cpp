@@ -21,12 +21,12 @@ void TestScene::Start() {
             Action::SelfContained([name = sceneName[i]] { Use<Scenes>().Load(name); }));
         button->Child(0)->Get<Text>()->SetText(sceneName[i]);
     }
-    TendraGameData::Instance()->babyIndex = 0;
+    TendraGameData::Instance()->ChooseBaby(0);
     selectBaby->onValueChanged.Add(Bind(&TestScene::ChangeValue));
 }
 
 void TestScene::ChangeValue() {
-    TendraGameData::Instance()->babyIndex = selectBaby->Value();
+    TendraGameData::Instance()->ChooseBaby(selectBaby->Value());
 }
 
 void ColorTest::Start() {

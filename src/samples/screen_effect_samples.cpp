@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/tendra_game_data.h"
 #include "module/screen_effect/screen_effect_manager.h"
 
 namespace Vorla::Module::ScreenEffect {
@@ -77,11 +78,13 @@ void SampleTest::OnMoveToScene(int index) {
         case Type::Fade: effects->FadeInWithWhite(load, [] { FadeBackIn(); }); break;
         case Type::LoadingSpine: effects->ShowLoadingSpine(load, [] { HideSpine(); }); break;
         case Type::LoadingProgress:
-            effects->ShowLoadingProgress(true, kLoadingFrameRate, kSliderStep, [] { HideProgress(); });
+            effects->ShowLoadingProgress(TendraGameData::Instance()->GetBabyName(), true, kLoadingFrameRate,
+                                         kSliderStep, [] { HideProgress(); });
             load();
             break;
         case Type::LoadingAnimation:
-            effects->ShowLoadingSprite(kLoadingFrameRate, true, [] { HideFrames(); });
+            effects->ShowLoadingSprite(TendraGameData::Instance()->GetBabyName(), kLoadingFrameRate, true,
+                                       [] { HideFrames(); });
             load();
             break;
         default: break;

@@ -32,7 +32,7 @@ protected:
         int dialogs = 0;
         for (int scenes = 0; !enough(); ++scenes) {
             if (scenes >= 160) {
-                ADD_FAILURE() << "stuck at experience " << Saved("ExpData") << " in " << Scene();
+                ADD_FAILURE() << "stuck at experience " << Points() << " in " << Scene();
                 break;
             }
             driver->PlayUntil([&enough] { return enough() || TopDialog(); });
@@ -76,7 +76,7 @@ TEST_F(JourneyTest, ANewChildGetsThroughBothTutorialsAndKeepsThePoints) {
     EXPECT_THAT(reports.Logged("warning"), IsEmpty());
 
     Start("");
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 2);
+    EXPECT_EQ(Points(), 2);
 }
 
 TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAfterARestart) {
@@ -98,7 +98,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
 
     const std::set<std::string> visited = VisitedScenes();
     for (const ActivityRecord& activity : kActivities) EXPECT_THAT(visited, Contains(activity.scene));
-    EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
+    EXPECT_EQ(Points(), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);
     EXPECT_EQ(saved("RewardCount"), TendraGameData::kMaxRewardCount);
     const int gifts = saved("RewardObjectsData");
@@ -114,7 +114,7 @@ TEST_F(JourneyTest, ByPointerAloneFromAnEmptyFolderToTheThirtiethHeartAndBackAft
     EXPECT_THAT(reports.Values("scene", "name"),
                 ElementsAre("1.Logo", "2.Splash", "3.Home", "04.Intro", "05.Lobby"));
     EXPECT_FALSE(gaugeShown()) << Scene();
-    EXPECT_EQ(saved("ExpData"), TendraGameData::MaxExp);
+    EXPECT_EQ(Points(), TendraGameData::MaxExp);
     EXPECT_EQ(saved("BabyLock"), 0b1111);
     EXPECT_EQ(saved("RewardCount"), TendraGameData::kMaxRewardCount);
     EXPECT_EQ(saved("RewardObjectsData"), gifts);
@@ -127,7 +127,7 @@ TEST_F(JourneyTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
     EXPECT_THAT([this] { const Game second(options.game); },
                 testing::ThrowsMessage<AlreadyRunning>(testing::HasSubstr("already running")));
     driver->Wait(1);
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 5);
+    EXPECT_EQ(Points(), 5);
 
     driver.reset();
     EXPECT_NO_THROW(const Game next(options.game));
@@ -149,7 +149,7 @@ TEST_F(JourneyTest, OfflineEveryActivityEndsAndEveryHeartIsEarned) {
     EXPECT_GT(PlayUntil(everyOneIsDone), 0);
     // Each visit was a wish that the play room's player granted.
     driver->Wait(1);
-    EXPECT_EQ(Saved("ExpData"), std::ssize(Activities()));
+    EXPECT_EQ(Points(), std::ssize(Activities()));
     EXPECT_THAT(reports.Values("plugin", "method"), testing::Not(Contains("showInterstitial")));
 }
 

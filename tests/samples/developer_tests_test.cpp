@@ -20,10 +20,10 @@ TEST(Wrapped, StaysInsideForNumbersOnBothSides) {
 
 TEST_F(DeveloperSceneTest, ThePickerOpensAScenesWithTheBabyChosen) {
     Open("TestScene");
-    EXPECT_EQ(TendraGameData::Instance()->babyIndex, 0);
+    EXPECT_EQ(TendraGameData::Instance()->CurrentVisit().baby, 0);
     Tap("Baby", 0.1f);
     Tap("Option2", 0.1f);
-    EXPECT_EQ(TendraGameData::Instance()->babyIndex, 2);
+    EXPECT_EQ(TendraGameData::Instance()->CurrentVisit().baby, 2);
     Tap("Enter1");
     EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
 }

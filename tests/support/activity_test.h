@@ -26,9 +26,11 @@ protected:
     /// frame.
     void EnterActivity(const std::string& scene, bool wished = true,
                        const std::function<void()>& prepare = {}) {
-        Start(scene, [wished, prepare] {
+        const auto record = std::ranges::find(kActivities, scene, &ActivityRecord::scene);
+        const int game = record == kActivities.end() ? 0 : static_cast<int>(record->id);
+        Start(scene, [wished, prepare, game] {
             FirebaseManager::Instance()->Init();
-            TendraGameData::Instance()->addExp = wished ? 1 : 0;
+            TendraGameData::Instance()->BeginVisit({TendraGameData::kNone, game, wished});
             if (prepare) prepare();
         });
     }
@@ -66,8 +68,6 @@ protected:
         EnterActivity(SceneOf(activity), wished);
     }
 
-    /// The experience points saved so far.
-    static int Points() { return Use<Preferences>().GetInt("ExpData"); }
     /// With the pointer held: round `center` by `degrees`, counter-clockwise when positive, a frame for each
     /// `step`, starting from `from`.
     void Turn(Vec2 center, Vec2 from, float degrees, float step = 6) {

@@ -5,6 +5,7 @@
 
 #include "driver/driver.h"
 #include "driver/observation.h"
+#include "engine/storage/preferences.h"
 #include "support/report_log.h"
 
 /// The whole game under the driver. A test fails if the game logs an error or misses anything, unless it
@@ -30,6 +31,8 @@ protected:
     }
 
     static std::string Scene() { return Use<Scenes>().Current(); }
+    /// The experience points saved so far, as a saved game keeps them.
+    static int Points() { return Use<Preferences>().GetInt("ExpData"); }
 
     TempFolder dataFolder;
     DriverOptions options;

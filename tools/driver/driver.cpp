@@ -60,7 +60,7 @@ Driver::Driver(DriverOptions options, const std::function<void()>& prepare)
     Random::Seed(_options.seed);
     if (prepare) prepare();
     _game->Begin();
-    if (_options.baby != TendraGameData::kNone) TendraGameData::Instance()->babyIndex = _options.baby;
+    if (_options.baby != TendraGameData::kNone) TendraGameData::Instance()->ChooseBaby(_options.baby);
     if (_options.render) View();
     Step();
 }

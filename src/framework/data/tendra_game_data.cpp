@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <utility>
 
 #include "engine/storage/preferences.h"
 
 namespace {
 
-constexpr const char* kBabyIndexKey = "BabyIndex";
 constexpr const char* kBabyLockKey = "BabyLock";
 constexpr const char* kBabyPopupKey = "BabyPopup";
 constexpr const char* kExpKey = "ExpData";
@@ -43,146 +43,130 @@ void Save(const std::string& key, int value) {
 
 }  // namespace
 
-void TendraGameData::SetBabyIndex(int index) {
-    Save(kBabyIndexKey, index);
+void TendraGameData::EarnVisitPoint() {
+    if (!std::exchange(_visit.wished, false)) return;
+    EarnPoint();
 }
 
-int TendraGameData::GetBabyLock() {
+int TendraGameData::UnlockedBabies() const {
     constexpr int kFirstBaby = 1;
     constexpr int kAllBabies = (1 << kBabyCount) - 1;
     const int stored = Load(kBabyLockKey, kFirstBaby);
-    return babyLock = stored < 0 ? kFirstBaby : stored & kAllBabies;
+    return stored < 0 ? kFirstBaby : stored & kAllBabies;
 }
 
-void TendraGameData::SetBabyLock(int index) {
-    babyLock |= 1 << index;
-    Save(kBabyLockKey, babyLock);
+int TendraGameData::UnlockedCount() const {
+    return std::popcount(static_cast<unsigned>(UnlockedBabies()));
 }
 
-bool TendraGameData::CheckBabyLock(int index) {
-    return (GetBabyLock() & 1 << index) != 0;
+void TendraGameData::Unlock(int index) {
+    Save(kBabyLockKey, UnlockedBabies() | 1 << index);
 }
 
-int TendraGameData::GetBabyCount() const {
-    return std::popcount(static_cast<unsigned>(babyLock));
+int TendraGameData::AnnouncedBabies() const {
+    return Load(kBabyPopupKey);
 }
 
-int TendraGameData::GetBabyPopup() {
-    return BabyPopup = Load(kBabyPopupKey);
+void TendraGameData::AnnounceUnlockedBabies() {
+    Save(kBabyPopupKey, UnlockedBabies());
 }
 
-void TendraGameData::SetBabyPopup(int index) {
-    BabyPopup = index;
-    Save(kBabyPopupKey, index);
+int TendraGameData::Points() const {
+    return std::clamp(Load(kExpKey), 0, MaxExp);
 }
 
-int TendraGameData::GetExpData() {
-    return saveExp = std::clamp(Load(kExpKey), 0, MaxExp);
+void TendraGameData::EarnPoint() {
+    Save(kExpKey, std::min(Points() + 1, MaxExp));
 }
 
-void TendraGameData::SetExpData() {
-    Save(kExpKey, saveExp);
+bool TendraGameData::RewardRoomChanged() const {
+    return Load(kRewardChangeKey) == 1;
 }
 
-void TendraGameData::AddExp() {
-    if (addExp != 1) return;
-    addExp = 0;
-    saveExp = std::min(saveExp + 1, MaxExp);
-    SetExpData();
-}
-
-int TendraGameData::GetRewardChange() const {
-    return Load(kRewardChangeKey);
-}
-
-void TendraGameData::SetRewardChange() {
+void TendraGameData::ChangeRewardRoom() {
     Save(kRewardChangeKey, 1);
 }
 
-int TendraGameData::GetRewardObjectData() {
-    return rewardData = Load(kRewardObjectsKey, 1);
+void TendraGameData::LoadRewardObjects() {
+    _rewardObjects = Load(kRewardObjectsKey, 1);
 }
 
-void TendraGameData::SetRewardObjectData() {
-    Save(kRewardObjectsKey, rewardData);
-}
-
-int TendraGameData::GetRewardCount() {
-    return rewardCount = std::clamp(Load(kRewardCountKey), 0, kMaxRewardCount);
-}
-
-void TendraGameData::SetRewardCount() {
-    Save(kRewardCountKey, rewardCount);
+void TendraGameData::SaveRewardObjects() {
+    Save(kRewardObjectsKey, _rewardObjects);
 }
 
 void TendraGameData::UpgradeRewardObject(int index) {
     const int earned = 1 << index;
-    rewardData =
-        rewardData & earned ? (rewardData & ~earned) | earned << kSecondLevelShift : rewardData | earned;
+    _rewardObjects = _rewardObjects & earned ? (_rewardObjects & ~earned) | earned << kSecondLevelShift
+                                             : _rewardObjects | earned;
 }
 
-void TendraGameData::GetGameCount() {
-    auto order = kDefaultPlayOrder;
-    for (int i = 0; i < kGameCount; ++i) {
-        gameCount[i] = std::max(Load(GameCountKey(i)), 0);
-        order[i] = Load(GamePriorityKey(i), kDefaultPlayOrder[i]);
-    }
-    if (!std::is_permutation(order.begin(), order.end(), kDefaultPlayOrder.begin()))
-        order = kDefaultPlayOrder;
-    gamePriority.insert(gamePriority.end(), order.begin(), order.end());
+int TendraGameData::RewardCount() const {
+    return std::clamp(Load(kRewardCountKey), 0, kMaxRewardCount);
 }
 
-void TendraGameData::SetGameCount(int index, int count) {
-    gameCount.at(index) = count;
-    Save(GameCountKey(index), count);
+void TendraGameData::SetRewardCount(int count) {
+    Save(kRewardCountKey, count);
 }
 
-void TendraGameData::AddGameCount(int index) {
-    const int count = gameCount.at(index);
-    SetGameCount(index, count == std::numeric_limits<int>::max() ? count : count + 1);
+int TendraGameData::PlayCount(int game) const {
+    return std::max(Load(GameCountKey(game)), 0);
 }
 
-void TendraGameData::SetGamePriority(int index) {
-    AddGameCount(index);
-    const auto played = std::find(gamePriority.begin(), gamePriority.end(), index);
-    if (played != gamePriority.end()) gamePriority.erase(played);
-    gamePriority.push_back(index);
-    for (int i = 0; i < kGameCount; ++i) Save(GamePriorityKey(i), gamePriority.at(i));
+TendraGameData::Games TendraGameData::PlayCounts() const {
+    Games counts{};
+    for (int game = 0; game < kGameCount; ++game) counts[game] = PlayCount(game);
+    return counts;
+}
+
+TendraGameData::Games TendraGameData::PlayOrder() const {
+    Games order{};
+    for (int i = 0; i < kGameCount; ++i) order[i] = Load(GamePriorityKey(i), kDefaultPlayOrder[i]);
+    return std::is_permutation(order.begin(), order.end(), kDefaultPlayOrder.begin()) ? order
+                                                                                      : kDefaultPlayOrder;
+}
+
+void TendraGameData::CountPlay(int game) {
+    const int count = PlayCount(game);
+    Save(GameCountKey(game), count == std::numeric_limits<int>::max() ? count : count + 1);
+    Games order = PlayOrder();
+    const auto played = std::find(order.begin(), order.end(), game);
+    if (played != order.end()) std::rotate(played, played + 1, order.end());
+    for (int i = 0; i < kGameCount; ++i) Save(GamePriorityKey(i), order[i]);
 }
 
 // The order that these exchanges leave among equal counts decides the wishes; a library sort gives another.
-void TendraGameData::GetGameCountRank() {
-    for (int i = 0; i < kGameCount; ++i) tempCommand[i] = gamePriority.at(i);
+TendraGameData::Games TendraGameData::RankByPlays(Games order, const Games& counts) {
     for (int i = 0; i < kGameCount; ++i) {
         for (int m = i + 1; m < kGameCount; ++m) {
-            if (gameCount[tempCommand[m]] < gameCount[tempCommand[i]])
-                std::swap(tempCommand[i], tempCommand[m]);
+            if (counts.at(order[m]) < counts.at(order[i])) std::swap(order[i], order[m]);
         }
     }
+    return order;
 }
 
-void TendraGameData::StartGame() {
-    gameCommand[BABYINDEX.at(ChosenBaby())] = kNone;
+void TendraGameData::UseUpWish() {
+    _wishes[BABYINDEX.at(ChosenBaby())] = kNone;
 }
 
-void TendraGameData::SetGameIcon() {
-    GetGameCountRank();
-    const int babies = GetBabyCount();
-    if (babies == 1) gameCommand[0] = tempCommand[0];
-    if (babies < 2 || babies > kBabyCount) return;
+TendraGameData::Wishes TendraGameData::FilledWishes(Wishes wishes, int babies, int resting,
+                                                    const Games& ranked) {
+    if (babies == 1) wishes[0] = ranked[0];
+    if (babies < 2 || babies > kBabyCount) return wishes;
 
     // Among three or four, the baby who has just played takes a rest.
     const bool oneRests = babies > 2;
-    const int wishes = oneRests ? babies - 1 : babies;
-    for (int rank = 0; rank < wishes; ++rank) {
-        const int game = tempCommand[rank];
-        if (std::find(gameCommand.begin(), gameCommand.end(), game) != gameCommand.end()) continue;
+    const int wishing = oneRests ? babies - 1 : babies;
+    for (int rank = 0; rank < wishing; ++rank) {
+        const int game = ranked[rank];
+        if (std::find(wishes.begin(), wishes.end(), game) != wishes.end()) continue;
         for (int slot = 0; slot < babies; ++slot) {
-            if (gameCommand[slot] != kNone || (oneRests && BABYINDEX[slot] == babyIndex)) continue;
-            gameCommand[slot] = game;
+            if (wishes[slot] != kNone || (oneRests && BABYINDEX[slot] == resting)) continue;
+            wishes[slot] = game;
             break;
         }
     }
+    return wishes;
 }
 
 int TendraGameData::GetTutorial(const std::string& key) const {

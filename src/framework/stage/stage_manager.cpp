@@ -34,7 +34,7 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     AdmobController::ShowBannerAds();
-    if (babyIndex >= 0) TendraGameData::Instance()->babyIndex = babyIndex;
+    if (babyIndex >= 0) TendraGameData::Instance()->ChooseBaby(babyIndex);
     for (Node* node : stages) node->SetActive(false);
     SetStage(stage);
 }
@@ -95,7 +95,7 @@ void StageManager::BackButton() {
 }
 
 Action StageManager::Complete() {
-    TendraGameData::Instance()->AddExp();
+    TendraGameData::Instance()->EarnVisitPoint();
     return Bind(&StageManager::FinishGame);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "framework/data/tendra_game_data.h"
 #include "module/localize/localize_resource_manager.h"
 #include "module/screen_effect/screen_effect_manager.h"
 #include "shell/popup/message_popups.h"
@@ -37,8 +38,8 @@ auto* LoadingScreens() {
 
 Routine CLoadWithProgress(std::string scene, Action loadComplete) {
     co_await NextFrame();
-    const Ref<Slider> slider =
-        LoadingScreens()->ShowLoadingProgress(false, kProgressFrameRate, kSliderMoveAmount);
+    const Ref<Slider> slider = LoadingScreens()->ShowLoadingProgress(
+        TendraGameData::Instance()->GetBabyName(), false, kProgressFrameRate, kSliderMoveAmount);
     if (!slider) co_return;
     while (slider->Value() < kCreepEnd) {
         slider->SetValue(slider->Value() + kCreepStep);
@@ -84,7 +85,7 @@ void Util::LoadSceneAsyncWithProgress(const std::string& scene, Action loadCompl
 }
 
 void Util::LoadSceneAsyncWithSprite(const std::string& scene, const Action& /*loadComplete*/) {
-    LoadingScreens()->ShowLoadingSprite(kSpriteFrameRate, true);
+    LoadingScreens()->ShowLoadingSprite(TendraGameData::Instance()->GetBabyName(), kSpriteFrameRate, true);
     DelayCallback(kSpriteSeconds, Bind([this, scene] { LoadSceneAsync(scene); }));
 }
 

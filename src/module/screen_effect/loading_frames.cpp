@@ -5,7 +5,7 @@
 namespace Vorla::Module::ScreenEffect {
 
 void LoadingFrames::Reset() {
-    Rewind(0, static_cast<int>(animationSprites.size()));
+    Rewind(0, static_cast<int>(animationSprites.size() * _skins.size()));
     FrameRate = 0;
 }
 
@@ -21,8 +21,10 @@ void LoadingFrames::RefreshSprites() {
 }
 
 void LoadingFrames::ShowCurrent() {
-    const Still& still = animationSprites.at(_curSpriteIndex);
-    if (animationImage->Skin() != still.skin) animationImage->SetSkin(still.skin);
+    const int stills = static_cast<int>(animationSprites.size());
+    const Still& still = animationSprites.at(_curSpriteIndex % stills);
+    const std::string& skin = _skins.at(_curSpriteIndex / stills);
+    if (animationImage->Skin() != skin) animationImage->SetSkin(skin);
     animationImage->Seek(still.animation, still.ratio);
     _shownIndex = _curSpriteIndex;
 }

@@ -8,21 +8,24 @@ class Skeleton;
 
 namespace Vorla::Module::ScreenEffect {
 
-/// One frame of a loading screen: a figure in a skin, held still somewhere in an animation.
+/// One frame of a loading screen: the figure held still somewhere in an animation.
 struct Still {
-    std::string skin;
     std::string animation;
     float ratio = 0;
 };
 
-/// Base of the loading screens that show frames one after another.
+/// Base of the loading screens that show frames one after another. Whoever shows the screen says whom: the
+/// figure goes through the frames once in each of those skins, one skin after another.
 class LoadingFrames : public Component {
 public:
+    /// The frames that each skin goes through.
     std::vector<Still> animationSprites;
     Ref<Skeleton> animationImage;
     /// Frames a second.
     float FrameRate = 10;
 
+    /// The babies shown, as their skins, from the next `Reset` on.
+    void Cast(std::vector<std::string> skins) { _skins = std::move(skins); }
     /// Puts up the first frame.
     virtual void Reset();
     /// Shows the frame that is due, and moves on.
@@ -40,6 +43,7 @@ protected:
 private:
     void ShowCurrent();
 
+    std::vector<std::string> _skins;
     int _firstIndex = 0;
     int _cycleLength = 1;
     int _curSpriteIndex = 0;

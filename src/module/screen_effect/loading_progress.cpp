@@ -1,7 +1,5 @@
 #include "module/screen_effect/loading_progress.h"
 
-#include "framework/data/tendra_game_data.h"
-
 namespace Vorla::Module::ScreenEffect {
 
 Slider* LoadingProgress::StartAnimation(float frameRate, float sliderMoveAmount, bool autoSliding) {
@@ -25,8 +23,7 @@ void LoadingProgress::RefreshSlider() {
 
 void LoadingProgressTendra::Reset() {
     LoadingProgress::Reset();
-    babyIndex = TendraGameData::Instance()->ChosenBaby();
-    Rewind(kFramesPerBaby * babyIndex, kCycleLength);
+    Rewind(0, kCycleLength);
 }
 
 }  // namespace Vorla::Module::ScreenEffect

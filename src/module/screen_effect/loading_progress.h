@@ -17,14 +17,12 @@ public:
     void RefreshSlider();
 };
 
-/// Shows the chosen baby.
+/// A baby crawls along the bar.
 class LoadingProgressTendra : public LoadingProgress {
 public:
-    /// Each baby has a block of frames, whose last is not part of the cycle.
+    /// The baby's frames, whose last is not part of the cycle.
     static constexpr int kFramesPerBaby = 5;
     static constexpr int kCycleLength = 4;
-
-    int babyIndex = 0;
 
     void Reset() override;
 };

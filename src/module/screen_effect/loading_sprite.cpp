@@ -1,7 +1,5 @@
 #include "module/screen_effect/loading_sprite.h"
 
-#include "framework/data/tendra_game_data.h"
-
 namespace Vorla::Module::ScreenEffect {
 namespace {
 
@@ -28,12 +26,6 @@ bool LoadingSprite::WouldChangeBackground(bool active) const {
     Log::Warning(active ? "이미 Background가 활성화 되어 있습니다."
                         : "이미 Background가 비활성화 되어 있습니다.");
     return false;
-}
-
-void LoadingSpriteTendra::Reset() {
-    LoadingSprite::Reset();
-    babyIndex = TendraGameData::Instance()->ChosenBaby();
-    Rewind(kFramesPerBaby * babyIndex, kFramesPerBaby);
 }
 
 }  // namespace Vorla::Module::ScreenEffect

@@ -16,14 +16,4 @@ protected:
     bool WouldChangeBackground(bool active) const;
 };
 
-/// Shows the chosen baby.
-class LoadingSpriteTendra : public LoadingSprite {
-public:
-    static constexpr int kFramesPerBaby = 3;
-
-    int babyIndex = 0;
-
-    void Reset() override;
-};
-
 }  // namespace Vorla::Module::ScreenEffect

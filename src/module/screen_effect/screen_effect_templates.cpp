@@ -2,7 +2,6 @@
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/staging.h"
-#include "framework/data/tendra_game_data.h"
 #include "module/screen_effect/loading_spine.h"
 #include "module/screen_effect/loading_sprite_no_bg.h"
 #include "module/screen_effect/screen_effect_manager.h"
@@ -10,12 +9,13 @@
 namespace Vorla::Module::ScreenEffect {
 namespace {
 
-/// For each baby in turn, `frames` stills of an animation, `step` of its length apart.
-std::vector<Still> BabyStills(const std::string& animation, int frames, float step) {
+/// The loading screen's baby claps through this many frames.
+constexpr int kClapFrames = 3;
+
+/// `frames` stills of an animation, `step` of its length apart.
+std::vector<Still> Stills(const std::string& animation, int frames, float step) {
     std::vector<Still> stills;
-    for (const char* baby : TendraGameData::babyName) {
-        for (int i = 0; i < frames; ++i) stills.push_back({baby, animation, static_cast<float>(i) * step});
-    }
+    for (int i = 0; i < frames; ++i) stills.push_back({animation, static_cast<float>(i) * step});
     return stills;
 }
 
@@ -57,16 +57,16 @@ void BuildLoadingProgress(Node* root) {
     screen->slider = bar;
     screen->animationImage = AddFigure(bar->handleRect->GetNode(), "cast/baby", {-50, 34}, 0.9f);
     screen->animationSprites =
-        BabyStills("crawl", LoadingProgressTendra::kFramesPerBaby, 1.f / LoadingProgressTendra::kCycleLength);
+        Stills("crawl", LoadingProgressTendra::kFramesPerBaby, 1.f / LoadingProgressTendra::kCycleLength);
 }
 
 void BuildLoadingSprite(Node* root) {
     AddClearScreen(root);
     AddImage(root, "common/loading/nook");
 
-    auto* screen = root->Add<LoadingSpriteTendra>();
+    auto* screen = root->Add<LoadingSprite>();
     screen->animationImage = AddFigure(root, "cast/baby", {0, -196}, 1.15f);
-    screen->animationSprites = BabyStills("clap", LoadingSpriteTendra::kFramesPerBaby, 0.11f);
+    screen->animationSprites = Stills("clap", kClapFrames, 0.11f);
 }
 
 void BuildLoadingSpriteNoBG(Node* root) {
@@ -77,7 +77,7 @@ void BuildLoadingSpriteNoBG(Node* root) {
     screen->loadingText = AddText(plate, "Text", "Now Loading", 32, Place::Centered({14, 0}, {250, 56}));
     screen->loadingText->style.align = TextAlign::Start;
     screen->animationImage = AddFigure(root, "cast/baby", {0, -94}, 0.8f);
-    screen->animationSprites = BabyStills("crawl", 8, 0.125f);
+    screen->animationSprites = Stills("crawl", 8, 0.125f);
 }
 
 void BuildLoadingSpine(Node* root) {

@@ -99,13 +99,15 @@ void ScreenExtension::FocusOut(Vec2 focusPosition, float duration, Focus::Easing
                   }));
 }
 
-bool ScreenExtension::Show(LoadingFrames* screen, std::string_view name, Action onSceneLoaded) {
+bool ScreenExtension::Show(LoadingFrames* screen, std::string_view name, std::vector<std::string> skins,
+                           Action onSceneLoaded) {
     if (screen->GetNode()->ActiveSelf()) {
         Log::Warning("이미 {}가 활성화 되어 있습니다.", name);
         return false;
     }
     _onSceneLoaded = std::move(onSceneLoaded);
     Manager()->SetTouchable(true);
+    screen->Cast(std::move(skins));
     screen->Reset();
     screen->GetNode()->SetActive(true);
     return true;
@@ -119,10 +121,10 @@ void ScreenExtension::Hide(LoadingFrames* screen, std::string_view name, float d
     StartRoutine(HideAfter(screen, std::max(delay, Time::kStep)));
 }
 
-Slider* ScreenExtension::ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount,
-                                             Action onSceneLoaded) {
+Slider* ScreenExtension::ShowLoadingProgress(const std::string& baby, bool autoSliding, float frameRate,
+                                             float sliderMoveAmount, Action onSceneLoaded) {
     LoadingProgress* screen = Manager()->LoadingProgress();
-    if (!Show(screen, "LoadingProgress", std::move(onSceneLoaded))) return nullptr;
+    if (!Show(screen, "LoadingProgress", {baby}, std::move(onSceneLoaded))) return nullptr;
     return screen->StartAnimation(frameRate, sliderMoveAmount, autoSliding);
 }
 
@@ -130,9 +132,10 @@ void ScreenExtension::HideLoadingProgress(float delay) {
     Hide(Manager()->LoadingProgress(), "LoadingProgress", delay);
 }
 
-void ScreenExtension::ShowLoadingSprite(float frameRate, bool activeBackground, Action onSceneLoaded) {
+void ScreenExtension::ShowLoadingSprite(const std::string& baby, float frameRate, bool activeBackground,
+                                        Action onSceneLoaded) {
     LoadingSprite* screen = Manager()->LoadingSprite();
-    if (Show(screen, "LoadingSprite", std::move(onSceneLoaded)))
+    if (Show(screen, "LoadingSprite", {baby}, std::move(onSceneLoaded)))
         screen->StartAnimation(frameRate, activeBackground);
 }
 
@@ -140,9 +143,10 @@ void ScreenExtension::HideLoadingSprite(float delay) {
     Hide(Manager()->LoadingSprite(), "LoadingSprite", delay);
 }
 
-void ScreenExtension::ShowLoadingSpriteNoBG(float frameRate, bool activeBackground, Action onSceneLoaded) {
+void ScreenExtension::ShowLoadingSpriteNoBG(std::vector<std::string> babies, float frameRate,
+                                            bool activeBackground, Action onSceneLoaded) {
     LoadingSprite* screen = Manager()->LoadingSpriteNoBG();
-    if (Show(screen, "LoadingSprite", std::move(onSceneLoaded)))
+    if (Show(screen, "LoadingSprite", std::move(babies), std::move(onSceneLoaded)))
         screen->StartAnimation(frameRate, activeBackground);
 }
 

@@ -27,13 +27,16 @@ public:
     void FocusOut(Vec2 focusPosition, float duration, Focus::Easing easeType, Sprite texture2D = {},
                   Action endCallback = {});
 
+    // The loading screens show the baby whose skin they are given; the one with text shows each in turn.
     /// Null when the screen is showing already.
-    Slider* ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount,
-                                Action onSceneLoaded = {});
+    Slider* ShowLoadingProgress(const std::string& baby, bool autoSliding, float frameRate,
+                                float sliderMoveAmount, Action onSceneLoaded = {});
     void HideLoadingProgress(float delay);
-    void ShowLoadingSprite(float frameRate, bool activeBackground, Action onSceneLoaded = {});
+    void ShowLoadingSprite(const std::string& baby, float frameRate, bool activeBackground,
+                           Action onSceneLoaded = {});
     void HideLoadingSprite(float delay);
-    void ShowLoadingSpriteNoBG(float frameRate, bool activeBackground, Action onSceneLoaded = {});
+    void ShowLoadingSpriteNoBG(std::vector<std::string> babies, float frameRate, bool activeBackground,
+                               Action onSceneLoaded = {});
     void HideLoadingSpriteNoBG(float delay);
     void ShowLoadingSpine(Action onAnimationEnd = {}, Action onSceneLoaded = {});
     void HideLoadingSpine(float delay, Action onAnimationEnd = {});
@@ -44,7 +47,8 @@ protected:
 private:
     void RunFade(float alpha, float seconds, Action endCallback, Action onSceneLoaded);
     /// False when the screen is showing already.
-    bool Show(LoadingFrames* screen, std::string_view name, Action onSceneLoaded);
+    bool Show(LoadingFrames* screen, std::string_view name, std::vector<std::string> skins,
+              Action onSceneLoaded);
     void Hide(LoadingFrames* screen, std::string_view name, float delay);
 
     Action _onSceneLoaded;

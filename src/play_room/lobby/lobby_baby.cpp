@@ -151,15 +151,13 @@ void LobbyBaby::EnterGame(int gameIndex) {
         .Append(Tweens::MoveY(GetNode(), target.y, kHopSeconds / 2).SetEase(Ease::InQuad))
         .Insert(0, Tweens::MoveX(GetNode(), target.x, kHopSeconds).SetEase(Ease::Linear))
         .OnComplete(Bind([this, gameIndex] {
-            TendraGameData* data = TendraGameData::Instance();
-            if (gameIndex == Wish()) data->addExp = 1;
-            data->babyIndex = babyIndex;
+            TendraGameData::Instance()->BeginVisit({babyIndex, gameIndex, gameIndex == Wish()});
             manager->EnterGame(gameIndex, Vec2(0), true);
         }));
 }
 
 int LobbyBaby::Wish() const {
-    return TendraGameData::Instance()->gameCommand.at(TendraGameData::BABYINDEX.at(babyIndex));
+    return TendraGameData::Instance()->WishOf(babyIndex);
 }
 
 bool LobbyBaby::MayStandAt(Vec2 point) const {

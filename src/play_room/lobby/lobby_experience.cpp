@@ -22,14 +22,14 @@ constexpr float kGiftHop = 0.2f;
 
 void LobbyManager::SetGauge(bool playAni) {
     TendraGameData* data = Data();
-    const int saved = data->GetExpData();
-    if (playAni && saved != data->lobbyExp) {
+    const int saved = data->Points();
+    if (playAni && saved != data->ShownPoints()) {
         SetBlock(true);
         ShowLevel();
         DelayCallback(1, Bind(&LobbyManager::SetExpEffect));
         return;
     }
-    data->lobbyExp = saved;
+    data->ShowAllPoints();
     if (saved >= TendraGameData::MaxExp) {
         lobbyGauge->GetNode()->SetActive(false);
     } else {
@@ -40,13 +40,12 @@ void LobbyManager::SetGauge(bool playAni) {
 
 void LobbyManager::ShowLevel() {
     PlaySound("contents_heart_increase");
-    lobbyGauge->SetCount(static_cast<float>(Data()->lobbyExp % kHeartsPerLevel), kHeartsPerLevel, true);
+    lobbyGauge->SetCount(static_cast<float>(Data()->ShownPoints() % kHeartsPerLevel), kHeartsPerLevel, true);
     lobbyGauge->SetIcon();
 }
 
 void LobbyManager::TestExp() {
-    Data()->addExp = 1;
-    Data()->AddExp();
+    Data()->EarnPoint();
     PlayExpEffect();
 }
 
@@ -59,8 +58,8 @@ void LobbyManager::PlayExpEffect() {
 
 void LobbyManager::SetGauge() {
     PlaySound("contents_heart_increase");
-    const int hearts = Data()->saveExp % kHeartsPerLevel;
-    const bool isFull = hearts == 0 && Data()->saveExp > 0;
+    const int hearts = Data()->Points() % kHeartsPerLevel;
+    const bool isFull = hearts == 0 && Data()->Points() > 0;
     lobbyGauge->SetCount(static_cast<float>(isFull ? kHeartsPerLevel : hearts), kHeartsPerLevel);
     DelayCallback(kFillSeconds, Bind([this, hearts] { lobbyGauge->SetRedHeart(hearts, true); }));
 }
@@ -68,15 +67,14 @@ void LobbyManager::SetGauge() {
 void LobbyManager::OnClickButton() {
     SetGauge();
     TendraGameData* data = Data();
-    if (data->lobbyExp >= TendraGameData::MaxExp) return;
-    data->lobbyExp = data->saveExp;
-    data->SetExpData();
+    if (data->ShownPoints() >= TendraGameData::MaxExp) return;
+    data->ShowAllPoints();
 
-    const int code = TendraGameData::expValue.at(data->lobbyExp);
+    const int code = TendraGameData::expValue.at(data->ShownPoints());
     if (code == Rewards::kNone) {
         UnblockUnlessInTutorial();
     } else if (Rewards::IsBaby(code)) {
-        data->SetBabyLock(Rewards::BabyOf(code));
+        data->Unlock(Rewards::BabyOf(code));
         DelayCallback(kFillSeconds, Bind([this, code] {
                           lobbyGauge->SetHeartScale(0);
                           ShowGetCharacter(code, Bind(&LobbyManager::FullGaugeAction));
@@ -88,15 +86,12 @@ void LobbyManager::OnClickButton() {
 
 void LobbyManager::SendGift(int rewardCode) {
     TendraGameData* data = Data();
-    if (Rewards::IsGift(rewardCode)) {
-        data->rewardCount = rewardCode;
-        data->SetRewardCount();
-    }
+    if (Rewards::IsGift(rewardCode)) data->SetRewardCount(rewardCode);
     data->SetTutorial(Rewards::kNewestKey, rewardCode);
     PlaySound("contents_gift_get");
 
     const LobbyGauge::Icon icon =
-        lobbyGauge->icons.at(data->saveExp % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1);
+        lobbyGauge->icons.at(data->Points() % kHeartsPerLevel == Rewards::kGiftHeart ? 0 : 1);
     icon.trail->emitting = true;
     // Earned: it opens its lock and flies off to the reward room.
     Tweens::Fade(icon.lock, 0, kSquashSeconds);
@@ -118,7 +113,7 @@ void LobbyManager::SendGift(int rewardCode) {
 
 void LobbyManager::OnGiftArrived() {
     // The final reward keeps the room still until its gauge has gone.
-    if (Data()->saveExp < TendraGameData::MaxExp) UnblockUnlessInTutorial();
+    if (Data()->Points() < TendraGameData::MaxExp) UnblockUnlessInTutorial();
     FullGaugeAction();
     if (IsRewardTutorialDue()) ShowRewardTutorial();
     ObjectCommonAnimationWave(rewardButton);
@@ -137,7 +132,7 @@ void LobbyManager::ShowGetCharacter(int rewardCode, const Action& act) {
 }
 
 void LobbyManager::CreateBaby(int index) {
-    Data()->SetGameIcon();
+    Data()->FillWishes();
     const bool isFirstNewcomer = index == TendraGameData::BABYINDEX[1];
     if (isFirstNewcomer) PlaySound("narr_babysitter_06");
     PlaySound("contents_character_select");
@@ -153,7 +148,7 @@ void LobbyManager::CreateBaby(int index) {
 }
 
 void LobbyManager::FullGaugeAction() {
-    const int saved = Data()->saveExp;
+    const int saved = Data()->Points();
     if (saved == 0 || saved % kHeartsPerLevel != 0) return;
     PlaySound("contents_gauge_reset");
     if (saved < TendraGameData::MaxExp) {

@@ -24,7 +24,7 @@ void LobbyGauge::ShowReward(const Icon& icon, int heart) {
     icon.node->SetLocalScale(0);
     if (count >= static_cast<float>(heart)) return;
 
-    const int shown = TendraGameData::Instance()->lobbyExp;
+    const int shown = TendraGameData::Instance()->ShownPoints();
     const int code = TendraGameData::expValue.at(shown - shown % Rewards::kHeartsPerLevel + heart);
     icon.picture->sprite =
         Rewards::IsGift(code) ? boxSprite.at((code - 1) % boxSprite.size()) : otherSprite.at(code % 10 - 1);

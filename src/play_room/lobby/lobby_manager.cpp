@@ -28,19 +28,16 @@ void LobbyManager::Start() {
     ChooseTutorial();
 
     TendraGameData* data = Data();
-    data->ClearGamePriority();
-    data->GetGameCount();
-    data->GetBabyLock();
     if (IsFirstEntry()) Rewards::GrantEarned(data);
-    data->addExp = 0;
-    data->SetGameIcon();
+    data->EndVisit();
+    data->FillWishes();
     focusInLoading->InitFocus();
     Greet();
 
     const bool keepsPlaces = tutoIndex == ETutorial::None || tutoIndex == ETutorial::Reward;
     for (LobbyBaby* each : baby) {
-        if (!data->CheckBabyLock(each->babyIndex)) continue;
-        const std::optional<Vec2>& place = data->lobbyBabyPos.at(each->babyIndex);
+        if (!data->IsUnlocked(each->babyIndex)) continue;
+        const std::optional<Vec2> place = data->LobbyBabyPlace(each->babyIndex);
         if (place && keepsPlaces) each->GetNode()->SetPosition(*place);
         Admit(each);
     }
@@ -80,10 +77,10 @@ void LobbyManager::SetCam() {
         SetGauge(false);
         PanOverRoom();
     } else {
-        cam->GetNode()->SetX(Data()->cameraPosX);
+        cam->GetNode()->SetX(Data()->RoomCameraX());
         DelayCallback(kBubbleDelay, Bind(&LobbyManager::SetBabyTalk));
         UnblockUnlessInTutorial();
-        vovud->GetNode()->SetX(vovud->Position().x + Data()->cameraPosX - startX);
+        vovud->GetNode()->SetX(vovud->Position().x + Data()->RoomCameraX() - startX);
         StartCharacters();
         SetGauge(true);
     }
@@ -110,7 +107,7 @@ void LobbyManager::StartCharacters() {
 
 void LobbyManager::SetBabyTalk() {
     for (LobbyBaby* each : baby) {
-        if (Data()->CheckBabyLock(each->babyIndex) && each->Wish() != TendraGameData::kNone) each->SetTalk();
+        if (Data()->IsUnlocked(each->babyIndex) && each->Wish() != TendraGameData::kNone) each->SetTalk();
     }
 }
 

@@ -130,7 +130,7 @@ private:
     static constexpr float kHintSeconds = 4;
 
     static TendraGameData* Data() { return TendraGameData::Instance(); }
-    static bool IsFirstEntry() { return Data()->gameId == 0 && Data()->cameraPosX == 0; }
+    static bool IsFirstEntry() { return Data()->RoomLeftBy() == 0 && Data()->RoomCameraX() == 0; }
 
     void Greet();
     /// Puts a baby among the room's characters.

@@ -15,17 +15,17 @@ void LobbyPopup::PopupIn(Action act) {
     CommonPopup::PopupIn(std::move(act));
 
     TendraGameData* data = TendraGameData::Instance();
-    const int changed = data->GetBabyPopup() ^ data->GetBabyLock();
+    const int changed = data->AnnouncedBabies() ^ data->UnlockedBabies();
     float delay = 0;
     for (int index = 1; index < TendraGameData::kBabyCount; ++index) {
         if ((changed >> index & 1) != 0) {
             delay += kRevealSeconds;
             DelayCallback(delay, Bind([this, index] { Reveal(index); }));
-        } else if (data->CheckBabyLock(index)) {
+        } else if (data->IsUnlocked(index)) {
             babys.at(index).cover->color.a = 0;
         }
     }
-    data->SetBabyPopup(data->babyLock);
+    data->AnnounceUnlockedBabies();
 }
 
 void LobbyPopup::Reveal(int babyIndex) {

@@ -13,7 +13,8 @@ constexpr float kCameraShare = 0.1f;
 /// From a baby's seat to its face.
 constexpr Vec2 kFocusAboveBaby{0, 1};
 constexpr Rect kSavedPlaces{{-20.5f, -3.3f}, {20.5f, -1.679f}};
-/// As `gameId`: the room was left for the reward room, or by tapping the object of game 0.
+/// As `RoomLeftBy`: the room was left for the reward room, or by tapping the object of game 0; an activity
+/// that a baby was taken to leaves its own game id.
 constexpr int kLeftForReward = 11;
 constexpr int kLeftByFirstObject = 101;
 
@@ -86,7 +87,7 @@ void LobbyManager::OnReleaseSelectIcon(Node* obj) {
 void LobbyManager::OnReleaseReward(Node* obj) {
     if (!ReleasedOn(obj) || !_enterGame) return;
     _enterGame = false;
-    Data()->gameId = kLeftForReward;
+    Data()->LeaveRoom(kLeftForReward);
     SetBlock(true);  // The fade stops touches, but not the back key.
     BlockTouch();
     GoToReward();
@@ -102,8 +103,9 @@ void LobbyManager::OnReleaseObject(Node* obj) {
     BeginEntering();
     camMove->SetMovePos(obj->Position().x, kCameraShare);
     const int game = static_cast<int>(std::find(objects.begin(), objects.end(), obj) - objects.begin());
-    Data()->gameId = kLeftByFirstObject + game;
-    Data()->SetGamePriority(game);
+    Data()->LeaveRoom(kLeftByFirstObject + game);
+    Data()->BeginVisit({Data()->CurrentVisit().baby, game, false});
+    Data()->CountPlay(game);
     focusInLoading->InFocus(obj->Position(), Bind([this, game] { LeaveFor(Activity(game).scene); }));
 }
 
@@ -123,25 +125,24 @@ void LobbyManager::OnReleaseBabyTalk(int index) {
 }
 
 void LobbyManager::EnterWish(int babyIndex) {
-    Data()->addExp = 1;
-    Data()->babyIndex = babyIndex;
     const LobbyBaby* asker = baby.at(babyIndex);
+    Data()->BeginVisit({babyIndex, asker->Wish(), true});
     EnterGame(asker->Wish(), asker->Position() + kFocusAboveBaby, false);
 }
 
 void LobbyManager::EnterGame(int gameIndex, Vec2 pos, bool dropped) {
     const auto rememberRoom = [this] {
-        Data()->cameraPosX = cam->GetNode()->Position().x;
+        Data()->KeepRoomCamera(cam->GetNode()->Position().x);
         SaveBabyPos();
     };
-    Data()->StartGame();
+    Data()->UseUpWish();
     BeginEntering();
     if (dropped) {
         pos = objects.at(gameIndex)->Position();
         camMove->SetMovePos(pos.x, kCameraShare);
     }
-    Data()->gameId = gameIndex;
-    Data()->SetGamePriority(gameIndex);
+    Data()->LeaveRoom(gameIndex);
+    Data()->CountPlay(gameIndex);
     rememberRoom();
     focusInLoading->InFocus(pos, Bind([this, gameIndex, rememberRoom] {
                                 rememberRoom();
@@ -164,8 +165,8 @@ void LobbyManager::BlockTouch() {
 void LobbyManager::SaveBabyPos() {
     for (const LobbyBaby* each : baby) {
         if (!each->GetNode()->ActiveSelf()) continue;
-        Data()->lobbyBabyPos.at(each->babyIndex) =
-            glm::clamp(each->Position(), kSavedPlaces.min, kSavedPlaces.max);
+        Data()->KeepLobbyBabyPlace(each->babyIndex,
+                                   glm::clamp(each->Position(), kSavedPlaces.min, kSavedPlaces.max));
     }
 }
 

@@ -23,8 +23,9 @@ void LobbyManager::ChooseTutorial() {
         pupil->GetNode()->SetPosition(DragTutorial::kBabySpot);
         DelayCallback(1, Bind(&LobbyManager::SetBabyTalk));
     } else {
-        // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it.
-        const bool hasNewPoint = Data()->lobbyExp < Data()->saveExp;
+        // Only the gift's flight starts the reward tutorial. With no point to show, nothing would end it; and
+        // the first entry of a run shows the saved points as they are.
+        const bool hasNewPoint = !IsFirstEntry() && Data()->ShownPoints() < Data()->Points();
         tutoIndex = hasNewPoint && IsRewardTutorialDue() ? ETutorial::Reward : ETutorial::None;
     }
 }
@@ -55,7 +56,7 @@ void LobbyManager::BeginDragTutorial() {
     baby.front()->SetOrder(LobbyOrder::kBabyInDragTutorial);
 
     const float delay =
-        Data()->lobbyExp < Data()->saveExp ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
+        Data()->ShownPoints() < Data()->Points() ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
     DelayCallback(delay, Bind([this] {
                       baby.front()->GetNode()->SetParent(tuto02);
                       SetTuto02();
@@ -72,7 +73,7 @@ void LobbyManager::SetTuto02() {
 }
 
 bool LobbyManager::IsRewardTutorialDue() const {
-    return Data()->saveExp == Rewards::kGiftHeart && Data()->GetTutorial(kRewardTutorialShown) == 0;
+    return Data()->Points() == Rewards::kGiftHeart && Data()->GetTutorial(kRewardTutorialShown) == 0;
 }
 
 void LobbyManager::ShowRewardTutorial() {

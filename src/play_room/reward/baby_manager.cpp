@@ -19,10 +19,10 @@ void BabyManager::Start() {
 
     TendraGameData* data = TendraGameData::Instance();
     for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
-        if (!data->CheckBabyLock(index)) continue;
+        if (!data->IsUnlocked(index)) continue;
         BabyScript* baby = babyScripts.at(index);
         baby->GetNode()->SetActive(true);
-        if (const std::optional<Vec2>& place = data->rewardBabyPos.at(index)) {
+        if (const std::optional<Vec2> place = data->RewardBabyPlace(index)) {
             baby->GetNode()->SetPosition(*place);
             baby->AniStart();
         } else {
@@ -45,6 +45,6 @@ void BabyManager::SetOrder() {
 void BabyManager::SaveBabyPos() const {
     for (int index = 0; index < TendraGameData::kBabyCount; ++index) {
         const BabyScript* baby = babyScripts.at(index);
-        if (baby->IsShown()) TendraGameData::Instance()->rewardBabyPos.at(index) = baby->Ground();
+        if (baby->IsShown()) TendraGameData::Instance()->KeepRewardBabyPlace(index, baby->Ground());
     }
 }

@@ -20,7 +20,7 @@ constexpr float kSpringScale = 1.4f;
 constexpr float kSpringSeconds = 0.25f;
 
 bool IsBoxed(int index) {
-    return (TendraGameData::Instance()->rewardData >> index & 1) != 0;
+    return (TendraGameData::Instance()->RewardObjects() >> index & 1) != 0;
 }
 
 /// The bits of the opened objects follow those of the boxes.
@@ -31,7 +31,7 @@ bool IsOpened(int index) {
 }  // namespace
 
 void ObjectManager::Start() {
-    TendraGameData::Instance()->GetRewardObjectData();
+    TendraGameData::Instance()->LoadRewardObjects();
     StartRoutine(FocusNewest());
     InitObjects();
 }
@@ -46,7 +46,7 @@ Routine ObjectManager::FocusNewest() {
 
 void ObjectManager::InitObjects() {
     TendraGameData* data = TendraGameData::Instance();
-    const int earned = data->GetRewardCount();
+    const int earned = data->RewardCount();
     for (int index = 0; index < std::ssize(objects); ++index) {
         const RewardObject& object = objects[index];
         if (IsOpened(index)) {
@@ -73,7 +73,7 @@ void ObjectManager::OnClickBox(int index) {
     const RewardObject& object = objects.at(index);
     manager->SetMovePos(object.root->Position().x, kTapShare);
     TendraGameData::Instance()->UpgradeRewardObject(index);
-    TendraGameData::Instance()->SetRewardObjectData();
+    TendraGameData::Instance()->SaveRewardObjects();
     object.box->GetNode()->Get<UserInput>()->SetEnabled(false);
     StartRoutine(Unwrap(index));
 }

@@ -32,8 +32,8 @@ void RewardManager::Start() {
         NativeManager::NativeBridge()->GetBannerHeight(cam->WorldBounds().Size().y / 2, Screen::Height());
 
     TendraGameData* data = TendraGameData::Instance();
-    if (data->GetExpData() != TendraGameData::MaxExp) return;
-    if (data->GetRewardChange() == 1) {
+    if (data->Points() != TendraGameData::MaxExp) return;
+    if (data->RewardRoomChanged()) {
         SetBackground(kFinalLook);
         return;
     }
@@ -41,15 +41,13 @@ void RewardManager::Start() {
     // Leaving fades the screen too, and one fade would cancel the other.
     backButton->SetActive(false);
     PlaySound("narr_babysitter_08", 0, Bind([this] {
-                  TendraGameData::Instance()->SetRewardChange();
+                  TendraGameData::Instance()->ChangeRewardRoom();
                   ChangeBackground();
               }));
 }
 
 void RewardManager::Greet() {
-    TendraGameData* data = TendraGameData::Instance();
-    data->GetBabyLock();
-    babySound = data->GetBabyCount() < 2;
+    babySound = TendraGameData::Instance()->UnlockedCount() < 2;
     if (!babySound) PlaySound("reward_babys_joy", 0, Bind([this] { babySound = true; }));
 }
 

@@ -1,6 +1,5 @@
 #include "shell/scenes/home_sound.h"
 
-#include "framework/data/tendra_game_data.h"
 #include "module/sound/sound_manager.h"
 
 using Vorla::Module::Sound::SoundManager;
@@ -12,8 +11,7 @@ void HomeSound::Awake() {
 }
 
 void HomeSound::Start() {
-    // So that the play room greets the child again.
-    TendraGameData::Instance()->SetTutorial("LobbyFirstSound", 0);
+    atTitle();
     SoundManager::Instance()->Extension()->Play("bgm_home");
     SoundManager::Instance()->Extension()->Play("narr_title");
 }

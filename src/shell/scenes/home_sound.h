@@ -11,6 +11,8 @@ public:
     void PlayButtonSound();
 
     std::shared_ptr<Vorla::Module::Sound::SoundSourceData> soundSourceData;
+    /// What the game does when the title comes up, before its music.
+    Action atTitle;
 
 protected:
     void Awake() override;

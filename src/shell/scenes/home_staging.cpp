@@ -45,12 +45,13 @@ void AddCast() {
 
 }  // namespace
 
-void BuildHomeScene() {
+void BuildHomeScene(Action atTitle) {
     Resolution::AddFittedCamera();
     Node* root = Node::Create("HomeScene");
     root->Add<DataInitializer>();
     auto* sound = root->Add<HomeSound>();
     sound->soundSourceData = Sound::SoundSourceData::Load("title");
+    sound->atTitle = std::move(atTitle);
 
     auto* home = root->Add<HomeScene>();
     home->nextSceneName = "04.Intro";

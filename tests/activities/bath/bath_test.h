@@ -19,8 +19,6 @@ protected:
         return PlayOnTo<Step>();
     }
 
-    int Points() const { return Use<Preferences>().GetInt("ExpData"); }
-
     /// Plays on to the towel, takes it up and holds it just above its first stain.
     Bath01Towel* HoldTheTowelAboveTheFirstStain() {
         auto* step = Reach<Bath01Towel>();

@@ -39,7 +39,7 @@ TEST_P(DiaperVisit, EndsInThePlayRoomWithOnePoint) {
     EXPECT_THAT(SoundsWith("narr_"),
                 testing::IsSupersetOf({"narr_babysitter_17", "narr_babysitter_30_diaper"}));
     EXPECT_EQ(SoundsWith("box_select").size(), visit.route == "clumsy" ? 2 : 1);
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiaperVisit,
@@ -68,7 +68,7 @@ TEST_F(DiaperTest, LeavingEarlyEarnsNothing) {
     driver->Back();
     driver->Wait(2);
     EXPECT_EQ(Scene(), "05.Lobby");
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 0);
+    EXPECT_EQ(Points(), 0);
 }
 
 TEST_F(DiaperTest, AWaitingBabyFussesInTwoWaysUntilItIsHelped) {
@@ -178,7 +178,7 @@ TEST_F(DiaperTest, ThePointIsEarnedAsTheSecondStrapSticks) {
         Press(popup->target[strap]->Position());
         MoveTo(popup->target[strap]->Position() + Vec2(by, 0));
         driver->Release();
-        return Use<Preferences>().GetInt("ExpData");
+        return Points();
     };
     EXPECT_EQ(swipe(DiaperPopup::kLeft, 1), 0);
     EXPECT_EQ(swipe(DiaperPopup::kLeft, 1), 0);

@@ -72,7 +72,7 @@ TEST_P(HideVisit, CrawlsToTheBlanketPastTwelveSweepsAndEarnsOnePoint) {
     EXPECT_EQ(TimesHeard("hide_1_countdown"), 1);
     EXPECT_EQ(TimesHeard("hide_1_blanket"), 1);
     EXPECT_EQ(Use<Preferences>().GetInt(kLessonKey), 1);
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HideVisit,
@@ -264,12 +264,12 @@ TEST_F(HideTest, MashingOrLeavingStrandsNobody) {
         reports.Clear();
     }
     Enter(false);
-    const int earned = Use<Preferences>().GetInt("ExpData");
+    const int earned = Points();
     driver->Wait(20);
     driver->Back();
     driver->Wait(2);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), earned);
+    EXPECT_EQ(Points(), earned);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(SleepVisit, PutsTheBabyToBedFishesThirtyStarsAndEarnsOnePoint) {
     EXPECT_GE(TimesHeard("sleep_5_bomb"), visit.route == "bombs" ? 3 : 0);
     EXPECT_EQ(TimesHeard("sleep_5_ship_gone"), 1);
     EXPECT_EQ(TendraGameData::Instance()->GetTutorial("SleepStage02"), 1);
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SleepVisit,

@@ -190,7 +190,7 @@ TEST_F(SkyTest, LeavingByTheBackButtonEarnsNothing) {
     driver->Back();
     driver->Wait(2);
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 0);
+    EXPECT_EQ(Points(), 0);
 }
 
 }  // namespace

@@ -36,6 +36,4 @@ protected:
         Press(point);
         driver->Release();
     }
-
-    static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
 };

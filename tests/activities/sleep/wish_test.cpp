@@ -16,7 +16,7 @@ TEST_F(SleepWishTest, AWishedVisitFromThePlayRoomEarnsExactlyOnePoint) {
     ASSERT_EQ(Scene(), SceneOf(GameId::Sleep));
     driver->Play();
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Stored("ExpData"), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ protected:
                       [&](const std::string& key) { return std::ranges::find(keys, key) == keys.end(); });
         return heard;
     }
-    static int Experience() { return Use<Preferences>().GetInt("ExpData"); }
 
     /// Plays until the doll strip waits for its first doll, with the strip held still.
     TrainStage02* ReachDolls() {
@@ -104,7 +103,7 @@ TEST_P(TrainVisit, RidesToTheBabyAndEndsInThePlayRoomWithOnePoint) {
     EXPECT_EQ(TimesHeard("train_5_green_light"), 2);
     EXPECT_EQ(TimesHeard("train_3_" + visit.Name() + "_love_01"), 1);
     EXPECT_EQ(TimesHeard("train_2_lever_hold"), 1) << "only a real pull starts the train";
-    EXPECT_EQ(Experience(), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrainVisit,
@@ -119,7 +118,7 @@ TEST_F(TrainTest, AVisitThatWasNoWishEarnsNothing) {
     Enter(false);
     driver->Play();
     EXPECT_EQ(Scene(), TendraGameData::Lobby);
-    EXPECT_EQ(Experience(), 0);
+    EXPECT_EQ(Points(), 0);
 }
 
 TEST_F(TrainTest, MashingStrandsNobodyInAnyStage) {
@@ -156,7 +155,7 @@ TEST_F(TrainTest, LeavingInTheMiddleEarnsNothing) {
         driver->Back();
         driver->Wait(3);
         EXPECT_EQ(Scene(), TendraGameData::Lobby);
-        EXPECT_EQ(Experience(), 0);
+        EXPECT_EQ(Points(), 0);
     }
 }
 

@@ -41,7 +41,7 @@ TEST_P(WalkVisit, EndsInThePlayRoomWithOnePoint) {
     const int propsPlayed = visit.route == "wardrobe" ? 1 : 0;
     EXPECT_EQ(TimesHeard("walk_3_box"), propsPlayed);
     EXPECT_EQ(TimesHeard("walk_3_ice_box"), propsPlayed);
-    EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 1);
+    EXPECT_EQ(Points(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkVisit,
@@ -74,7 +74,7 @@ TEST_F(WalkTest, LeavingInMidStepEarnsNothing) {
         driver->Back();
         driver->Wait(2);
         EXPECT_EQ(Scene(), "05.Lobby");
-        EXPECT_EQ(Use<Preferences>().GetInt("ExpData"), 0);
+        EXPECT_EQ(Points(), 0);
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(StageManagerTest, WithoutANetworkTheStagesChangeAndTheEndEarnsItsPoint) {
     EXPECT_EQ(manager->stage, 2);
     EXPECT_FALSE(IsBlocked());
 
-    TendraGameData::Instance()->addExp = 1;
+    TendraGameData::Instance()->BeginVisit({TendraGameData::kNone, 0, true});
     manager->Complete()();
     RunFor(3);
     Click(CenterOfControl("Confirm"));
@@ -208,7 +208,7 @@ TEST_F(StageManagerTest, TheBackKeyInAnActivitysFirstFramesLeavesNoLoadingScreen
 
 TEST_F(StageManagerTest, ASelectedBabyWearsTheChosenSkinAndIsHeardWalking) {
     Open();
-    TendraGameData::Instance()->babyIndex = 2;
+    TendraGameData::Instance()->ChooseBaby(2);
     auto* select = Node::Create("seeker")->Add<SelectBaby>();
     select->baby = AddSkeleton(select->GetNode(), "cast/baby");
     select->InitBaby();

@@ -1,4 +1,4 @@
-#include "framework/data/tendra_game_data.h"
+#include "engine/skeleton/skeleton.h"
 #include "module/screen_effect/loading_sprite_no_bg.h"
 #include "module/screen_effect/screen_effect_manager.h"
 #include "support/interface_test.h"
@@ -61,21 +61,27 @@ TEST_F(ScreenEffectTest, TheSpotlightClosesAndOpensAndLeavesTheBlockerOn) {
     EXPECT_TRUE(IsBlocked());
 }
 
-TEST_F(ScreenEffectTest, TheLoadingScreensCycleThroughTheChosenBabysFrames) {
-    TendraGameData::Instance()->babyIndex = 2;
-    effects->ShowLoadingProgress(false, 10, 0.05f);
-    EXPECT_THAT(FramesShown(manager->LoadingProgress(), 7), ElementsAre(10, 10, 11, 12, 13, 10, 11));
-    effects->ShowLoadingSprite(5, true);
-    EXPECT_THAT(FramesShown(manager->LoadingSprite(), 5), ElementsAre(6, 6, 7, 8, 6));
-    effects->ShowLoadingSpriteNoBG(5, true);
+TEST_F(ScreenEffectTest, TheLoadingScreensCycleThroughTheFramesOfTheBabyTheyAreGiven) {
+    effects->ShowLoadingProgress("dano", false, 10, 0.05f);
+    EXPECT_THAT(FramesShown(manager->LoadingProgress(), 7), ElementsAre(0, 0, 1, 2, 3, 0, 1));
+    EXPECT_EQ(manager->LoadingProgress()->animationImage->Skin(), "dano");
+    effects->ShowLoadingSprite("mipa", 5, true);
+    EXPECT_THAT(FramesShown(manager->LoadingSprite(), 5), ElementsAre(0, 0, 1, 2, 0));
+    EXPECT_EQ(manager->LoadingSprite()->animationImage->Skin(), "mipa");
+
+    // The one with a line of text shows each baby it is given in turn.
+    effects->ShowLoadingSpriteNoBG({"tumo", "zuo"}, 5, true);
     RunFor(0.45f);
     EXPECT_EQ(manager->LoadingSpriteNoBG()->loadingText->GetText(), "Now Loading..");
+    EXPECT_EQ(manager->LoadingSpriteNoBG()->animationImage->Skin(), "tumo");
+    RunFor(2.15f);
+    EXPECT_EQ(manager->LoadingSpriteNoBG()->animationImage->Skin(), "zuo");
     EXPECT_EQ(manager->LoadingSpriteNoBG()->GetNode()->Get<Image>()->color.a, 0);
 }
 
 TEST_F(ScreenEffectTest, ASecondShowIsRefusedAndAHideWaitsForTheNextUpdate) {
-    const Slider* bar = effects->ShowLoadingProgress(true, 10, 0.4f, Note("first"));
-    EXPECT_EQ(effects->ShowLoadingProgress(true, 10, 0.4f, Note("second")), nullptr);
+    const Slider* bar = effects->ShowLoadingProgress("tumo", true, 10, 0.4f, Note("first"));
+    EXPECT_EQ(effects->ShowLoadingProgress("tumo", true, 10, 0.4f, Note("second")), nullptr);
     EXPECT_THAT(reports.Logged("warning"), ElementsAre("이미 LoadingProgress가 활성화 되어 있습니다."));
     RunFor(0.25f);
     EXPECT_FLOAT_EQ(bar->Value(), 0.8f);

@@ -174,7 +174,7 @@ TEST_F(LobbyCharactersTest, EveryActivityTakesABabyLetGoOnTheMiddleHalfOfWhatIsD
                 driver->Step();
                 Carry(Baby(), spot);
                 driver->Wait(1);
-                EXPECT_EQ(Data()->gameId, game);
+                EXPECT_EQ(Data()->RoomLeftBy(), game);
             }
         }
     }

@@ -29,8 +29,8 @@ TEST_F(LobbyPlayTest, BothTutorialsLeadToTheirActivitiesAndAreNotShownAgain) {
     EXPECT_EQ(Room()->tutoIndex, LobbyManager::ETutorial::Drag);
     driver->Play();
     EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
-    EXPECT_EQ(Stored("ExpData"), 1);
-    EXPECT_EQ(Data()->addExp, 1);
+    EXPECT_EQ(Points(), 1);
+    EXPECT_TRUE(Data()->CurrentVisit().wished);
     EXPECT_EQ(Heard("narr_babysitter_05"), 1);
 
     Start(TendraGameData::Lobby);
@@ -83,8 +83,9 @@ TEST_F(LobbyPlayTest, ASlowTapOnACrawlingBabysBubbleStillEntersHerWish) {
             if (glm::distance(asker->talk->GetNode()->Position(), seen) < kGoneFromUnderTheFinger) continue;
             driver->Tap(pixel);
             tapped = true;
-            EXPECT_EQ(Data()->babyIndex, index);
-            EXPECT_EQ(Data()->gameId, wish);
+            EXPECT_EQ(Data()->CurrentVisit().baby, index);
+            EXPECT_EQ(Data()->CurrentVisit().game, wish);
+            EXPECT_EQ(Data()->RoomLeftBy(), wish);
         }
         EXPECT_TRUE(tapped) << "she never crawled far enough";
     }
@@ -113,8 +114,9 @@ TEST_F(LobbyPlayTest, AWishingBabyBehindVovudIsDrawnBehindHerAndAFingerBesideThe
     const int index = asker->babyIndex;
     const Rect round = bubble->Bounds();
     driver->Tap(ToPixel({round.max.x + 0.4f, round.Center().y + 0.1f}));
-    EXPECT_EQ(Data()->babyIndex, index);
-    EXPECT_EQ(Data()->gameId, wish);
+    EXPECT_EQ(Data()->CurrentVisit().baby, index);
+    EXPECT_EQ(Data()->CurrentVisit().game, wish);
+    EXPECT_EQ(Data()->RoomLeftBy(), wish);
 }
 
 TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) {
@@ -158,22 +160,23 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
 TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
     struct Row {
         const char* route;
-        int point;
+        bool wished;
         int baby;
         int wishLeft;
-        int gameId;
+        int leftBy;
     };
     const Row rows[] = {
-        {"bubble", 1, 0, -1, kDiaper}, {"drop", 1, 0, -1, kDiaper}, {"tap", 0, -1, kDiaper, 102}};
+        {"bubble", true, 0, -1, kDiaper}, {"drop", true, 0, -1, kDiaper}, {"tap", false, -1, kDiaper, 102}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.route);
         Open(Wishing(kDiaper));
         driver->Play(row.route);
         EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
-        EXPECT_EQ(Data()->addExp, row.point);
-        EXPECT_EQ(Data()->babyIndex, row.baby);
-        EXPECT_EQ(Data()->gameCommand[0], row.wishLeft);
-        EXPECT_EQ(Data()->gameId, row.gameId);
+        EXPECT_EQ(Data()->CurrentVisit().wished, row.wished);
+        EXPECT_EQ(Data()->CurrentVisit().baby, row.baby);
+        EXPECT_EQ(Data()->CurrentVisit().game, kDiaper);
+        EXPECT_EQ(Data()->WishOf(0), row.wishLeft);
+        EXPECT_EQ(Data()->RoomLeftBy(), row.leftBy);
         EXPECT_EQ(Stored("GameCount1"), 1);
     }
 }
@@ -185,7 +188,7 @@ TEST_F(LobbyPlayTest, ADropOnAnotherObjectEarnsNothingAndTheRoomIsFoundAsItWasLe
     Carry(Baby(), chair + Vec2(0.8f, 0));
     driver->Wait(5);
     ASSERT_EQ(Scene(), SceneOf(GameId::Eating));
-    EXPECT_EQ(Data()->addExp, 0);
+    EXPECT_FALSE(Data()->CurrentVisit().wished);
 
     Use<Scenes>().Load(TendraGameData::Lobby);
     driver->Step();
@@ -199,8 +202,8 @@ TEST_F(LobbyPlayTest, ABabyCanBeCarriedToEveryObject) {
         Open(Wishing(game));
         driver->PlayUntil(IsBlocked, "drop");
         driver->Wait(1);
-        EXPECT_EQ(Data()->gameId, game);
-        EXPECT_EQ(Data()->addExp, 1);
+        EXPECT_EQ(Data()->RoomLeftBy(), game);
+        EXPECT_TRUE(Data()->CurrentVisit().wished);
     }
 }
 
@@ -223,7 +226,7 @@ TEST_F(LobbyPlayTest, WithoutANetworkAWishIsVisited) {
     Tap(Baby()->Bubble());
     driver->Wait(5);
     EXPECT_EQ(Scene(), SceneOf(GameId::Diaper));
-    EXPECT_EQ(Data()->addExp, 1);
+    EXPECT_TRUE(Data()->CurrentVisit().wished);
 }
 
 TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {
@@ -235,7 +238,7 @@ TEST_F(LobbyPlayTest, NoMashingStrandsAChild) {
         // A monkey that drops a baby on an object leaves the room, and is put back in.
         while (Time::UnscaledNow() < 120) {
             driver->Monkey(10);
-            if (Scene() != TendraGameData::Lobby) ComeBack(Data()->GetBabyCount() > 1);
+            if (Scene() != TendraGameData::Lobby) ComeBack(Data()->UnlockedCount() > 1);
         }
         const int loads = Use<Scenes>().LoadCount();
         driver->Play();

@@ -27,9 +27,9 @@ TEST_F(LobbyRewardsTest, EachOfTheTwelveRewardsIsHandedOutOnceAndOutlastsARestar
         {28, 8, 0b1111, "contents_gift_get"}, {30, 8, 0b1111, "narr_babysitter_08_2"},
     };
     const auto expectOwned = [](const Row& row) {
-        EXPECT_EQ(Stored("ExpData"), row.experience);
+        EXPECT_EQ(Points(), row.experience);
         EXPECT_EQ(Stored("RewardCount"), row.gifts);
-        EXPECT_EQ(Data()->GetBabyLock(), row.babies);
+        EXPECT_EQ(Data()->UnlockedBabies(), row.babies);
         for (int i = 0; i < TendraGameData::kBabyCount; ++i) {
             EXPECT_EQ(Baby(i)->GetNode()->ActiveSelf(), (row.babies >> i & 1) != 0) << "baby " << i;
         }
@@ -101,7 +101,7 @@ TEST_F(LobbyRewardsTest, TheFirstGiftKeepsTheRoomBlockedUntilTheDoorIsUsed) {
     EXPECT_EQ(Stored("LobbyRewardTuto"), 1);
 
     Tap(Room()->rewardButton);
-    EXPECT_EQ(Data()->gameId, 11);
+    EXPECT_EQ(Data()->RoomLeftBy(), 11);
 }
 
 TEST_F(LobbyRewardsTest, AQuitBeforeTheRewardTutorialDoesNotBlockALaterReturn) {

@@ -26,9 +26,9 @@ protected:
 
     /// Loads the room again as the end of an activity does.
     void ComeBack(bool withPoint) {
-        Data()->gameId = 1;
-        Data()->addExp = withPoint ? 1 : 0;
-        Data()->AddExp();
+        Data()->LeaveRoom(1);
+        Data()->BeginVisit({Data()->CurrentVisit().baby, 1, withPoint});
+        Data()->EarnVisitPoint();
         Use<Scenes>().Load(TendraGameData::Lobby);
         driver->Wait(0.1f);
     }

@@ -12,10 +12,10 @@ namespace {
 /// wishes for the activity played least, so that a long play goes through every activity as the babies ask
 /// for them.
 const LobbyBaby* Asker(const LobbyManager* room) {
-    const auto& plays = TendraGameData::Instance()->gameCount;
-    auto rank = [&plays](const LobbyBaby* baby) {
+    const TendraGameData* data = TendraGameData::Instance();
+    auto rank = [data](const LobbyBaby* baby) {
         const bool granted = Use<Scenes>().Has(Activity(baby->Wish()).scene);
-        return std::pair{!granted, plays.at(baby->Wish())};
+        return std::pair{!granted, data->PlayCount(baby->Wish())};
     };
     const LobbyBaby* found = nullptr;
     for (const LobbyBaby* baby : room->baby) {
