@@ -1,10 +1,7 @@
 #include "activities/art/art_scene.h"
 
-#include <sstream>
-
 #include "activities/art/art_staging.h"
 #include "activities/art/wreath/art03_wreath.h"
-#include "engine/core/settings.h"
 
 namespace {
 
@@ -47,29 +44,22 @@ Node* AddIcon(ArtStage01* stage, Node* row, int firstStage, float x) {
     return icon;
 }
 
-/// The setting "art_start" lets a developer begin in the middle of the workshop.
-void ApplyStartSetting(StageManager* manager, ArtStageData* data) {
-    const std::string setting = Use<Settings>().GetString("art_start");
-    std::istringstream numbers(setting);
-    unsigned stage = 0;
-    unsigned step = 0;
-    unsigned doll = 0;
-    unsigned fabric = 0;
-    numbers >> stage >> step >> doll >> fabric;
-    auto* host = stage < manager->stages.size() ? manager->stages[stage]->Get<CommonStage>() : nullptr;
-    const bool known = numbers.eof() && host && (step == 0 || step < host->objects.size()) &&
-                       doll < ArtStageData::kDollNames.size() && fabric < ArtStageData::kColorNames.size();
-    if (!known) {
-        Log::Error(fmt::format("art_start: there is no place \"{}\"", setting));
-        return;
+/// The start setting ("art_start") lets a developer begin in the middle of the workshop, as "STAGE STEP DOLL
+/// FABRIC".
+void ApplyArtStart(StageManager* manager, ArtStageData* data) {
+    constexpr auto kDolls = static_cast<int>(ArtStageData::kDollNames.size());
+    constexpr auto kFabrics = static_cast<int>(ArtStageData::kColorNames.size());
+    const std::optional<StartPlace> place =
+        ApplyStartSetting(manager, Activity(GameId::Art).startSetting, {kDolls, kFabrics});
+    if (!place) return;
+    data->gameId = place->stage >= ArtStages::DollFirst && place->stage != ArtStages::Result
+                       ? ArtStageData::kDoll
+                       : ArtStageData::kWreath;
+    data->dollId = place->more[0];
+    data->dollColor = place->more[1];
+    if (place->stage == ArtStages::WreathSecond && place->step > 0) {
+        manager->stages[place->stage]->Get<CommonStage>()->objects[0]->Get<Art03Wreath>()->ShowPlaced();
     }
-    manager->stage = static_cast<int>(stage);
-    host->step = static_cast<int>(step);
-    data->gameId = stage >= ArtStages::DollFirst && stage != ArtStages::Result ? ArtStageData::kDoll
-                                                                               : ArtStageData::kWreath;
-    data->dollId = static_cast<int>(doll);
-    data->dollColor = static_cast<int>(fabric);
-    if (stage == ArtStages::WreathSecond && step > 0) host->objects[0]->Get<Art03Wreath>()->ShowPlaced();
 }
 
 }  // namespace
@@ -118,5 +108,5 @@ void BuildArtScene() {
     AddDecoStage(manager);
     AddResultStage(manager);
 
-    if (!Use<Settings>().GetString("art_start").empty()) ApplyStartSetting(manager, data);
+    ApplyArtStart(manager, data);
 }

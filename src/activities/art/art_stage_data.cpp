@@ -3,11 +3,7 @@
 #include "activities/art/art.h"
 
 void ArtStageData::BabyIdleAni(Skeleton* baby) {
-    const std::string idle = StageAni("idle");
-    SetSkeletonAnimation(baby, Repeated(idle, 3), false, false, baby->Bind([this, baby] {
-        PlaySound(BabyKey("art_0_{0}_look"));
-        SetSkeletonAnimation(baby, StageAni("look"), false, false, Bind([this, baby] { BabyIdleAni(baby); }));
-    }));
+    LoopIdleRound(baby, {.rest = "idle", .rests = 3, .stir = "look", .sound = BabyKey("art_0_{0}_look")});
 }
 
 void SetFlowerOrder(Node* node, int first) {

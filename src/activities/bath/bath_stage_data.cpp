@@ -19,8 +19,11 @@ constexpr std::array<Color, 3> kMixedColors{
     Color{0, 0.733f, 0.211f, 1},
     Color{1, 0.58f, 0.086f, 1},
 };
-constexpr int kQuietRounds = 2;
-constexpr int kLivelyRounds = 2;
+
+/// Twice quietly, then the sound with two livelier rounds.
+IdleRound Round(const std::string& sound) {
+    return {.rest = "idle_01", .rests = 2, .stir = "idle_02", .stirs = 2, .sound = sound};
+}
 
 Pixel ToPixel(Color color) {
     const auto channel = [](float value) {
@@ -178,24 +181,16 @@ void BathStageData::SetWaterColor(int index, float time) {
     if (time >= 1) _nowColor = to;
 }
 
-void BathStageData::PlayRound(Skeleton* baby, const std::string& sound, Action then) {
-    const Action stir = baby->Bind([baby, sound, then = std::move(then)] {
-        PlaySound(sound);
-        SetSkeletonAnimation(baby, Repeated(StageAni("idle_02"), kLivelyRounds), false, false, then);
-    });
-    SetSkeletonAnimation(baby, Repeated(StageAni("idle_01"), kQuietRounds), false, false, stir);
-}
-
 void BathStageData::BabyIdleAni(Skeleton* baby) {
-    PlayRound(baby, BabyKey("bath_1_{0}_refuse"), Bind([this, baby] { BabyIdleAni(baby); }));
+    LoopIdleRound(baby, Round(BabyKey("bath_1_{0}_refuse")));
 }
 
 void BathStageData::BabyIdleStage02Ani(Skeleton* baby, const std::string& soundKey) {
-    PlayRound(baby, soundKey, Bind([this, baby] { BabyIdleAni(baby); }));
+    PlayIdleRound(baby, Round(soundKey), Bind([this, baby] { BabyIdleAni(baby); }));
 }
 
 void BathStageData::BabyIdleStage02_01Ani(Skeleton* baby) {
-    PlayRound(baby, BabyKey("paint_1_{0}_joy_03"), Bind([this, baby] { BabyIdleStage02_01Ani(baby); }));
+    LoopIdleRound(baby, Round(BabyKey("paint_1_{0}_joy_03")));
 }
 
 void BathDuck::OnClickDuck(Node* duck) {

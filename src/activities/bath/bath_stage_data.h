@@ -63,9 +63,6 @@ public:
     int loopCount = 0;
 
 private:
-    /// Twice quietly, then the sound with two livelier rounds, then `then`.
-    void PlayRound(Skeleton* baby, const std::string& sound, Action then);
-
     std::optional<std::array<Color, 2>> _nowColor;
     TexturePtr _texture;
 };

@@ -1,9 +1,6 @@
 #include "activities/eating/eating_scene.h"
 
-#include <sstream>
-
 #include "activities/eating/kitchen_staging.h"
-#include "engine/core/settings.h"
 #include "engine/render/line_renderer.h"
 
 namespace {
@@ -50,27 +47,16 @@ Node* AddCuttingTrail(Node* parent) {
     return tail;
 }
 
-/// The setting "eating_start" lets a developer begin in the middle of a meal.
-void ApplyStartSetting(StageManager* manager, EatingStageData* data) {
-    const std::string setting = Use<Settings>().GetString("eating_start");
-    std::istringstream numbers(setting);
-    unsigned stage = 0;
-    unsigned step = 0;
-    unsigned meal = 0;
-    int fruits = 0;
-    numbers >> stage >> step >> meal >> fruits;
-
-    const bool known =
-        numbers.eof() && stage < manager->stages.size() && meal <= static_cast<int>(Meal::Puree);
-    auto* host = known ? manager->stages[stage]->Get<CommonStage>() : nullptr;
-    if (!known || (step > 0 && (!host || step >= host->objects.size()))) {
-        Log::Error(fmt::format("eating_start: there is no place \"{}\"", setting));
-        return;
-    }
-    manager->stage = static_cast<int>(stage);
-    if (host) host->step = static_cast<int>(step);
-    data->eatingMenu = static_cast<Meal>(meal);
-    data->pureeFruit = fruits;
+/// The start setting ("eating_start") lets a developer begin in the middle of a meal, as "STAGE STEP MEAL
+/// FRUITS".
+void ApplyEatingStart(StageManager* manager, EatingStageData* data) {
+    constexpr int kMeals = static_cast<int>(Meal::Puree) + 1;
+    constexpr int kFruitSums = 1 << Fruit::kCount;
+    const std::optional<StartPlace> place =
+        ApplyStartSetting(manager, Activity(GameId::Eating).startSetting, {kMeals, kFruitSums});
+    if (!place) return;
+    data->eatingMenu = static_cast<Meal>(place->more[0]);
+    data->pureeFruit = place->more[1];
 }
 
 }  // namespace
@@ -96,5 +82,5 @@ void BuildEatingScene() {
     AddCookingStage(manager);
     AddMixingStage(manager);
 
-    ApplyStartSetting(manager, data);
+    ApplyEatingStart(manager, data);
 }

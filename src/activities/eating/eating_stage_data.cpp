@@ -11,33 +11,29 @@ TrailRenderer* TrailOf(const Node* tailEffect) {
     return tailEffect->Child(1)->Get<TrailRenderer>();
 }
 
-}  // namespace
-
-void EatingStageData::PlayRound(Skeleton* baby, const std::string& sound, int quietTimes, int livelyTimes,
-                                Action then) {
-    const Action stir = baby->Bind([baby, sound, livelyTimes, then = std::move(then)] {
-        PlaySound(sound);
-        SetSkeletonAnimation(baby, Repeated(StageAni("idle_02"), livelyTimes), false, false, then);
-    });
-    SetSkeletonAnimation(baby, Repeated(StageAni("idle_01"), quietTimes), false, false, stir);
+/// Sits quietly, then makes the sound and stirs.
+IdleRound Round(const std::string& sound, int quietTimes, int livelyTimes) {
+    return {.rest = "idle_01", .rests = quietTimes, .stir = "idle_02", .stirs = livelyTimes, .sound = sound};
 }
 
+}  // namespace
+
 void EatingStageData::BabyIdleAni(Skeleton* baby, const std::string& str) {
-    PlayRound(baby, str, 3, 1, Bind([this, baby, str] {
-                  if (loop[0]) BabyIdleAni(baby, str);
-              }));
+    PlayIdleRound(baby, Round(str, 3, 1), Bind([this, baby, str] {
+                      if (loop[0]) BabyIdleAni(baby, str);
+                  }));
 }
 
 void EatingStageData::BabyMenuAni(Skeleton* baby, const std::string& str) {
-    PlayRound(baby, str, 4, 4, Bind([this, baby, str] {
-                  if (loop[1]) BabyMenuAni(baby, str);
-              }));
+    PlayIdleRound(baby, Round(str, 4, 4), Bind([this, baby, str] {
+                      if (loop[1]) BabyMenuAni(baby, str);
+                  }));
 }
 
 void EatingStageData::BabyEatAni(Skeleton* baby, const std::string& str) {
-    PlayRound(baby, str, 3, 2, Bind([this, baby, str] {
-                  if (loop[2]) BabyIdleAni(baby, str);
-              }));
+    PlayIdleRound(baby, Round(str, 3, 2), Bind([this, baby, str] {
+                      if (loop[2]) BabyIdleAni(baby, str);
+                  }));
 }
 
 int EatingStageData::GetFruitIndex() const {

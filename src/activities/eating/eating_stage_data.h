@@ -59,8 +59,4 @@ public:
     int pureeFruit = 0;
     /// Whether the idle, the menu and the eating cycle go on after their round.
     std::array<bool, 3> loop{true, true, true};
-
-private:
-    /// Sits quietly, then makes the sound and stirs.
-    void PlayRound(Skeleton* baby, const std::string& sound, int quietTimes, int livelyTimes, Action then);
 };

@@ -355,9 +355,8 @@ Routine SleepStage02::StandardSwing() {
 }
 
 void SleepStage02::SetAnimation() {
-    const std::string idle = GetAniName("idle_01");
-    std::string chain = Repeated(idle, kIdleBreaths) + "-" + GetAniName("idle_02");
-    SetSkeletonAnimation(baby, chain, false, false, Bind(&SleepStage02::SetAnimation));
+    // Bedtime's names are its stage's folder, a slash and the name (`GetAniName`).
+    LoopIdleRound(baby, {.rest = "/idle_01", .rests = kIdleBreaths, .stir = "/idle_02"});
 }
 
 void SleepStage02::BabyDownAni() {

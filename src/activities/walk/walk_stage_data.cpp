@@ -35,9 +35,12 @@ void WalkStageData::Start() {
 }
 
 void WalkStageData::BabyIdleAni(Skeleton* baby) {
-    if (isPlayBabySound) PlaySound(BabyKey("walk_{0}_idle"));
-    const std::string chain = StageAni("idle_02") + "-" + Repeated(StageAni("idle_01"), 3);
-    SetSkeletonAnimation(baby, chain, false, false, Bind([this, baby] { BabyIdleAni(baby); }));
+    const IdleRound round{.rest = "idle_01",
+                          .rests = 3,
+                          .stir = "idle_02",
+                          .sound = isPlayBabySound ? BabyKey("walk_{0}_idle") : "",
+                          .stirFirst = true};
+    PlayIdleRound(baby, round, Bind([this, baby] { BabyIdleAni(baby); }));
 }
 
 void WalkStageData::BabyHurtAni(Skeleton* baby) {

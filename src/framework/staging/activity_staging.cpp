@@ -1,8 +1,5 @@
 #include "framework/staging/activity_staging.h"
 
-#include <sstream>
-
-#include "engine/core/settings.h"
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "framework/data/tendra_game_data.h"
@@ -30,24 +27,6 @@ Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corn
 
 void AddBackButton(StageManager* manager) {
     AddLeavingButton(manager, "back", Anchor::kTopLeft)->Add<Core::BackKey>();
-}
-
-void ApplyStartSetting(StageManager* manager, const std::string& key) {
-    const std::string setting = Use<Settings>().GetString(key);
-    if (setting.empty()) return;
-    std::istringstream numbers(setting);
-    unsigned stage = 0;
-    unsigned step = 0;
-    numbers >> stage;
-    if (!numbers.fail() && !numbers.eof()) numbers >> step;
-    const bool read = !numbers.fail() && numbers.eof() && stage < manager->stages.size();
-    auto* host = read ? manager->stages[stage]->Get<CommonStage>() : nullptr;
-    if (!read || (step > 0 && (!host || step >= host->objects.size()))) {
-        Log::Error(fmt::format("{}: there is no place \"{}\"", key, setting));
-        return;
-    }
-    manager->stage = static_cast<int>(stage);
-    if (host) host->step = static_cast<int>(step);
 }
 
 Skeleton* AddChosenBaby(Node* parent, std::string_view rig, Vec2 position, int order, float scale) {

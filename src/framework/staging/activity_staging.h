@@ -11,6 +11,7 @@
 #include "framework/data/tendra_game_data.h"
 #include "framework/stage/common_stage.h"
 #include "framework/stage/stage_manager.h"
+#include "framework/staging/start_setting.h"
 #include "framework/widgets/effect_manager.h"
 
 /// The fitted camera and the stage manager, with the sound table of that asset folder and the music's key.
@@ -20,11 +21,6 @@ Node* AddLeavingButton(StageManager* manager, const std::string& sign, Vec2 corn
 
 /// In the top left corner. It and the back key return to the play room.
 void AddBackButton(StageManager* manager);
-
-/// The setting `key`, "STAGE" or "STAGE STEP", lets a developer begin at a later stage, or at a later step of
-/// a stage that runs steps. Empty, it changes nothing; naming no such place, it is logged and changes
-/// nothing.
-void ApplyStartSetting(StageManager* manager, const std::string& key);
 
 /// The manager's next stage. What is put under its node shows while the stage runs. It is told its place and
 /// its animations' prefix where it has fields for them; a stage that runs its game itself may have neither.

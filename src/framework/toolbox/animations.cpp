@@ -1,5 +1,7 @@
 #include "framework/toolbox/animations.h"
 
+#include "framework/toolbox/timing.h"
+
 namespace TendraCommon {
 namespace {
 
@@ -47,6 +49,28 @@ std::string Repeated(std::string_view name, int times) {
     std::string chain(name);
     for (int i = 1; i < times; ++i) (chain += kChainLink) += name;
     return chain;
+}
+
+void PlayIdleRound(Skeleton* baby, const IdleRound& round, Action then) {
+    const auto part = [](const std::string& name, int times) { return Repeated(StageAni(name), times); };
+    if (round.stirFirst) {
+        if (!round.sound.empty()) PlaySound(round.sound);
+        const std::string chain = part(round.stir, round.stirs) + kChainLink + part(round.rest, round.rests);
+        SetSkeletonAnimation(baby, chain, false, false, std::move(then));
+    } else if (round.sound.empty()) {
+        const std::string chain = part(round.rest, round.rests) + kChainLink + part(round.stir, round.stirs);
+        SetSkeletonAnimation(baby, chain, false, false, std::move(then));
+    } else {
+        const Action stir = baby->Bind([baby, round, part, then = std::move(then)] {
+            PlaySound(round.sound);
+            SetSkeletonAnimation(baby, part(round.stir, round.stirs), false, false, then);
+        });
+        SetSkeletonAnimation(baby, part(round.rest, round.rests), false, false, stir);
+    }
+}
+
+void LoopIdleRound(Skeleton* baby, const IdleRound& round) {
+    PlayIdleRound(baby, round, baby->Bind([baby, round] { LoopIdleRound(baby, round); }));
 }
 
 void SetAnimation(Skeleton* sk, std::string_view name, bool loop) {

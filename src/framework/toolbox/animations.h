@@ -23,6 +23,22 @@ void SetSkeletonAnimation(Skeleton* sk, std::string_view chain, bool loop = fals
                           Action callback = {});
 /// The chain of one animation played several times.
 std::string Repeated(std::string_view name, int times);
+/// A baby's idle round: the stage's animation `rest` played `rests` times, then the sound and `stir`, its
+/// variation, `stirs` times; or, `stirFirst`, the sound and the stir before the rests. The names are the
+/// running stage's (`StageAni`), read as each part begins.
+struct IdleRound {
+    std::string rest;
+    int rests = 1;
+    std::string stir;
+    int stirs = 1;
+    /// Made as the stir begins. None if empty.
+    std::string sound;
+    bool stirFirst = false;
+};
+/// Plays one round, then `then`. Another animation ends the round and drops `then`.
+void PlayIdleRound(Skeleton* baby, const IdleRound& round, Action then = {});
+/// Round after round, until another animation takes over.
+void LoopIdleRound(Skeleton* baby, const IdleRound& round);
 /// Plays `name` unless it is the current animation. The empty name gives the rest pose.
 void SetAnimation(Skeleton* sk, std::string_view name, bool loop);
 /// Freezes the skeleton at `ratio` (0 to 1) of that animation.

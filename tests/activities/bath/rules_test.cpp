@@ -146,11 +146,13 @@ TEST_F(BathTest, TheLessonIsGivenOnceAndEveryToyOrNetThatComesBackIsAsItWent) {
     });
     const auto* stage = FindFirst<Bath03Stage>();
     EXPECT_EQ(Use<Preferences>().GetInt(Bath03Stage::kTutorialKey), 1);
+    int swimming = 0;
     for (const Bath03StageFish* fish : stage->fishs) {
-        if (fish->GetNode()->ActiveSelf()) {
-            EXPECT_GT(fish->Speed(), 0.8f);
-        }
+        if (!fish->GetNode()->ActiveSelf()) continue;
+        ++swimming;
+        EXPECT_GT(fish->Speed(), 0.8f);
     }
+    EXPECT_GT(swimming, 0) << "after the lesson, toys swim at their full speed";
 
     Enter(true, "2 0");
     driver->Wait(1);

@@ -40,6 +40,61 @@ TEST_F(TendraCommonTest, AChainCallsBackAtTheStartOrTheEndOfItsLastLink) {
     }
 }
 
+TEST_F(TendraCommonTest, AnIdleRoundRestsAndStirsWithItsSoundRoundAfterRoundUntilAnotherAnimationTakesOver) {
+    Skeleton* baby = AddSkeleton(node, "cast/baby");
+    const float rest = baby->Duration("land");
+    const float stir = baby->Duration("surprise");
+    struct Case {
+        IdleRound round;
+        /// What begins, and when, in the first two rounds.
+        std::vector<std::pair<std::string, float>> starts;
+        /// When the sound is heard.
+        std::vector<float> sounds;
+    };
+    const IdleRound restFirst{.rest = "land", .rests = 2, .stir = "surprise", .sound = "object_appear"};
+    IdleRound stirFirst = restFirst;
+    stirFirst.stirFirst = true;
+    IdleRound quiet = restFirst;
+    quiet.sound.clear();
+    const float round = 2 * rest + stir;
+    const float frame = 1.f / Time::kFramesPerSecond;
+    for (const Case& idle : std::vector<Case>{
+             {restFirst, {{"land", 0}, {"surprise", 2 * rest}, {"land", round}}, {2 * rest}},
+             {stirFirst,
+              {{"surprise", 0}, {"land", stir}, {"surprise", round}, {"land", round + stir}},
+              {0, round}},
+             {quiet, {{"land", 0}, {"surprise", 2 * rest}, {"land", round}}, {}},
+         }) {
+        SCOPED_TRACE(idle.round.stirFirst ? "the stir first" : idle.round.sound);
+        baby->PlayEmpty();
+        reports.Clear();
+        LoopIdleRound(baby, idle.round);
+        std::vector<std::pair<std::string, float>> starts;
+        std::vector<float> sounds;
+        for (int at = 0; at < std::lround((round + stir + 0.1f) / frame); ++at) {
+            const float now = static_cast<float>(at) * frame;
+            if (baby->AnimationName() != (starts.empty() ? "" : starts.back().first)) {
+                starts.emplace_back(baby->AnimationName(), now);
+            }
+            sounds.resize(Sounds().size(), now);
+            Step();
+        }
+        ASSERT_EQ(starts.size(), idle.starts.size());
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            EXPECT_EQ(starts[i].first, idle.starts[i].first) << i;
+            EXPECT_NEAR(starts[i].second, idle.starts[i].second, 2 * frame) << i;
+        }
+        ASSERT_EQ(sounds.size(), idle.sounds.size());
+        for (std::size_t i = 0; i < sounds.size(); ++i)
+            EXPECT_NEAR(sounds[i], idle.sounds[i], 2 * frame) << i;
+
+        baby->Play("yawn", true);
+        RunFor(2 * round);
+        EXPECT_EQ(baby->AnimationName(), "yawn") << "the round has ended";
+        EXPECT_EQ(Sounds().size(), sounds.size());
+    }
+}
+
 TEST_F(TendraCommonTest, AGroupGuidePulsesTheActiveChildrenInTurnAfterEveryDelay) {
     for (const bool active : {true, false, true}) node->AddChild("child")->SetActive(active);
     const Sequence guide = ObjectTouchGuideWaitScaleWave(node, "object_guide,object_put", 0.3f, true, 4,

@@ -43,11 +43,9 @@ void Bath01Finish::StopSequence() {
 }
 
 void Bath01Finish::BabyIdleAni() {
-    SetSkeletonAnimation(_baby, Repeated(StageAni("idle_01"), kIdleRounds), false, false, Bind([this] {
-                             PlaySound(BabyKey("bath_2_{0}_idle"));
-                             SetSkeletonAnimation(_baby, StageAni("fresh"), false, false,
-                                                  Bind(&Bath01Finish::BabyIdleAni));
-                         }));
+    LoopIdleRound(
+        _baby,
+        {.rest = "idle_01", .rests = kIdleRounds, .stir = "fresh", .sound = BabyKey("bath_2_{0}_idle")});
 }
 
 void Bath01Finish::OnClick(Node* /*baby*/) {
