@@ -1,5 +1,6 @@
 #include "play_room/lobby/lobby_baby.h"
 
+#include "framework/activity.h"
 #include "play_room/lobby/lobby_effects.h"
 #include "play_room/lobby/lobby_orders.h"
 

@@ -1,5 +1,6 @@
 #include "play_room/lobby/lobby_popup.h"
 
+#include "framework/activity.h"
 #include "play_room/lobby/lobby_effects.h"
 
 namespace {
