@@ -66,6 +66,15 @@ protected:
         renderer.countsShading = true;
     }
 
+    /// Draws the whole frame afresh with `picture` showing `sprite`: what it shaded, in screens, and what it
+    /// shows.
+    std::pair<double, TexturePtr> DrawAfreshWith(SpriteRenderer* picture, const Sprite& sprite) {
+        picture->sprite = sprite;
+        renderer.Forget();
+        renderer.Draw(builder.Build());
+        return {renderer.ScreensShaded(), renderer.ReadBack()};
+    }
+
     SpriteRenderer* Square(Node* parent, Vec2 position, int order, Color color) {
         SpriteRenderer* square = AddPicture(parent, "t/square", position, order);
         square->color = color;
@@ -343,23 +352,10 @@ TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) 
           Case{"turned at a fifteenth", 70, 0.07f, -1e-6}}) {
         ball->GetNode()->SetLocalRotation(degrees);
         ball->GetNode()->SetLocalScale(scale);
-        ball->sprite = banded;
-        renderer.Forget();
-        renderer.Draw(builder.Build());
-        const double shaded = renderer.ScreensShaded();
-        const TexturePtr drawnInBands = renderer.ReadBack();
-        ball->sprite = whole;
-        renderer.Forget();
-        renderer.Draw(builder.Build());
-        const TexturePtr drawnWhole = renderer.ReadBack();
-        EXPECT_LE(shaded, renderer.ScreensShaded() - leastSaved) << name << ": the corners are drawn";
-        int differing = 0;
-        for (size_t i = 0; i < drawnInBands->Pixels().size(); ++i) {
-            const Pixel a = drawnInBands->Pixels()[i];
-            const Pixel b = drawnWhole->Pixels()[i];
-            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
-        }
-        EXPECT_EQ(differing, 0) << name;
+        const auto [shaded, drawnInBands] = DrawAfreshWith(ball, banded);
+        const auto [shadedWhole, drawnWhole] = DrawAfreshWith(ball, whole);
+        EXPECT_LE(shaded, shadedWhole - leastSaved) << name << ": the corners are drawn";
+        EXPECT_LE(MostDifference(*drawnInBands, *drawnWhole), 1) << name;
     }
 }
 
@@ -394,19 +390,13 @@ TEST_F(RenderTest, WhatLiesBeneathTheOpaqueCoreOfAPictureIsNotDrawn) {
         ball->GetNode()->SetLocalRotation(degrees);
         ball->GetNode()->SetLocalScale(scale);
         ball->color = Color::White().WithAlpha(alpha);
-        ball->sprite = cored;
-        renderer.Forget();
-        renderer.Draw(builder.Build());
-        const double shaded = renderer.ScreensShaded();
-        const TexturePtr drawnOver = renderer.ReadBack();
-        ball->sprite = bare;
-        renderer.Forget();
-        renderer.Draw(builder.Build());
-        EXPECT_LE(MostDifference(*drawnOver, *renderer.ReadBack()), 1) << name;
+        const auto [shaded, drawnOver] = DrawAfreshWith(ball, cored);
+        const auto [shadedBare, drawnBare] = DrawAfreshWith(ball, bare);
+        EXPECT_LE(MostDifference(*drawnOver, *drawnBare), 1) << name;
         if (leastSaved > 0) {
-            EXPECT_LT(shaded, renderer.ScreensShaded() - leastSaved) << name;
+            EXPECT_LT(shaded, shadedBare - leastSaved) << name;
         } else {
-            EXPECT_NEAR(shaded, renderer.ScreensShaded(), 1e-6) << name;
+            EXPECT_NEAR(shaded, shadedBare, 1e-6) << name;
         }
     }
 }
