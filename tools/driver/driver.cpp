@@ -10,6 +10,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/frame_plan.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "framework/data/tendra_game_data.h"
 
@@ -27,21 +28,21 @@ struct Driver::OffscreenView {
     explicit OffscreenView(const GameOptions& options)
         : window({.title = "Tendra", .width = options.width, .height = options.height, .offscreen = true}) {
         renderer.countsShading = true;
+        renderer.keepsToAScreen = false;
     }
 
     /// What the game's window would shade of `frame`, which draws slow motion in steps while nobody touches
-    /// it. It draws nothing.
+    /// it, and spreads what a veil calls for over two steps. It draws nothing.
     double ShadedUntouched(const DrawList& frame) {
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-        untouchedGeometry.Cut(untouched.Drawn(), untouched.Compare(frame, tolerance.Next()));
-        return untouchedGeometry.ShadedPixels() / (screen.x * screen.y);
+        untouched.Plan(frame, tolerance.Next());
+        return untouched.ShadedPixels() / (screen.x * screen.y);
     }
 
     Window window;
     FrameBuilder builder;
     FrameRenderer renderer;
-    Damage untouched;
-    RedrawGeometry untouchedGeometry;
+    FramePlan untouched;
     DrawingTolerance tolerance;
 };
 
