@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "app/drawing_tolerance.h"
+#include "app/drawing_pace.h"
 #include "driver/monkey.h"
 #include "driver/players/player_list.h"
 #include "engine/audio/audio.h"
@@ -29,11 +29,13 @@ struct Driver::OffscreenView {
         renderer.countsShading = true;
     }
 
-    /// What the game's window would shade of `frame`, which draws slow motion in steps while nobody touches
-    /// it. It draws nothing.
+    /// What the game's window would shade of `frame`, which it draws every other step, and slow motion in
+    /// steps, while nobody touches it. It draws nothing.
     double ShadedUntouched(const DrawList& frame) {
+        const DrawingPace::Picture picture = pace.Next();
+        if (!picture.drawn) return 0;
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-        untouchedGeometry.Cut(untouched.Drawn(), untouched.Compare(frame, tolerance.Next()));
+        untouchedGeometry.Cut(untouched.Drawn(), untouched.Compare(frame, picture.tolerance));
         return untouchedGeometry.ShadedPixels() / (screen.x * screen.y);
     }
 
@@ -42,7 +44,7 @@ struct Driver::OffscreenView {
     FrameRenderer renderer;
     Damage untouched;
     RedrawGeometry untouchedGeometry;
-    DrawingTolerance tolerance;
+    DrawingPace pace;
 };
 
 int FramesIn(float seconds) {
