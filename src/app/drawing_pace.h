@@ -5,9 +5,9 @@
 
 /// How the window draws the game. A touch, and a while after it, everything is drawn as it is at the full
 /// rate, and so is the start. While nobody touches the game, the window draws every other step, thirty
-/// pictures a second, which halves what sitting costs and cannot be told from sixty in breathing, bobbing and
-/// drifting; and what moves by less than `kUnseenMotion` pixels is drawn only once it has moved that far:
-/// half a pixel cannot be seen, and slow motion then costs far fewer pixels.
+/// pictures a second, which halves what sitting costs; and what moves by less than `kUnseenMotion` pixels is
+/// drawn only once it has moved that far: half a pixel cannot be seen, and breathing, bobbing and drifting
+/// then cost far fewer pixels.
 class DrawingPace {
 public:
     static constexpr float kUnseenMotion = 0.5f;
