@@ -30,10 +30,10 @@ struct Driver::OffscreenView {
     }
 
     /// What the game's window would shade of `frame`, which it draws every other step, and slow motion in
-    /// steps, while nobody touches it. It draws nothing.
-    double ShadedUntouched(const DrawList& frame) {
+    /// steps, while nobody touches it; nothing for a step that it does not draw. It draws nothing.
+    std::optional<double> ShadedUntouched(const DrawList& frame) {
         const DrawingPace::Picture picture = pace.Next();
-        if (!picture.drawn) return 0;
+        if (!picture.drawn) return std::nullopt;
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
         untouchedGeometry.Cut(untouched.Drawn(), untouched.Compare(frame, picture.tolerance));
         return untouchedGeometry.ShadedPixels() / (screen.x * screen.y);
