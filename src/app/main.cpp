@@ -1,7 +1,7 @@
 #include <random>
 #include <thread>
 
-#include "app/drawing_tolerance.h"
+#include "app/drawing_pace.h"
 #include "app/frame_pacer.h"
 #include "app/game.h"
 #include "engine/audio/audio.h"
@@ -32,7 +32,7 @@ void Run(const GameOptions& options) {
     Window window({"Tendra", options.width, options.height, Use<Settings>().GetBool("fullscreen")});
     FrameBuilder builder;
     FrameRenderer renderer;
-    DrawingTolerance tolerance;
+    DrawingPace pace;
     const auto showFrame = [&](int steps) {
         const Vec2 size = Screen::Size();
         window.PumpEvents();
@@ -40,10 +40,11 @@ void Run(const GameOptions& options) {
         if (Application::IsPaused() && !Input::PointerHeld() && Screen::Size() == size) steps = 0;
         for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
         if (!window.IsVisible()) return;
-        renderer.Draw(builder.Build(), tolerance.Next());
+        const DrawingPace::Picture picture = pace.Next();
+        if (picture.drawn) renderer.Draw(builder.Build(), picture.tolerance);
         // A picture that has not changed stays in the window, unless the window has lost it.
         const bool exposed = window.TakeExposed();
-        if (renderer.Changed() || exposed) {
+        if ((picture.drawn && renderer.Changed()) || exposed) {
             renderer.Show();
             window.Present();
         }

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "app/drawing_tolerance.h"
+#include "app/drawing_pace.h"
 #include "app/frame_pacer.h"
 #include "app/settings_file.h"
 #include "support/world_test.h"
@@ -93,37 +93,53 @@ TEST(FramePacerTest, KeepsSixtyStepsASecondEvenWithSlowPicturesAndDropsALongStal
     EXPECT_GT(pacer.NextStep(), now);
 }
 
-// The start, a touch, a finger held and a while after each are drawn exactly; only then does slow motion
-// wait.
-TEST_F(WorldTest, ATouchAndItsAnswerAreDrawnExactly) {
-    DrawingTolerance tolerance;
-    const auto framesExact = [&](const std::function<void()>& step) {
-        int frames = 0;
+// The start, a touch, a finger held and a while after each are drawn exactly at every step; only then does
+// the window draw every other step, and slow motion wait.
+TEST_F(WorldTest, ATouchAndItsAnswerAreDrawnExactlyAtTheFullRate) {
+    DrawingPace pace;
+    const auto stepsExact = [&](const std::function<void()>& step) {
+        int steps = 0;
         for (int frame = 0; frame < 10 * Time::kFramesPerSecond; ++frame) {
             step();
-            if (tolerance.Next() > 0) return frames;
-            ++frames;
+            const DrawingPace::Picture picture = pace.Next();
+            if (!picture.drawn || picture.tolerance > 0) return steps;
+            ++steps;
         }
-        return frames;
+        return steps;
     };
-    const int answer = static_cast<int>(DrawingTolerance::kTouchAnswer * Time::kFramesPerSecond);
-    EXPECT_NEAR(framesExact([&] { Step(); }), answer, 1) << "the start";
-    EXPECT_EQ(tolerance.Next(), DrawingTolerance::kUnseenMotion);
+    const int answer = static_cast<int>(DrawingPace::kTouchAnswer * Time::kFramesPerSecond);
+    EXPECT_NEAR(stepsExact([&] { Step(); }), answer, 1) << "the start";
+
+    // Sitting, a picture every other step; several steps to one picture draw it.
+    std::string drawn;
+    for (int step = 0; step < 6; ++step) {
+        Step();
+        const DrawingPace::Picture picture = pace.Next();
+        EXPECT_EQ(picture.tolerance, DrawingPace::kUnseenMotion);
+        drawn += picture.drawn ? 'x' : '.';
+    }
+    EXPECT_EQ(drawn, "x.x.x.");
+    Step();
+    Step();
+    EXPECT_TRUE(pace.Next().drawn);
+    Step();
+    Step();
+    EXPECT_TRUE(pace.Next().drawn);
 
     Mouse(Input::Motion::Press, {10, 10});
-    EXPECT_EQ(tolerance.Next(), 0);
+    EXPECT_TRUE(pace.Next().drawn) << "the step after a drawn one, touched";
     int held = 0;
-    EXPECT_EQ(framesExact([&] {
+    EXPECT_EQ(stepsExact([&] {
                   Mouse(Input::Motion::Move, {10.f + static_cast<float>(held % 2), 10});
                   ++held;
               }),
               10 * Time::kFramesPerSecond)
         << "a finger held down";
     Mouse(Input::Motion::Release, {10, 10});
-    EXPECT_NEAR(framesExact([&] { Step(); }), answer, 1) << "after the finger is lifted";
+    EXPECT_NEAR(stepsExact([&] { Step(); }), answer, 1) << "after the finger is lifted";
     Input::QueueBack(true);
     Input::QueueBack(false);
-    EXPECT_NEAR(framesExact([&] { Step(); }), answer, 1) << "after the back key";
+    EXPECT_NEAR(stepsExact([&] { Step(); }), answer, 1) << "after the back key";
 }
 
 }  // namespace

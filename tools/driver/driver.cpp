@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "app/drawing_tolerance.h"
+#include "app/drawing_pace.h"
 #include "driver/monkey.h"
 #include "driver/players/player_list.h"
 #include "engine/audio/audio.h"
@@ -31,11 +31,14 @@ struct Driver::OffscreenView {
         renderer.keepsToAScreen = false;
     }
 
-    /// What the game's window would shade of `frame`, which draws slow motion in steps while nobody touches
-    /// it, and spreads what a veil calls for over two steps. It draws nothing.
-    double ShadedUntouched(const DrawList& frame) {
+    /// What the game's window would shade of `frame`, which it draws every other step, and slow motion in
+    /// steps, while nobody touches it, and which spreads what a veil calls for over two pictures; nothing for
+    /// a step that it does not draw. It draws nothing.
+    std::optional<double> ShadedUntouched(const DrawList& frame) {
+        const DrawingPace::Picture picture = pace.Next();
+        if (!picture.drawn) return std::nullopt;
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-        untouched.Plan(frame, tolerance.Next());
+        untouched.Plan(frame, picture.tolerance);
         return untouched.ShadedPixels() / (screen.x * screen.y);
     }
 
@@ -43,7 +46,7 @@ struct Driver::OffscreenView {
     FrameBuilder builder;
     FrameRenderer renderer;
     FramePlan untouched;
-    DrawingTolerance tolerance;
+    DrawingPace pace;
 };
 
 int FramesIn(float seconds) {

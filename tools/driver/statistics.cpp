@@ -36,7 +36,8 @@ void Statistics::Add(const Frame& frame) {
         _updateMs.push_back(static_cast<float>(frame.updateMs));
         _totalMs.push_back(static_cast<float>(frame.totalMs));
         _screensShaded.push_back(static_cast<float>(frame.screensShaded));
-        _screensUntouched.push_back(static_cast<float>(frame.screensUntouched));
+        // A step that the window does not draw is not a picture of its own.
+        if (frame.screensUntouched) _screensUntouched.push_back(static_cast<float>(*frame.screensUntouched));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 /// What frames have cost since it was made.
@@ -10,8 +11,9 @@ public:
         double totalMs = 0;
         int drawCalls = 0;
         double screensShaded = 0;
-        /// What the game's window shades, which draws slow motion in steps while nobody touches it.
-        double screensUntouched = 0;
+        /// What the game's window shades, which draws every other step, and slow motion in steps, while
+        /// nobody touches it: nothing for a step that it does not draw.
+        std::optional<double> screensUntouched;
         bool loadedScene = false;
     };
 

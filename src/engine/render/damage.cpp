@@ -151,7 +151,7 @@ const DrawList& SlowMotion::Hold(const DrawList& frame, float tolerance) {
     _letGo.assign(_pieces.size(), 0);
     for (uint32_t piece = 0; piece < _pieces.size(); ++piece) {
         const Piece& it = _pieces[piece];
-        const bool old = it.kept && it.kept->age + 1 >= kMostHeldFrames;
+        const bool old = it.kept && it.kept->age + 1 >= kMostHeldPictures;
         _letGo[Thing(piece)] |=
             (it.far || old ? kFar : 0) | (it.moving ? kMoving : 0) | (it.pending ? kPending : 0);
     }

@@ -15,10 +15,11 @@ namespace Engine {
 /// touch or overlap, such as the bands of a large picture or the parts of a figure. So a thing is always
 /// drawn all at one moment, never torn. A thing is let go once any corner of it is `tolerance` pixels from
 /// where it was drawn (or a colour more than a level from it, or its texture coordinates change), once it has
-/// come to rest, and after `kMostHeldFrames` at the latest, so that it always catches up.
+/// come to rest, and after `kMostHeldPictures` at the latest, so that it always catches up: half a second of
+/// a window that sits, which draws every other step.
 class SlowMotion {
 public:
-    static constexpr int kMostHeldFrames = 30;
+    static constexpr int kMostHeldPictures = 15;
     /// Pieces that put their texture this near the same place on the screen are parts of one picture.
     static constexpr float kSamePlace = 0.05f;
 
