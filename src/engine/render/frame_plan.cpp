@@ -57,8 +57,12 @@ const FramePlan::Step& FramePlan::Plan(const DrawList& frame, float tolerance) {
     _step = {};
     if (!veil) {
         Redraw(frame, tolerance, Target::Window);
-        // What is drawn anew everywhere needs nothing to stand on.
-        _step.restoresWindow = std::exchange(_veiled, false) && AreaOf(_step.redrawn) < AreaOf(screen);
+        if (std::exchange(_veiled, false)) {
+            // What is drawn anew everywhere needs nothing to stand on.
+            _step.restoresWindow = AreaOf(_step.redrawn) < AreaOf(screen);
+            // The textures of a stage that is gone are let go of.
+            _scene = {};
+        }
         return _step;
     }
 

@@ -56,6 +56,8 @@ public:
     double ShadedPixels() const;
     /// The next step draws everything: neither the window nor the scene's picture holds what it held.
     void Forget();
+    /// Whether the scene's picture is in use: the last frame had a veil.
+    bool Veiled() const { return _veiled; }
 
 private:
     void Redraw(const DrawList& frame, float tolerance, Target target);

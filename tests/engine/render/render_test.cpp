@@ -359,12 +359,14 @@ TEST_F(RenderTest, AFrameUnderAVeilLooksAsIfTheVeilWereBlendedOverIt) {
         bool caughtUp;
     };
     const std::vector<Step> steps = {
-        {-1, 1.5f, 0, true},         {-0.8f, 1.5f, 0.3f, false},  // The scene's picture is brought up to
-                                                                  // date, to be shown veiled next.
+        {-1, 1.5f, 0, true},          // Drawn as ever.
+        {-0.8f, 1.5f, 0.3f, false},   // The scene's picture is brought up to date, to be shown veiled next.
         {-0.6f, 1.5f, 0.35f, false},  // It is shown veiled as it was, and the ball's move waits.
         {-0.6f, 1.5f, 0.35f, true},   // The veil holds still, and the little that changed is done at once.
-        {-0.6f, 0.5f, 0.6f, false},  {-0.6f, 0.5f, 0.6f, true},  {-0.5f, 0.5f, 0.6f, true},
-        {-0.3f, 0.5f, 0, true},  // Copied back from the scene's picture, and drawn where it changed.
+        {-0.6f, 0.5f, 0.6f, false},   // The mask moves as the veil thickens.
+        {-0.6f, 0.5f, 0.6f, true},    // Shown veiled.
+        {-0.5f, 0.5f, 0.6f, true},    // A little more, at once.
+        {-0.3f, 0.5f, 0, true},       // Copied back from the scene's picture, and drawn where it changed.
     };
     FrameRenderer whole;
     for (const bool keepsToAScreen : {true, false}) {

@@ -121,9 +121,7 @@ FrameRenderer::FrameRenderer() {
 FrameRenderer::~FrameRenderer() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(_attachments.size(), _attachments.data());
-    glDeleteFramebuffers(1, &_sceneFramebuffer);
-    glDeleteTextures(1, &_scenePicture);
-    glDeleteRenderbuffers(1, &_sceneStencil);
+    DropScene();
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteSamplers(1, &_pageItself);
     glDeleteSamplers(1, &_nearest);
@@ -136,10 +134,14 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
     const FramePlan::Step& step = _plan.Plan(exact, tolerance);
     const bool intoScene = step.target == FramePlan::Target::Scene && !step.redrawn.empty();
     if (step.keepsWindow || step.restoresWindow || intoScene || !step.veiled.empty()) KeepScene();
-    if (step.keepsWindow) Copy(Window(), _sceneFramebuffer);
-    if (step.restoresWindow) Copy(_sceneFramebuffer, Window());
+    if (step.keepsWindow) KeepWindow();
     _changed = step.restoresWindow || (!step.redrawn.empty() && !intoScene) || !step.veiled.empty();
     int calls = 0;
+    if (step.restoresWindow) {
+        // A clear veil copies the scene.
+        ShowVeiled(std::array{Rect{Vec2(0), Vec2(_size)}}, Pixel());
+        ++calls;
+    }
     if (!step.redrawn.empty()) {
         if (intoScene) glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
         calls += Redraw(*step.drawn, step.redrawn);
@@ -149,6 +151,8 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
         ShowVeiled(step.veiled, step.veil);
         ++calls;
     }
+    // Between fades, its memory is better spent on pictures.
+    if (!_plan.Veiled()) DropScene();
     const Vec2 screen = glm::max(exact.ScreenSize(), Vec2(1));
     _screensShaded = countsShading ? _plan.ShadedPixels() / (screen.x * screen.y) : 0;
     return calls;
@@ -266,11 +270,23 @@ void FrameRenderer::KeepScene() {
     glBindFramebuffer(GL_FRAMEBUFFER, Window());
 }
 
-void FrameRenderer::Copy(unsigned from, unsigned to) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, Window());
+// By way of memory: the software renderer's blit keeps for good a hold on the texture that was drawn with
+// last, a whole page of pictures a fade, and a copy within the graphics card, once a fade, saves little
+// elsewhere.
+void FrameRenderer::DropScene() {
+    if (_sceneFramebuffer == 0) return;
+    glDeleteFramebuffers(1, &_sceneFramebuffer);
+    glDeleteTextures(1, &_scenePicture);
+    glDeleteRenderbuffers(1, &_sceneStencil);
+    _sceneFramebuffer = _scenePicture = _sceneStencil = 0;
+}
+
+void FrameRenderer::KeepWindow() {
+    std::vector<Pixel> pixels(static_cast<size_t>(_size.x) * _size.y);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, _scenePicture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void FrameRenderer::Show() {

@@ -51,10 +51,11 @@ private:
     void KeepFrame(glm::ivec2 size);
     /// Makes the scene's picture, of the kept frame's size.
     void KeepScene();
+    void DropScene();
     /// The framebuffer that holds the kept frame.
     unsigned Window() const { return _keepsWindowPicture ? 0 : _framebuffer; }
-    /// Copies the whole of one framebuffer's colour into another's.
-    void Copy(unsigned from, unsigned to) const;
+    /// Copies the kept frame into the scene's picture.
+    void KeepWindow();
     /// Draws the plan's geometry, from `frame`, within `changed`: returns the draw calls.
     int Redraw(const DrawList& frame, std::span<const Rect> changed);
     /// Shows the scene's picture under the veil, within these areas of the window.
