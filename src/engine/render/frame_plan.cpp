@@ -54,7 +54,13 @@ std::optional<Pixel> VeilOf(const DrawList& frame) {
 const FramePlan::Step& FramePlan::Plan(const DrawList& frame, float tolerance) {
     const Rect screen = {Vec2(0), frame.ScreenSize()};
     const std::optional<Pixel> veil = VeilOf(frame);
-    _step = {};
+    // Its rectangles keep their room from frame to frame.
+    _step.keepsWindow = _step.restoresWindow = false;
+    _step.target = Target::Window;
+    _step.drawn = nullptr;
+    _step.veil = {};
+    _step.redrawn.clear();
+    _step.veiled.clear();
     if (!veil) {
         Redraw(frame, tolerance, Target::Window);
         if (std::exchange(_veiled, false)) {
@@ -73,7 +79,7 @@ const FramePlan::Step& FramePlan::Plan(const DrawList& frame, float tolerance) {
     }
     _step.veil = *veil;
     if (std::exchange(_owesShowing, false)) {
-        ShowVeiled({screen});
+        ShowVeiled(std::span(&screen, 1));
         return _step;
     }
     _scene = frame;
@@ -82,11 +88,11 @@ const FramePlan::Step& FramePlan::Plan(const DrawList& frame, float tolerance) {
     _step.keepsWindow = entering && AreaOf(_step.redrawn) < AreaOf(screen);
     const bool veilChanged = _shown != veil;
     if (_step.redrawn.empty()) {
-        if (veilChanged) ShowVeiled({screen});
+        if (veilChanged) ShowVeiled(std::span(&screen, 1));
         return _step;
     }
     if (!keepsToAScreen) {
-        ShowVeiled(veilChanged ? std::vector<Rect>{screen} : _step.redrawn);
+        ShowVeiled(veilChanged ? std::span(&screen, 1) : std::span(_step.redrawn));
     } else if (!veilChanged && _geometry.ShadedPixels() + AreaOf(_step.redrawn) <= AreaOf(screen)) {
         ShowVeiled(_step.redrawn);
     } else {
@@ -98,13 +104,14 @@ const FramePlan::Step& FramePlan::Plan(const DrawList& frame, float tolerance) {
 
 void FramePlan::Redraw(const DrawList& frame, float tolerance, Target target) {
     _step.target = target;
-    _step.redrawn = _damage.Compare(frame, tolerance);
+    const std::vector<Rect>& changed = _damage.Compare(frame, tolerance);
+    _step.redrawn.assign(changed.begin(), changed.end());
     _step.drawn = &_damage.Drawn();
     if (!_step.redrawn.empty()) _geometry.Cut(*_step.drawn, _step.redrawn);
 }
 
-void FramePlan::ShowVeiled(std::vector<Rect> areas) {
-    _step.veiled = std::move(areas);
+void FramePlan::ShowVeiled(std::span<const Rect> areas) {
+    _step.veiled.assign(areas.begin(), areas.end());
     _shown = _step.veil;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/damage.h"
@@ -61,7 +62,7 @@ public:
 
 private:
     void Redraw(const DrawList& frame, float tolerance, Target target);
-    void ShowVeiled(std::vector<Rect> areas);
+    void ShowVeiled(std::span<const Rect> areas);
 
     Damage _damage;
     RedrawGeometry _geometry;
