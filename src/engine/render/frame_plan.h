@@ -22,9 +22,10 @@ std::optional<Pixel> VeilOf(const DrawList& frame);
 /// again for it: the scene, the frame without its veil, is kept in a picture of its own, redrawn where it
 /// changes, and the window shows it veiled in one unblended pass, a screen. Entering a veil, the scene's
 /// picture starts as a copy of the window; leaving one, the window is copied back from it, and then what
-/// differs is drawn there as ever. A step shades about a screen at most: when the scene and the veil both
-/// change, it either brings the scene's picture up to date or shows it veiled, and the next step does the
-/// other. A veil that holds still and a scene that changes little are done in one step.
+/// differs is drawn there as ever. A step, the plan of one frame, shades about a screen at most: when the
+/// scene and the veil both change, it either brings the scene's picture up to date or shows it veiled, and
+/// the next step does the other. A veil that holds still and a scene that changes little are done in one
+/// step.
 class FramePlan {
 public:
     enum class Target { Window, Scene };
