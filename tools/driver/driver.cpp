@@ -10,6 +10,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_builder.h"
+#include "engine/render/frame_plan.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "framework/data/tendra_game_data.h"
 
@@ -27,23 +28,24 @@ struct Driver::OffscreenView {
     explicit OffscreenView(const GameOptions& options)
         : window({.title = "Tendra", .width = options.width, .height = options.height, .offscreen = true}) {
         renderer.countsShading = true;
+        renderer.keepsToAScreen = false;
     }
 
     /// What the game's window would shade of `frame`, which it draws every other step, and slow motion in
-    /// steps, while nobody touches it; nothing for a step that it does not draw. It draws nothing.
+    /// steps, while nobody touches it, and which spreads what a veil calls for over two pictures; nothing for
+    /// a step that it does not draw. It draws nothing.
     std::optional<double> ShadedUntouched(const DrawList& frame) {
         const DrawingPace::Picture picture = pace.Next();
         if (!picture.drawn) return std::nullopt;
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-        untouchedGeometry.Cut(untouched.Drawn(), untouched.Compare(frame, picture.tolerance));
-        return untouchedGeometry.ShadedPixels() / (screen.x * screen.y);
+        untouched.Plan(frame, picture.tolerance);
+        return untouched.ShadedPixels() / (screen.x * screen.y);
     }
 
     Window window;
     FrameBuilder builder;
     FrameRenderer renderer;
-    Damage untouched;
-    RedrawGeometry untouchedGeometry;
+    FramePlan untouched;
     DrawingPace pace;
 };
 

@@ -433,6 +433,16 @@ void DrawList::JoinSmallSharpBatch() {
     _areas.pop_back();
 }
 
+void DrawList::RemoveFrontmost(size_t indexCount) {
+    Batch& last = _batches.back();
+    last.indexCount -= indexCount;
+    _indices.resize(_indices.size() - indexCount);
+    std::erase_if(_covers, [&](const Cover& cover) { return cover.firstIndex >= _indices.size(); });
+    if (last.indexCount > 0) return;
+    _batches.pop_back();
+    _areas.pop_back();
+}
+
 void DrawList::DropAll() {
     _vertices.clear();
     _indices.clear();

@@ -100,6 +100,8 @@ public:
     void SetView(const Affine& toScreen, const Rect& viewport);
     /// Covers the whole view.
     void Fill(const Color& color) { AddPlain(_clips.back(), color); }
+    /// Takes away the last `indexCount` indices added, which the last batch draws: what lies in front.
+    void RemoveFrontmost(size_t indexCount);
 
     // For whoever draws it.
     Vec2 ScreenSize() const { return _screen.max; }

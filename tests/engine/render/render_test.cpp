@@ -328,6 +328,65 @@ TEST_F(RenderTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     EXPECT_GT(whole.ScreensShaded(), 1);
 }
 
+// Beneath a veil the scene is kept in a picture of its own and shown veiled in one pass. Coming in, changing
+// over a scene that moves, holding still and going, the window must show what blending the veil over the
+// scene shows, whenever it has caught up with the frame.
+TEST_F(RenderTest, AFrameUnderAVeilLooksAsIfTheVeilWereBlendedOverIt) {
+    SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {-1, 0.8f}, 1);
+    ball->GetNode()->SetLocalScale(0.3f);
+    SpriteRenderer* masked = Square(nullptr, {1, -0.5f}, 2, kBlue);
+    masked->GetNode()->SetLocalScale(2);
+    SpriteMask* mask = AddMask(nullptr, "t/disc", {1.5f, -0.5f});
+    masked->ShowInside({mask});
+    const Sprite white = Sprite::FromTexture(Texture::Create(1, 1, {kWhitePixel}), 1, Vec2(0));
+    // A fade draws its veil in plain colour; drawn as a picture, a veil is blended over the scene as ever.
+    const auto veiled = [&](float alpha, bool plain) {
+        DrawList frame = builder.Build();
+        const Color color = Color::White().WithAlpha(alpha);
+        if (plain) {
+            frame.Fill(color);
+        } else {
+            frame.AddStretched(white, {Vec2(0), frame.ScreenSize()}, {}, color);
+        }
+        return frame;
+    };
+
+    struct Step {
+        float ballX;
+        float maskX;
+        float veil;
+        /// Whether the window has caught up with the frame, when it keeps to a screen a step.
+        bool caughtUp;
+    };
+    const std::vector<Step> steps = {
+        {-1, 1.5f, 0, true},          // Drawn as ever.
+        {-0.8f, 1.5f, 0.3f, false},   // The scene's picture is brought up to date, to be shown veiled next.
+        {-0.6f, 1.5f, 0.35f, false},  // It is shown veiled as it was, and the ball's move waits.
+        {-0.6f, 1.5f, 0.35f, true},   // The veil holds still, and the little that changed is done at once.
+        {-0.6f, 0.5f, 0.6f, false},   // The mask moves as the veil thickens.
+        {-0.6f, 0.5f, 0.6f, true},    // Shown veiled.
+        {-0.5f, 0.5f, 0.6f, true},    // A little more, at once.
+        {-0.3f, 0.5f, 0, true},       // Copied back from the scene's picture, and drawn where it changed.
+    };
+    FrameRenderer whole;
+    for (const bool keepsToAScreen : {true, false}) {
+        renderer.keepsToAScreen = keepsToAScreen;
+        renderer.Forget();
+        for (size_t number = 0; number < steps.size(); ++number) {
+            const Step& step = steps[number];
+            ball->GetNode()->SetX(step.ballX);
+            mask->GetNode()->SetX(step.maskX);
+            renderer.Draw(veiled(step.veil, true));
+            if (keepsToAScreen && !step.caughtUp) continue;
+            const TexturePtr shown = renderer.ReadBack();
+            whole.Forget();
+            whole.Draw(veiled(step.veil, false));
+            EXPECT_LE(MostDifference(*shown, *whole.ReadBack()), 2)
+                << "step " << number << (keepsToAScreen ? ", keeping to a screen" : "");
+        }
+    }
+}
+
 TEST_F(RenderTest, ALargePictureIsDrawnOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
     SpriteRenderer* ball = AddPicture(nullptr, "t/ball", {0, 0}, 1);
     ASSERT_THAT(ball->sprite.Shape(), testing::Not(testing::IsEmpty()));

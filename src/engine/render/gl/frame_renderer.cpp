@@ -81,6 +81,20 @@ void Scissor(const Rect& area) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+/// For the bound framebuffer, which keeps `what`.
+void CheckComplete(const char* what, glm::ivec2 size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    throw std::runtime_error(std::string("the graphics driver cannot keep ") + what + " of " +
+                             std::to_string(size.x) + "x" + std::to_string(size.y));
+}
+
+void SetSampling(GLuint sampler, GLint filter) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer() {
@@ -96,10 +110,9 @@ FrameRenderer::FrameRenderer() {
     glClearColor(0, 0, 0, 1);
     glStencilMask(0xff);
     glGenSamplers(1, &_pageItself);
-    glSamplerParameteri(_pageItself, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(_pageItself, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(_pageItself, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_pageItself, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetSampling(_pageItself, GL_LINEAR);
+    glGenSamplers(1, &_nearest);
+    SetSampling(_nearest, GL_NEAREST);
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _keepsWindowPicture =
         name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
@@ -108,24 +121,49 @@ FrameRenderer::FrameRenderer() {
 FrameRenderer::~FrameRenderer() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(_attachments.size(), _attachments.data());
+    DropScene();
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteSamplers(1, &_pageItself);
+    glDeleteSamplers(1, &_nearest);
     for (const GLuint program : _programs) glDeleteProgram(program);
+}
+
+int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
+    KeepFrame(glm::ivec2(exact.ScreenSize()));
+    _plan.keepsToAScreen = keepsToAScreen;
+    const FramePlan::Step& step = _plan.Plan(exact, tolerance);
+    const bool intoScene = step.target == FramePlan::Target::Scene && !step.redrawn.empty();
+    if (step.keepsWindow || step.restoresWindow || intoScene || !step.veiled.empty()) KeepScene();
+    if (step.keepsWindow) KeepWindow();
+    _changed = step.restoresWindow || (!step.redrawn.empty() && !intoScene) || !step.veiled.empty();
+    int calls = 0;
+    if (step.restoresWindow) {
+        // A clear veil copies the scene.
+        ShowVeiled(std::array{Rect{Vec2(0), Vec2(_size)}}, Pixel());
+        ++calls;
+    }
+    if (!step.redrawn.empty()) {
+        if (intoScene) glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
+        calls += Redraw(*step.drawn, step.redrawn);
+        if (intoScene) glBindFramebuffer(GL_FRAMEBUFFER, Window());
+    }
+    if (!step.veiled.empty()) {
+        ShowVeiled(step.veiled, step.veil);
+        ++calls;
+    }
+    // Between fades, its memory is better spent on pictures.
+    if (!_plan.Veiled()) DropScene();
+    const Vec2 screen = glm::max(exact.ScreenSize(), Vec2(1));
+    _screensShaded = countsShading ? _plan.ShadedPixels() / (screen.x * screen.y) : 0;
+    return calls;
 }
 
 // Only the changed pixels are shaded, and each batch is one draw call at most: its triangles have been cut
 // to the changed rectangles, so neither a scissor nor a stencil has to keep the rest of the frame as it was.
-int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
-    KeepFrame(glm::ivec2(exact.ScreenSize()));
-    const std::vector<Rect>& changed = _damage.Compare(exact, tolerance);
-    const DrawList& frame = _damage.Drawn();
-    _changed = !changed.empty();
-    _screensShaded = 0;
-    if (!_changed) return 0;
-
+int FrameRenderer::Redraw(const DrawList& frame, std::span<const Rect> changed) {
     _textures.Prepare(frame);
-    _geometry.Cut(frame, changed);
-    Upload();
+    const RedrawGeometry& geometry = _plan.Geometry();
+    Upload(geometry.Vertices(), geometry.Indices());
     const bool masked =
         std::ranges::any_of(frame.Batches(), [](const Batch& batch) { return batch.stencil != 0; });
     Clear(changed, (frame.CoversScreen() ? 0 : GL_COLOR_BUFFER_BIT) | (masked ? GL_STENCIL_BUFFER_BIT : 0));
@@ -133,7 +171,7 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
     int calls = 0;
     for (size_t number = 0; number < frame.Batches().size(); ++number) {
         const Batch& batch = frame.Batches()[number];
-        const RedrawGeometry::Run& run = _geometry.Runs()[number];
+        const RedrawGeometry::Run& run = geometry.Runs()[number];
         if (run.indexCount == 0) continue;
         SetStencil(batch, changed);
         SetEnabled(GL_BLEND, batch.kind != Batch::Kind::Opaque);
@@ -149,9 +187,31 @@ int FrameRenderer::Draw(const DrawList& exact, float tolerance) {
                        Offset(run.firstIndex * sizeof(uint32_t)));
         ++calls;
     }
-    const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
-    if (countsShading) _screensShaded = _geometry.ShadedPixels() / (screen.x * screen.y);
     return calls;
+}
+
+// One unblended pass: scene * (1 - alpha) + colour, as the veil would be blended over the scene.
+void FrameRenderer::ShowVeiled(std::span<const Rect> areas, Pixel veil) {
+    constexpr std::array<uint32_t, 6> kCorners = {0, 1, 2, 0, 2, 3};
+    _veiledVertices.clear();
+    _veiledIndices.clear();
+    const Vec2 size(_size);
+    for (const Rect& area : areas) {
+        const auto first = static_cast<uint32_t>(_veiledVertices.size());
+        for (const Vec2 corner :
+             {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)})
+            _veiledVertices.push_back({corner, corner / size, veil});
+        for (const uint32_t corner : kCorners) _veiledIndices.push_back(first + corner);
+    }
+    Upload(_veiledVertices, _veiledIndices);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    UseProgram(kVeiled);
+    glBindTexture(GL_TEXTURE_2D, _scenePicture);
+    glBindSampler(0, _nearest);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_veiledIndices.size()), GL_UNSIGNED_INT, Offset(0));
+    // The scene's picture is drawn into next, and must not be read meanwhile.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void FrameRenderer::Clear(std::span<const Rect> changed, unsigned buffers) {
@@ -172,7 +232,7 @@ void FrameRenderer::KeepFrame(glm::ivec2 size) {
     if (size == _size && (_keepsWindowPicture || _framebuffer != 0)) return;
     _size = size;
     glViewport(0, 0, size.x, size.y);
-    _damage.Forget();
+    _plan.Forget();
     if (_keepsWindowPicture) return;
     if (_framebuffer == 0) {
         glGenFramebuffers(1, &_framebuffer);
@@ -186,9 +246,47 @@ void FrameRenderer::KeepFrame(glm::ivec2 size) {
     };
     attach(1, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
     attach(0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("the graphics driver cannot keep a frame of " + std::to_string(size.x) +
-                                 "x" + std::to_string(size.y));
+    CheckComplete("a frame", size);
+}
+
+void FrameRenderer::KeepScene() {
+    if (_sceneFramebuffer != 0 && _sceneSize == _size) return;
+    if (_sceneFramebuffer == 0) {
+        glGenFramebuffers(1, &_sceneFramebuffer);
+        glGenTextures(1, &_scenePicture);
+        glGenRenderbuffers(1, &_sceneStencil);
+    }
+    _sceneSize = _size;
+    glBindTexture(GL_TEXTURE_2D, _scenePicture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, _sceneStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _size.x, _size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _scenePicture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneStencil);
+    CheckComplete("a scene", _size);
+    glBindFramebuffer(GL_FRAMEBUFFER, Window());
+}
+
+// By way of memory: the software renderer's blit keeps for good a hold on the texture that was drawn with
+// last, a whole page of pictures a fade, and a copy within the graphics card, once a fade, saves little
+// elsewhere.
+void FrameRenderer::DropScene() {
+    if (_sceneFramebuffer == 0) return;
+    glDeleteFramebuffers(1, &_sceneFramebuffer);
+    glDeleteTextures(1, &_scenePicture);
+    glDeleteRenderbuffers(1, &_sceneStencil);
+    _sceneFramebuffer = _scenePicture = _sceneStencil = 0;
+}
+
+void FrameRenderer::KeepWindow() {
+    std::vector<Pixel> pixels(static_cast<size_t>(_size.x) * _size.y);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, _scenePicture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void FrameRenderer::Show() {
@@ -214,6 +312,7 @@ void FrameRenderer::UseProgram(Program program) {
         "pixel = color * texture(picture, uv, -1.0);",
         "pixel = color * (1.0 - texture(picture, uv).a);",
         "if (texture(picture, uv).a < 0.5) discard; pixel = vec4(0);",
+        "pixel = texture(picture, uv) * (1.0 - color.a) + color;",
     };
     if (_programs[program] == 0) _programs[program] = Link(kBodies[program]);
     glUseProgram(_programs[program]);
@@ -222,12 +321,9 @@ void FrameRenderer::UseProgram(Program program) {
                 static_cast<float>(_size.y));
 }
 
-void FrameRenderer::Upload() {
-    const auto fill = [](GLenum buffer, const auto& items) {
-        glBufferData(buffer, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
-    };
-    fill(GL_ARRAY_BUFFER, _geometry.Vertices());
-    fill(GL_ELEMENT_ARRAY_BUFFER, _geometry.Indices());
+void FrameRenderer::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 // Each set of masks writes a value above those before it, so the stencil is cleared only when the values run
