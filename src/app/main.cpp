@@ -40,7 +40,9 @@ void Run(const GameOptions& options) {
         if (Application::IsPaused() && !Input::PointerHeld() && Screen::Size() == size) steps = 0;
         for (; steps > 0 && !Application::IsQuitting(); --steps) game.Step();
         if (!window.IsVisible()) return;
-        const DrawingPace::Picture picture = pace.Next();
+        DrawingPace::Picture picture = pace.Next();
+        // A fade spreads its work over two pictures, so it is drawn at every step.
+        picture.drawn = picture.drawn || renderer.Veiled();
         if (picture.drawn) renderer.Draw(builder.Build(), picture.tolerance);
         // A picture that has not changed stays in the window, unless the window has lost it.
         const bool exposed = window.TakeExposed();

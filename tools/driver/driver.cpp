@@ -32,11 +32,11 @@ struct Driver::OffscreenView {
     }
 
     /// What the game's window would shade of `frame`, which it draws every other step, and slow motion in
-    /// steps, while nobody touches it, and which spreads what a veil calls for over two pictures; nothing for
-    /// a step that it does not draw. It draws nothing.
+    /// steps, while nobody touches it, and which spreads what a veil calls for over two pictures, drawing
+    /// every step then; nothing for a step that it does not draw. It draws nothing.
     std::optional<double> ShadedUntouched(const DrawList& frame) {
         const DrawingPace::Picture picture = pace.Next();
-        if (!picture.drawn) return std::nullopt;
+        if (!picture.drawn && !untouched.Veiled()) return std::nullopt;
         const Vec2 screen = glm::max(frame.ScreenSize(), Vec2(1));
         untouched.Plan(frame, picture.tolerance);
         return untouched.ShadedPixels() / (screen.x * screen.y);

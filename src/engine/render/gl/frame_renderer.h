@@ -36,6 +36,8 @@ public:
     /// Whether a `Draw` keeps to about a screen, leaving some of what a veil calls for to the next one (see
     /// `FramePlan`). Without, each frame is drawn as it is.
     bool keepsToAScreen = true;
+    /// Whether the last `Draw` kept the scene beneath a veil: a fade is under way.
+    bool Veiled() const { return _plan.Veiled(); }
     /// Puts the kept frame in the window, to be presented.
     void Show();
     /// The next `Draw` draws everything.
