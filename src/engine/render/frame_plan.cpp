@@ -30,24 +30,17 @@ std::optional<Pixel> VeilOf(const DrawList& frame) {
     if (last.kind != Batch::Kind::Blended || last.texture || last.masking != MaskInteraction::None ||
         last.indexCount < kQuadIndices || last.clip != screen)
         return std::nullopt;
-    const uint32_t* corners = &frame.Indices()[last.firstIndex + last.indexCount - kQuadIndices];
-    // Two triangles a b c and a c d, as a quad is drawn.
-    if (corners[3] != corners[0] || corners[4] != corners[2]) return std::nullopt;
-    const Vertex& a = frame.Vertices()[corners[0]];
-    const Vertex& b = frame.Vertices()[corners[1]];
-    const Vertex& c = frame.Vertices()[corners[2]];
-    const Vertex& d = frame.Vertices()[corners[5]];
-    const Vec2 p = a.position;
-    const Vec2 q = c.position;
-    const bool upright = (b.position == Vec2(q.x, p.y) && d.position == Vec2(p.x, q.y)) ||
-                         (b.position == Vec2(p.x, q.y) && d.position == Vec2(q.x, p.y));
+    const std::span<const uint32_t, kQuadIndices> corners(
+        &frame.Indices()[last.firstIndex + last.indexCount - kQuadIndices], kQuadIndices);
+    bool alongX = false;
+    if (!IsRectangle(frame.Vertices(), corners, alongX)) return std::nullopt;
+    const Vec2 p = frame.Vertices()[corners[0]].position;
+    const Vec2 q = frame.Vertices()[corners[2]].position;
     const bool whole = glm::all(glm::lessThanEqual(glm::min(p, q), screen.min + kEdgeSlack)) &&
                        glm::all(glm::greaterThanEqual(glm::max(p, q), screen.max - kEdgeSlack));
-    const Pixel color = a.color;
+    const Pixel color = frame.Vertices()[corners[0]].color;
     // A blend that adds light has an alpha of 0.
-    if (!upright || !whole || b.color != color || c.color != color || d.color != color || color.a == 0 ||
-        color.a == 255)
-        return std::nullopt;
+    if (!whole || color.a == 0 || color.a == 255) return std::nullopt;
     return color;
 }
 

@@ -30,8 +30,8 @@ bool Within(const Rect& inner, const Rect& outer) {
     return inner.Intersection(outer) == inner;
 }
 
-/// Whether two triangles `a b c` and `a c d`, as a quad is drawn, make an upright rectangle of one colour,
-/// which the texture covers evenly. `alongX` tells whether `a b` is level.
+}  // namespace
+
 bool IsRectangle(std::span<const Vertex> vertices, std::span<const uint32_t, 6> corners, bool& alongX) {
     if (corners[3] != corners[0] || corners[4] != corners[2]) return false;
     const Vertex& a = vertices[corners[0]];
@@ -46,8 +46,6 @@ bool IsRectangle(std::span<const Vertex> vertices, std::span<const uint32_t, 6> 
     return (alongX || alongY) && a.uv + c.uv == b.uv + d.uv && a.color == b.color && a.color == c.color &&
            a.color == d.color;
 }
-
-}  // namespace
 
 void RedrawGeometry::Cut(const DrawList& frame, std::span<const Rect> areas) {
     _vertices.assign(frame.Vertices().begin(), frame.Vertices().end());

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+/// Whether two triangles `a b c` and `a c d`, as a quad is drawn, make an upright rectangle of one colour,
+/// which the texture covers evenly. `alongX` tells whether `a b` is level.
+bool IsRectangle(std::span<const Vertex> vertices, std::span<const uint32_t, 6> corners, bool& alongX);
+
 /// A frame's triangles cut to the areas that are redrawn, each batch also to its clip: drawn without a
 /// scissor or a stencil, only the pixels inside them are shaded, and what lies between them is not touched.
 /// A rectangle stays a rectangle of the same corners' order, which a software rasteriser fills fastest.
