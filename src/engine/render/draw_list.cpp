@@ -132,8 +132,12 @@ void DrawList::SetMasks(MaskInteraction masking, std::span<const MaskShape> shap
         ++_stencil;
         _stencilShapes.assign(shapes.begin(), shapes.end());
         _clips.push_back(_clips.front());  // The masks may serve again under another clip.
+        _masksBounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const auto& [sprite, transform] : shapes) {
             AddQuad(Kind::Mask, sprite.GetTexture(), sprite.Bounds(), sprite.Uv(), _view * transform, kWhite);
+            const Rect bounds = (_view * transform).Bounds(sprite.Bounds());
+            if (bounds.Empty()) continue;  // It covers no pixel, as a mask scaled to nothing does.
+            _masksBounds = _masksBounds.Including(glm::floor(bounds.min)).Including(glm::ceil(bounds.max));
         }
         PopClip();
     }
@@ -188,7 +192,7 @@ void DrawList::AddInk(const Sprite& sprite, const Affine& toScreen, Pixel pixel)
 // that reach, over the bands within it.
 void DrawList::AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel color) {
     const Rect& bounds = sprite.Bounds();
-    if (color == Pixel() || toScreen.Bounds(bounds).Intersection(_clips.back()).Empty()) return;
+    if (color == Pixel() || toScreen.Bounds(bounds).Intersection(Shown()).Empty()) return;
     const Rect& uv = sprite.Uv();
     const TexturePtr& texture = sprite.GetTexture();
     const Vec2 texel =
@@ -262,7 +266,7 @@ void DrawList::AddOutline(const Sprite& sprite, const Affine& toScreen, Pixel co
         if (inked(band)) count += 3 * (within(band, band).size() + within(band + 1, band).size() - 2);
     }
     if (count == 0) return;
-    const Vec2 shown = toScreen.Bounds(bounds).Intersection(_clips.back()).Size();
+    const Vec2 shown = toScreen.Bounds(bounds).Intersection(Shown()).Size();
     Extend(Kind::Blended, texture, count, reduced, shown.x * shown.y);
     // Each band is one strip from left to right between the corners below it and those above.
     for (size_t band = 0; band < bands.size(); ++band) {
@@ -323,7 +327,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& tr
 void DrawList::AddMesh(const Sprite& sprite, std::span<const MeshVertex> vertices,
                        std::span<const int> triangles, const Affine& transform, const Color& color,
                        Blend blend) {
-    if (triangles.empty() || color.a <= 0 || _clips.back().Empty()) return;
+    if (triangles.empty() || color.a <= 0 || Shown().Empty()) return;
     Extend(Kind::Blended, sprite.GetTexture(), triangles.size());
     for (const int corner : triangles) _indices.push_back(_vertices.size() + corner);
     const Affine toScreen = _view * transform;
@@ -336,7 +340,7 @@ void DrawList::AddMesh(const Sprite& sprite, std::span<const MeshVertex> vertice
 
 void DrawList::AddSpotlight(const Sprite& shape, const Rect& hole, const Affine& transform,
                             const Color& color) {
-    const Rect view = _clips.back();
+    const Rect view = Shown();
     const Affine toScreen = _view * transform;
     const Rect open = toScreen.Bounds(hole).Intersection(view);
     if (hole.Empty() || open.Empty()) return Fill(color);
@@ -356,7 +360,7 @@ void DrawList::AddPlain(const Rect& screenArea, const Color& color) {
 void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, const Rect& uv,
                        const Affine& toScreen, Pixel color) {
     if (color == Pixel() || area.Empty()) return;
-    const Rect shown = toScreen.Bounds(area).Intersection(_clips.back());
+    const Rect shown = toScreen.Bounds(area).Intersection(Shown());
     if (shown.Empty()) return;
 
     if (kind == Kind::Blended && color.a == 255 && (!texture || texture->BakedPage().opaque)) {
@@ -380,6 +384,11 @@ void DrawList::AddQuad(Kind kind, const TexturePtr& texture, const Rect& area, c
     _vertices.push_back({toScreen.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, color});
 }
 
+Rect DrawList::Shown() const {
+    return _masking == MaskInteraction::VisibleInside ? _clips.back().Intersection(_masksBounds)
+                                                      : _clips.back();
+}
+
 void DrawList::AddCover(const Rect& area, const Affine& toScreen, size_t firstIndex) {
     // Smaller ones save less than looking at them costs.
     constexpr float kLeastSide = 8;
@@ -397,13 +406,13 @@ void DrawList::AddCover(const Rect& area, const Affine& toScreen, size_t firstIn
 void DrawList::Extend(Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced, float area) {
     const int stencil = kind == Kind::Mask || _masking != MaskInteraction::None ? _stencil : 0;
     const auto continues = [&](const Batch& last) {
-        return last.kind == kind && last.texture == texture && last.clip == _clips.back() &&
+        return last.kind == kind && last.texture == texture && last.clip == Shown() &&
                last.masking == _masking && last.stencil == stencil;
     };
     if (_batches.empty() || !continues(_batches.back()) || _batches.back().reduced != reduced) {
         JoinSmallSharpBatch();
         if (_batches.empty() || !continues(_batches.back()) || _batches.back().reduced != reduced) {
-            _batches.push_back({kind, texture, _clips.back(), _masking, stencil, reduced, _indices.size()});
+            _batches.push_back({kind, texture, Shown(), _masking, stencil, reduced, _indices.size()});
             _areas.push_back(0);
         }
     }

@@ -99,7 +99,7 @@ public:
     void Begin(Vec2 screenSize);
     void SetView(const Affine& toScreen, const Rect& viewport);
     /// Covers the whole view.
-    void Fill(const Color& color) { AddPlain(_clips.back(), color); }
+    void Fill(const Color& color) { AddPlain(Shown(), color); }
     /// Takes away the last `indexCount` indices added, which the last batch draws: what lies in front.
     void RemoveFrontmost(size_t indexCount);
 
@@ -127,6 +127,9 @@ private:
     void Extend(Batch::Kind kind, const TexturePtr& texture, size_t indexCount, bool reduced = false,
                 float area = 0);
     void JoinSmallSharpBatch();
+    /// Where what is added can show: within the clip, and within the masks' bounds when it shows only
+    /// inside them, as no pixel beyond them passes.
+    Rect Shown() const;
     void DropAll();
 
     Rect _screen;
@@ -135,6 +138,8 @@ private:
     MaskInteraction _masking = MaskInteraction::None;
     int _stencil = 0;
     std::vector<MaskShape> _stencilShapes;
+    /// The whole screen pixels that the masks in the stencil reach into.
+    Rect _masksBounds;
     bool _coversScreen = false;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -170,6 +170,34 @@ TEST_F(RenderTest, MasksMoveCombineAndFollowALiveTexture) {
     EXPECT_EQ(Seen({0.7f, 0.7f}), kWhitePixel);
 }
 
+TEST_F(RenderTest, WhatShowsOnlyInsideAMaskIsShadedOnlyWithinTheMasksBounds) {
+    SpriteRenderer* sheet = Square(nullptr, {0, 0}, 0, kRed);
+    sheet->GetNode()->SetLocalScale(10);
+    SpriteMask* mask = AddMask(nullptr, "t/disc", {-2, 0});
+    sheet->ShowInside({mask});
+    const auto pixelAt = [&](const TexturePtr& drawn, Vec2 position) {
+        const glm::ivec2 pixel(camera->WorldToScreen(position));
+        return drawn->At(pixel.x, pixel.y);
+    };
+
+    sheet->SetEnabled(false);
+    const double background = DrawAfreshWith(sheet, sheet->sprite).first;
+    sheet->SetEnabled(true);
+
+    // The disc's box is a 60 pixel square of the 400 by 200 screen, drawn into the stencil and in red.
+    const auto [shaded, drawn] = DrawAfreshWith(sheet, sheet->sprite);
+    EXPECT_LT(shaded - background, 0.1);
+    EXPECT_EQ(pixelAt(drawn, {-2, 0}), kRedPixel);
+    EXPECT_EQ(pixelAt(drawn, {-2.45f, 0.45f}), kWhitePixel);
+    EXPECT_EQ(pixelAt(drawn, {2, 0}), kWhitePixel);
+
+    // Scaled to nothing, the mask lets nothing show, and nothing is shaded for it.
+    mask->GetNode()->SetLocalScale({1, 0});
+    const auto [shadedUnderNothing, drawnUnderNothing] = DrawAfreshWith(sheet, sheet->sprite);
+    EXPECT_LT(shadedUnderNothing - background, 0.001);
+    EXPECT_EQ(pixelAt(drawnUnderNothing, {-2, 0}), kWhitePixel);
+}
+
 TEST_F(RenderTest, ABackdropHidesWhatIsBeneathAndStaysInsideTheViewport) {
     Square(nullptr, {0, 1}, 0, kRed);
     Square(nullptr, {30, 0}, 2, kRed);
