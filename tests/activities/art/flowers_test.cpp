@@ -81,6 +81,35 @@ TEST_F(FlowersTest, ABudOpensAtTheFrameItsTimeRunsOut) {
     driver->Release();
 }
 
+// The spray stays where the child leaves it, away from its holder: the guide pulses it there, and after the
+// last bud, wherever that is, it leaves the view.
+TEST_F(FlowersTest, TheSprayPulsesWhereItIsLeftAndLeavesTheViewFromTheLastBud) {
+    auto* step = Reach<Art02Spray>("1 1");
+    const Node* spray = step->obj.Get();
+    const Vec2 nozzle = spray->Child(0)->Position() - spray->Position();
+    Press(spray->Position());
+    MoveTo(step->blooms[0]->Center() - nozzle - Vec2(0, 2));
+    driver->Release();
+    const Vec2 left = spray->Position();
+    float largest = 0;
+    for (int frame = 0; frame < 6 * Time::kFramesPerSecond; ++frame) {
+        driver->Step();
+        ASSERT_LT(glm::distance(spray->Position(), left), 0.01f) << "at " << Time::Now();
+        largest = std::max(largest, spray->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f) << "the spray pulsed";
+
+    Press(spray->Position());
+    for (int bud = std::ssize(step->blooms) - 1; bud >= 0; --bud) {
+        MoveTo(step->blooms[bud]->Center() - nozzle, 0.2f);
+        driver->Wait(1.2f);
+    }
+    driver->Release();
+    driver->Wait(3);
+    EXPECT_EQ(step->count, ArtStageData::kFlowers);
+    EXPECT_GE(spray->Position().x, kAwayX - 0.01f) << "the spray left the view";
+}
+
 TEST_F(FlowersTest, AFarPullInOneMoveSnapsTheBloomWithoutTurningTheStemInsideOut) {
     auto* step = Reach<Art02Trimming>("1 2");
     Node* stem = step->flowerParent->Child(0)->Child(0)->Child(0);

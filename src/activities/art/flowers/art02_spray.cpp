@@ -93,7 +93,8 @@ void Art02Spray::Open(int bud) {
     SetUserTouch(obj, false);
     DelayCallback(2, Bind([this] {
                       PlaySound("object_disappear");
-                      GoToOutSide(parent, Side::Right, kAwayX, 0.8f, Bind([this] { Done(); }));
+                      // The spray, not its holder: it is over the last bud, wherever that is.
+                      GoToOutSide(obj, Side::Right, kAwayX, 0.8f, Bind([this] { Done(); }));
                   }));
 }
 

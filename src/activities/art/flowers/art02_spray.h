@@ -13,6 +13,8 @@ public:
 
     void OnClick(Node* sender) override;
     void OnRelease(Node* sender) override;
+    /// The spray stays where the child leaves it, away from its holder: it pulses there.
+    void StartSequence() override { GuideTo(obj); }
 
     /// The bed of buds, which the view closes in on.
     Ref<Node> stage;
