@@ -42,6 +42,33 @@ TEST_F(WreathTest, AFlowerDroppedOnATakenSpotGoesBackToTheTray) {
     EXPECT_EQ(step->count, 1);
 }
 
+// The shears stay where the child leaves them, at the size they were offered at, and pulse there; after the
+// last twig, wherever it is, they leave the view.
+TEST_F(WreathTest, TheShearsKeepTheirSizeAndLeaveTheViewFromTheLastTwig) {
+    auto* step = Reach<Art03Shears>("2 1");
+    const Node* shears = step->obj.Get();
+    const Vec2 offered = shears->LocalScale();
+    const Vec2 point = shears->Child(0)->Position() - shears->Position();
+    std::vector<const Collider*> twigs(step->target.begin(), step->target.end());
+    std::ranges::sort(twigs, std::greater{}, [](const Collider* twig) { return twig->Center().x; });
+    Press(shears->Position());
+    MoveTo(twigs[0]->Center() - point);
+    driver->Release();
+    EXPECT_EQ(step->count, 1);
+    EXPECT_NEAR(shears->LocalScale().x, offered.x, 0.001f);
+    const Vec2 left = shears->Position();
+    for (int frame = 0; frame < 6 * Time::kFramesPerSecond; ++frame) {
+        driver->Step();
+        ASSERT_LT(glm::distance(shears->Position(), left), 0.01f) << "at " << Time::Now();
+    }
+
+    Press(shears->Position());
+    for (std::size_t twig = 1; twig < twigs.size(); ++twig) MoveTo(twigs[twig]->Center() - point, 0.3f);
+    driver->Wait(3);
+    EXPECT_EQ(step->count, Art03Shears::kTwigs);
+    EXPECT_GE(shears->Position().x, kAwayX - 0.01f) << "the shears left the view";
+}
+
 TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     auto* step = Reach<Art03Popup>("2 3");
     const auto shown = [&] {

@@ -58,13 +58,14 @@ Routine Art03Shears::Finish() {
     StopSequence();
     co_await After(1.5f);
     PlaySound("object_disappear");
-    co_await GoToOutSide(parent, Side::Right, kAwayX, 0.8f);
+    // The shears, not their holder: they are at the last twig, wherever that is.
+    co_await GoToOutSide(obj, Side::Right, kAwayX, 0.8f);
     for (const Ref<Collider>& twig : target) twig->GetNode()->SetActive(false);
     Done();
 }
 
-void Art03Shears::OnRelease(Node* sender) {
+void Art03Shears::OnRelease(Node* /*sender*/) {
     StopSound("flower_2_scissors");
     blades->PlayEmpty();
-    SetScale(sender, 1);
+    PutDown();
 }

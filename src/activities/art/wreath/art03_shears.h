@@ -13,6 +13,8 @@ public:
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
     void OnRelease(Node* sender) override;
+    /// The shears stay where the child leaves them, away from their holder: they pulse there.
+    void StartSequence() override { GuideTo(obj); }
 
     /// The shears' skeleton, on `obj`, whose child 0 is the point of the blades.
     Ref<Skeleton> blades;
