@@ -71,6 +71,7 @@ TEST_F(WreathTest, TheShearsKeepTheirSizeAndLeaveTheViewFromTheLastTwig) {
 
 TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     auto* step = Reach<Art03Popup>("2 3");
+    const float offered = step->obj->LocalScale().x;
     const auto shown = [&] {
         std::vector<bool> each;
         for (const Collider* point : step->target)
@@ -81,6 +82,8 @@ TEST_F(WreathTest, ATiePointShowsOnlyOnceItTakesThePliers) {
     driver->PlayUntil([&] { return step->target[2]->Enabled(); }, "wreath");
     EXPECT_EQ(step->count, Art03Popup::kFirstTies);
     EXPECT_THAT(shown(), testing::Each(true)) << "two tied, three open";
+    EXPECT_NEAR(step->obj->LocalScale().x, offered, 0.001f)
+        << "the pliers keep the size they were offered at";
 
     driver->PlayUntil([] { return RunningStepName() == "Art03Sticker"; }, "wreath");
     EXPECT_GE(step->obj->Position().x, kAwayX - 0.01f) << "the pliers left the view";

@@ -40,7 +40,7 @@ void Art03Popup::OnDrag(Node* sender) {
         if (!point->Enabled() || !point->OverlapPoint(tip)) continue;
         point->SetEnabled(false);
         SetUserTouch(sender, false);
-        SetScale(sender, 1);
+        PutDown();
         StartRoutine(Tie(point));
         return;
     }

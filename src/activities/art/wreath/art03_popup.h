@@ -13,7 +13,7 @@ public:
 
     void OnClick(Node* sender) override;
     void OnDrag(Node* sender) override;
-    void OnRelease(Node* sender) override { SetScale(sender, 1); }
+    void OnRelease(Node* /*sender*/) override { PutDown(); }
     void StartSequence() override { GuideTo(obj); }
 
     Ref<CommonPopup> popup;
