@@ -84,6 +84,20 @@ TEST_P(SlowHandTest, ThePaintingTakesThreeSecondsOfShowering) {
 
 INSTANTIATE_TEST_SUITE_P(, SlowHandTest, PointerPaces(), PointerPaceName);
 
+// The back key lets go of the shower head as the bath is left: it goes home without the put-back sound.
+TEST_F(BathTest, TheShowerHeadLetGoByTheBackKeyGoesHomeSilently) {
+    Enter(true, "1 3");
+    driver->Wait(3);
+    auto* step = dynamic_cast<Bath02Showerhead*>(BaseLifeCycle::Running());
+    ASSERT_NE(step, nullptr);
+    Press(step->obj->Position());
+    MoveTo(step->babyTarget->Center());
+    reports.Clear();
+    driver->Back();
+    driver->Wait(1);
+    EXPECT_EQ(TimesHeard("object_put"), 0);
+}
+
 TEST_F(BathTest, AStainIsCleanAfterExactlyOneAndAHalfSecondsOfRubbing) {
     const Bath01Towel* step = HoldTheTowelAboveTheFirstStain();
     const Vec2 stain = step->target[0]->Center();

@@ -105,11 +105,12 @@ Routine Bath02Showerhead::Clean() {
     Done();
 }
 
-void Bath02Showerhead::OnRelease(Node* /*head*/) {
+void Bath02Showerhead::OnRelease(Node* head) {
     SetEffect(false);
     StopSound("paint_1_shower");
     BathData()->BabyIdleAni(baby);
     SetParticleEmission(particle, false);
     PutDown();
-    TakeBack();
+    // The back key or a pause let go of it: it goes home without a sound, as the bath may be leaving.
+    TakeBack(head->Get<UserInput>()->IsLetGo());
 }
