@@ -40,6 +40,18 @@ TEST_F(DollTest, ASixthBallIsAMissAndTheStuffingEndsOnce) {
         << "the stuffing ended once";
 }
 
+// The back key lets go of a ball as the workshop is left: it goes home without the put-back sound.
+TEST_F(DollTest, ABallLetGoByTheBackKeyGoesHomeSilently) {
+    auto* step = Reach<Art04Cotton>("3 3");
+    const Node* ball = step->obj->Child(1)->Child(0)->Child(0);
+    Press(ball->Position());
+    MoveTo(step->target->Center() + Vec2(0, 3));
+    reports.Clear();
+    driver->Back();
+    driver->Wait(1);
+    EXPECT_EQ(TimesHeard("object_put"), 0);
+}
+
 // A child sees only the balls that are drawn: the hand under the tray must hide none of them.
 TEST_F(DollTest, TheHandHoldingTheCottonHidesNoBall) {
     const auto* step = Reach<Art04Cotton>("3 3");

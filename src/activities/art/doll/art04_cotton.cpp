@@ -114,9 +114,11 @@ void Art04Cotton::Landed(Node* ball) {
 
 void Art04Cotton::GoBack(Node* ball) {
     SetScale(ball, 1);
-    SlideHome(ball, ball->Bind([this, ball] {
+    const Action home = ball->Bind([this, ball] {
         ball->Get<SpriteRenderer>()->sortingOrder = OrderOf(ball);
         SetUserInput(true);
         if (endCount < kBalls) StartSequence();
-    }));
+    });
+    // The back key or a pause let go of it: it goes home without a sound, as the workshop may be leaving.
+    SlideHome(ball, home, ball->Get<UserInput>()->IsLetGo());
 }
