@@ -146,6 +146,8 @@ private:
     bool InCourse() const { return _phase == Phase::Course || _phase == Phase::HomeStretch; }
     /// Vovud reacts to her sweep, and the room stands.
     bool Reacting() const { return _seeker == Seeker::Surprised || _seeker == Seeker::Laughing; }
+    /// The baby hides, or Vovud reacts: the room stands, and the baby keeps to what it does.
+    bool Stands() const { return _hiding || Reacting(); }
 
     void LayOutCourse();
     void PlayBegins(bool lesson);
