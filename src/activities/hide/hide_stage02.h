@@ -27,7 +27,7 @@
 /// and Vovud's `Seeker`, who is `Away` but for her sweeps:
 ///
 ///     Away         -> WalkingIn                                 the lesson begins, or a hiding place is near
-///     WalkingIn    -> Standing in the lesson; in the course LookingRound, or Sweeping if the baby is in view
+///     WalkingIn    -> Standing in the lesson; else LookingRound if the baby hides unseen, or Sweeping
 ///     Standing     -> Away                                      the lesson is passed
 ///     LookingRound -> Sweeping                                  the look is over, or the finger lifted
 ///     Sweeping     -> Watching                                  a moment after
