@@ -264,8 +264,7 @@ void HideStage02::PassLesson() {
 }
 
 void HideStage02::UpdateCourse() {
-    // The room stands while the baby hides and while Vovud reacts.
-    if (!InCourse() || _hiding || Reacting()) return;
+    if (!InCourse() || Stands()) return;
     Move();
     if (_called < kSweeps) {
         if (_seeker == Seeker::Away && CourseX(_called) < kCallX) {
@@ -421,8 +420,12 @@ void HideStage02::OnRelease(Node* /*sender*/) {
     ChangeVovudAni();
 }
 
+// The room's last step is felt in the next frame, when the baby may hide or Vovud react already: the baby
+// keeps to that, and the end of her surprise, which waits for its animation, still comes. It splashes on, or
+// crawls, once it crawls again (`ChangeBabyAni`).
 void HideStage02::InWater() {
     onWater = true;
+    if (Stands()) return;
     PlaySound(BabyKey("hide_1_{0}_puddle"));
     SetAnimation(baby->baby, "02_hide/puddle", true);
 }
@@ -430,7 +433,7 @@ void HideStage02::InWater() {
 void HideStage02::OutWater() {
     onWater = false;
     StopSound(BabyKey("hide_1_{0}_puddle"));
-    SetAnimation(baby->baby, "02_hide/crawl_02", true);
+    if (!Stands()) SetAnimation(baby->baby, "02_hide/crawl_02", true);
     waterEff->SetActive(false);
 }
 

@@ -27,7 +27,7 @@
 /// and Vovud's `Seeker`, who is `Away` but for her sweeps:
 ///
 ///     Away         -> WalkingIn                                 the lesson begins, or a hiding place is near
-///     WalkingIn    -> Standing in the lesson; in the course LookingRound, or Sweeping if the baby is in view
+///     WalkingIn    -> Standing in the lesson; else LookingRound if the baby hides unseen, or Sweeping
 ///     Standing     -> Away                                      the lesson is passed
 ///     LookingRound -> Sweeping                                  the look is over, or the finger lifted
 ///     Sweeping     -> Watching                                  a moment after
@@ -146,6 +146,8 @@ private:
     bool InCourse() const { return _phase == Phase::Course || _phase == Phase::HomeStretch; }
     /// Vovud reacts to her sweep, and the room stands.
     bool Reacting() const { return _seeker == Seeker::Surprised || _seeker == Seeker::Laughing; }
+    /// The baby hides, or Vovud reacts: the room stands, and the baby keeps to what it does.
+    bool Stands() const { return _hiding || Reacting(); }
 
     void LayOutCourse();
     void PlayBegins(bool lesson);

@@ -72,6 +72,9 @@ void LobbyTutorials::Dismiss() {
 
 void LobbyTutorials::BeginDrag() {
     Pupil()->SetOrder(LobbyOrder::kBabyInDragTutorial);
+    // Its bubble comes over the dim with it, and would take the child elsewhere; the lesson ends in the
+    // eating activity, so it never needs the bubble again.
+    SetUserTouch(Pupil()->Bubble(), false);
     const float delay =
         Data()->ShownPoints() < Data()->Points() ? kDragTutorialDelayAfterHearts : kDragTutorialDelay;
     DelayCallback(delay, Bind([this] {

@@ -227,6 +227,25 @@ TEST_F(HideTest, APuddleHalvesTheCrawlAndHidingThereSwapsTheSplash) {
     EXPECT_FALSE(splash->ActiveSelf());
 }
 
+// The room stands while Vovud reacts, but the crawl's last step may bring a puddle under the baby as she
+// sees it, and the splash comes a frame later: her surprise must still play out, or the chase waits for good.
+TEST_F(HideTest, APuddleReachedAsVovudSeesTheBabyLetsHerSurprisePlayOut) {
+    HideStage02* chase =
+        Reach(true, [](const HideStage02& stage) { return stage.TakesTouch() && stage.VovudIsCalled(); });
+    // Nothing stands between Vovud and the baby.
+    chase->objParent->SetPosition(chase->objParent->Position() + Vec2(30, 0));
+    StepUntil([this] { return TimesHeard("hide_1_vovud_surprise") == 1; });
+    const float baby = chase->BabyNode()->GetInChildren<BoxCollider>()->Center().x;
+    const float puddle = chase->objParent02->Child(0)->Get<BoxCollider>()->Center().x;
+    chase->objParent02->SetPosition(chase->objParent02->Position() + Vec2(baby - puddle, 0));
+    driver->Step();
+    ASSERT_TRUE(chase->InPuddle());
+
+    StepUntil([chase] { return chase->TakesTouch(); });
+    EXPECT_EQ(chase->SweepsDone(), 1);
+    EXPECT_EQ(chase->baby->baby->AnimationName(), "02_hide/puddle") << "it splashes on as it crawls";
+}
+
 // Vovud stands beside the blanket for the ending, wholly in view at the narrowest screen and, after a resize,
 // at the widest.
 TEST_F(HideTest, VovudLiftsTheBlanketInView) {

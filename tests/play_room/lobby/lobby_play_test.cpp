@@ -158,6 +158,20 @@ TEST_F(LobbyPlayTest, TheDragTutorialWaitsItsTurnAndLetsAShortDragBeTriedAgain) 
     EXPECT_EQ(Scene(), SceneOf(GameId::Eating));
 }
 
+// The lesson's baby stands over the dim with its bubble, which a child who learnt the bubble last time taps;
+// but only the baby takes a press meanwhile, or the lesson would be gone for good.
+TEST_F(LobbyPlayTest, TheDragTutorialTakesNoTapOnItsBabysBubble) {
+    Start(TendraGameData::Lobby, [] { Use<Preferences>().SetInt("LobbyTuto0", 1); });
+    const auto waits = [] { return Room()->tutorials->dragTutorial->IsWaitingForPress(); };
+    driver->Wait(3.5f);
+    ASSERT_TRUE(Baby()->IsWishing());
+    ASSERT_TRUE(waits());
+    Tap(Baby()->Bubble());
+    driver->Wait(3);
+    ASSERT_EQ(Scene(), TendraGameData::Lobby);
+    EXPECT_TRUE(waits());
+}
+
 TEST_F(LobbyPlayTest, TheWayInDecidesThePointTheBabyAndTheWish) {
     struct Row {
         const char* route;
