@@ -237,7 +237,8 @@ void AddStuffingStep(CommonStage* stage, const Opening& at, Node* material) {
     for (int k = 0; k < Art04Cotton::kBalls; ++k) {
         step->target->GetNode()->AddChild("landing", {-0.4f + 0.2f * k, 0.05f * (k % 2)});
     }
-    step->hand = AddHelpingHand(node, kHandHolds + Vec2(-0.2f, -0.4f), kCottonTrayOrder - 1);
+    // Further in than the other steps' hand, so that the whole tray stays on a narrow screen.
+    step->hand = AddHelpingHand(node, kHandHolds + Vec2(-0.8f, -0.4f), kCottonTrayOrder - 1);
     step->parent = AddHandHolder(node, "cotton holder", step->hand);
     step->obj = step->parent->AddChild("tray");
     AddPicture(step->obj, "art/doll/cotton_tray", {0, -0.2f}, kCottonTrayOrder);
